@@ -67,7 +67,7 @@ bool QorControl::inFolder()
 
 void QorControl::checkForTests()
 {
-    if (m_host.shippedTestCount() < kMinShippedTests)
+    if (m_host.shippedTestCount() < kMinShippedTests || m_host.shippedTestsOutdated())
         m_host.unpackShippedTests();
 }
 

@@ -31,6 +31,9 @@ public:
     virtual void criticalAlert(const std::string& text) = 0;
     virtual bool createUsersDirectory() = 0;
     virtual int shippedTestCount() = 0;
+    // True when a shipped set came from an older pack than the one in the
+    // resources.
+    virtual bool shippedTestsOutdated() = 0;
     // Unpacks the shipped tests with the progress panel (the event loop
     // stays live).
     virtual void unpackShippedTests() = 0;

@@ -26,6 +26,7 @@ public:
     int editionNumber = 3;
     bool usersFolderOK = true;
     int tests = 48;
+    bool outdated = false;
     std::deque<std::string> logons{"Ann"};  // who logs on each time; "" = Quit
     std::deque<bool> launcherQuits;
     std::string user;
@@ -45,6 +46,7 @@ public:
         return usersFolderOK;
     }
     int shippedTestCount() override { return tests; }
+    bool shippedTestsOutdated() override { return outdated; }
     void unpackShippedTests() override { log.push_back("unpack"); }
     bool runLogon() override
     {
@@ -153,14 +155,20 @@ TEST(StartUp, RunsInItsFixedOrder)
     EXPECT_EQ(f.host.log, concat(concat({"createUsersDirectory", "logon"}, kReaderAnn), {"show", "example"}));
 }
 
-TEST(StartUp, FewerThanThirtyTestsUnpack)
+TEST(StartUp, FewerThanThirtyTestsOrAnOlderPackUnpack)
 {
-    for (int count : {29, 30}) {
+    struct Case {
+        int count;
+        bool outdated;
+        bool unpacked;
+    };
+    for (const Case& c : {Case{29, false, true}, Case{30, false, false}, Case{36, true, true}}) {
         Fixture f;
-        f.host.tests = count;
+        f.host.tests = c.count;
+        f.host.outdated = c.outdated;
         f.control.applicationDidFinishLaunching();
         const bool unpacked = std::find(f.host.log.begin(), f.host.log.end(), "unpack") != f.host.log.end();
-        EXPECT_EQ(unpacked, count < 30) << count;
+        EXPECT_EQ(unpacked, c.unpacked) << c.count << (c.outdated ? " outdated" : "");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "base/NameRule.h"
 #include "base/Record.h"
 #include "shell/Messages.h"
+#include "shell/ObjUtils.h"
 #include "shell/QorAlert.h"
 #include "tests/TestFiles.h"
 #include "tests/TestFilesList.h"
@@ -127,6 +128,45 @@ std::vector<PackEntry> readTestPack(std::string_view pack)
     return out;
 }
 
+std::string packFingerprint(std::string_view pack)
+{
+    // FNV-1a, 64 bits: enough to tell one shipped pack from another.
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : pack) {
+        h ^= c;
+        h *= 0x100000001b3ull;
+    }
+    static const char digits[] = "0123456789abcdef";
+    std::string out(16, '0');
+    for (int i = 15; i >= 0; --i, h >>= 4)
+        out[static_cast<size_t>(i)] = digits[h & 15];
+    return out;
+}
+
+namespace {
+
+// The hidden siblings of a set: where a new copy is staged, and where the
+// old one waits to be removed after the swap.
+std::string stagingFolderFor(const std::string& setFolder, const char* suffix)
+{
+    std::string set = setFolder;
+    while (set.size() > 1 && set.back() == '/')
+        set.pop_back();
+    return fs::joinPath(fs::folderPart(set), "." + fs::lastComponent(set) + suffix);
+}
+
+std::string readStamp(const std::string& setFolder)
+{
+    std::string stamp;
+    if (fs::readFile(fs::joinPath(setFolder, kShippedStampName), stamp, 64) != fs::kNoErr)
+        return {};
+    while (!stamp.empty() && (stamp.back() == '\n' || stamp.back() == '\r'))
+        stamp.pop_back();
+    return stamp;
+}
+
+}  // namespace
+
 bool UnpackTests::startUnpacking(const std::string& packPath, const std::string& destFolder, int* status)
 {
     m_bFinished = false;
@@ -137,6 +177,8 @@ bool UnpackTests::startUnpacking(const std::string& packPath, const std::string&
     m_nWritten = 0;
     m_currentName.clear();
     m_pack.clear();
+    m_setFolder.clear();
+    m_fingerprint.clear();
     int s = fs::readFile(packPath, m_pack, static_cast<size_t>(kMaxPackSize));
     if (s == fs::kNoErr && m_pack.size() < 4)
         s = fs::kEndOfFile;
@@ -177,11 +219,43 @@ bool UnpackTests::startUnpackingInto(const std::string& internalFolder, const st
         showCritical("TestFolderNotFoundErr");
         return false;
     }
-    if (!startUnpacking(packPath, dest)) {
+    std::string staging = stagingFolderFor(dest, ".unpacking");
+    if (fs::exists(staging))
+        ObjUtils::removeFolder(staging, false);  // left by an interrupted start
+    if (!startUnpacking(packPath, staging)) {
         showCritical("OpenAdditionalTestsErr");
         return false;
     }
+    m_setFolder = dest;
+    m_fingerprint = packFingerprint(m_pack);
     return true;
+}
+
+void UnpackTests::commitSet()
+{
+    std::string setFolder = std::move(m_setFolder);
+    m_setFolder.clear();
+    std::string staging = stagingFolderFor(setFolder, ".unpacking");
+    if (m_bError) {
+        ObjUtils::removeFolder(staging, false);
+        return;
+    }
+    std::string old = stagingFolderFor(setFolder, ".replaced");
+    if (fs::exists(old))
+        ObjUtils::removeFolder(old, false);
+    if (fs::writeFileAtomic(fs::joinPath(staging, kShippedStampName), m_fingerprint, fs::kFileMode) != fs::kNoErr
+        || (fs::exists(setFolder) && fs::renamePath(setFolder, old) != fs::kNoErr)) {
+        m_bError = true;
+        ObjUtils::removeFolder(staging, false);
+        return;
+    }
+    if (fs::renamePath(staging, setFolder) != fs::kNoErr) {
+        m_bError = true;
+        fs::renamePath(old, setFolder);  // put the old set back
+        ObjUtils::removeFolder(staging, false);
+        return;
+    }
+    ObjUtils::removeFolder(old, false);
 }
 
 bool UnpackTests::step()
@@ -192,6 +266,8 @@ bool UnpackTests::step()
         openNextFile();
     else if (m_nAction == 2)
         copyLines();
+    if (m_bFinished && !m_setFolder.empty())
+        commitSet();
     return !m_bFinished;
 }
 
@@ -250,25 +326,33 @@ void UnpackTests::copyLines()
     ++m_nWritten;
 }
 
-std::vector<TestPackJob> testPacksToUnpack(const std::string& externalFolder, int edition)
+std::vector<TestPackJob> testPacksToUnpack(const std::string& externalFolder, int edition,
+                                           const std::string& internalFolder)
 {
-    if (TestFilesList(kFirstTestSet, externalFolder).count() >= kTestsBeforeUnpacking)
-        return {};
-    std::vector<TestPackJob> jobs{{kFirstTestPack, kFirstTestSet}};
+    bool tooFew = TestFilesList(kFirstTestSet, externalFolder).count() < kTestsBeforeUnpacking;
+    std::vector<TestPackJob> all{{kFirstTestPack, kFirstTestSet}};
     if (edition != 1)
-        jobs.push_back({kSatActTestPack, kSatActTestSet});
+        all.push_back({kSatActTestPack, kSatActTestSet});
+    std::vector<TestPackJob> jobs;
+    for (const TestPackJob& job : all) {
+        bool outdated = false;
+        std::string pack, setFolder;
+        if (!internalFolder.empty()
+            && fs::readFile(fs::joinPath(internalFolder, job.pack), pack, static_cast<size_t>(kMaxPackSize)) == fs::kNoErr
+            && testSetFolderPath(externalFolder, job.set, setFolder))
+            outdated = readStamp(setFolder) != packFingerprint(pack);
+        if (tooFew || outdated)
+            jobs.push_back(job);
+    }
     return jobs;
 }
 
 int unpackShippedTests(const std::string& internalFolder, const std::string& externalFolder, int edition)
 {
     int done = 0;
-    for (const TestPackJob& job : testPacksToUnpack(externalFolder, edition)) {
-        std::string dest;
-        if (!testSetFolderPath(externalFolder, job.set, dest))
-            continue;
+    for (const TestPackJob& job : testPacksToUnpack(externalFolder, edition, internalFolder)) {
         UnpackTests unpacker;
-        if (!unpacker.startUnpacking(fs::joinPath(internalFolder, job.pack), dest))
+        if (!unpacker.startUnpackingInto(internalFolder, externalFolder, job.pack, job.set))
             continue;
         unpacker.runToEnd();
         done += unpacker.hadError() ? 0 : 1;

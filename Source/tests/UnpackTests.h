@@ -29,6 +29,10 @@ inline constexpr const char* kFirstTestPack = "pktsts";
 inline constexpr const char* kSatActTestPack = "satact";
 // Start-up unpacks when the first set holds fewer tests than this.
 inline constexpr int kTestsBeforeUnpacking = 30;
+// The hidden file in a shipped set that names the pack it came from (its
+// fingerprint), so that a site whose sets came from an older pack gets the
+// new tests. Hidden names are never listed as tests.
+inline constexpr const char* kShippedStampName = ".shipped";
 inline constexpr size_t kPackLineLimit = 10000;
 inline constexpr int64_t kMaxPackSize = 64 << 20;
 
@@ -69,6 +73,9 @@ private:
 // The name in a header line: the bytes after "!!!" up to the first CR or LF.
 std::string packEntryName(std::string_view headerLine);
 
+// A short fingerprint of a pack's bytes (16 hexadecimal digits).
+std::string packFingerprint(std::string_view pack);
+
 class UnpackTests {
 public:
     // Called after each file is opened: files opened so far, F, and the
@@ -85,10 +92,14 @@ public:
     // absent). False, with nothing shown, when the pack cannot be read
     // (fs status in *status) or the folder cannot be made.
     bool startUnpacking(const std::string& packPath, const std::string& destFolder, int* status = nullptr);
-    // The same for a pack of the resources into a set of the external
-    // folder: shows "OpenAdditionalTestsErr" when the pack is missing and
-    // "TestFolderNotFoundErr" when the set folder cannot be made (table
-    // "Error", type 0, severity 2).
+    // The same for a pack of the resources into a shipped set of the
+    // external folder, which it replaces whole: the files go into a hidden
+    // sibling of the set first, and only when every file was written does
+    // that sibling, stamped with the pack's fingerprint, take the set's
+    // place (the old set is removed after the swap; on any failure it
+    // stays as it was). Shows "OpenAdditionalTestsErr" when the pack is
+    // missing and "TestFolderNotFoundErr" when the set folder cannot be
+    // made (table "Error", type 0, severity 2).
     bool startUnpackingInto(const std::string& internalFolder, const std::string& externalFolder,
                             std::string_view packName, std::string_view setName);
 
@@ -110,6 +121,7 @@ public:
 private:
     void openNextFile();
     void copyLines();
+    void commitSet();
 
     Progress m_progress;
     std::string m_pack;
@@ -126,6 +138,10 @@ private:
     std::string m_extPath;
     std::string m_currentName;
     std::string m_currentPath;
+    // Set by startUnpackingInto: the set the staged files replace, and the
+    // stamp they get.
+    std::string m_setFolder;
+    std::string m_fingerprint;
 };
 
 // One pack that start-up unpacks, and the set it goes into.
@@ -134,13 +150,15 @@ struct TestPackJob {
     const char* set;
 };
 
-// The packs start-up unpacks: none when "# Comprehension Test Set 1"
-// holds 30 tests or more; otherwise "pktsts", then "satact" except in
-// edition 1.
-std::vector<TestPackJob> testPacksToUnpack(const std::string& externalFolder, int edition);
+// The packs start-up unpacks: "pktsts", then "satact" except in edition 1,
+// each when "# Comprehension Test Set 1" holds fewer than 30 tests or when
+// its set does not carry the fingerprint of the pack in the internal
+// folder (a pack that cannot be read there goes by the count alone).
+std::vector<TestPackJob> testPacksToUnpack(const std::string& externalFolder, int edition,
+                                           const std::string& internalFolder = {});
 
-// Unpacks them without a panel (the site installer). The number of packs
-// unpacked without error.
+// Unpacks them without a panel (the site installer), each replacing its set
+// as startUnpackingInto does. The number of packs unpacked without error.
 int unpackShippedTests(const std::string& internalFolder, const std::string& externalFolder, int edition);
 
 }  // namespace qor

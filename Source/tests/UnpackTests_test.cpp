@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -183,6 +184,73 @@ TEST(StartUpUnpacking, UnpacksBothPacksOnlyBelow30Tests)
     EXPECT_TRUE(testPacksToUnpack(site.external, 3).empty()) << "30 tests: also not the SAT-ACT set";
 }
 
+// Writes a pack of the given tests into the site's resources.
+void putPack(const TestSite& site, const char* packName, const std::vector<std::string>& tests,
+             const std::string& badName = {})
+{
+    std::vector<PackEntry> entries;
+    for (const auto& t : tests) {
+        entries.push_back({t + ".sty", "A story called " + t + ".\n"});
+        entries.push_back({t + ".tst", "1. Why?\n  *A. Yes\n   B. No\n"});
+    }
+    if (!badName.empty())
+        entries.push_back({badName, "x\n"});
+    std::string pack;
+    ASSERT_TRUE(writeTestPack(entries, pack));
+    ASSERT_EQ(fs::writeFileAtomic(site.external + "Quorlinth/Resources/" + packName, pack), 0);
+}
+
+std::vector<std::string> testsOf(const TestSite& site, const char* set)
+{
+    TestFilesList list(set, site.external);
+    std::vector<std::string> out;
+    for (int i = 0; i < list.count(); ++i)
+        out.push_back(list.getStringAtIndex(i));
+    return out;
+}
+
+// Thirty test names, as a complete first set has.
+std::vector<std::string> thirtyTests(const std::string& title)
+{
+    std::vector<std::string> out;
+    for (int i = 1; i <= 30; ++i)
+        out.push_back("Level 03 Story " + std::to_string(i) + " " + title);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(StartUpUnpacking, ASetFromAnOlderPackIsReplacedWholeAndKeptWhenTheNewOneFails)
+{
+    TestSite site;
+    const std::string resources = site.external + "Quorlinth/Resources/";
+    // A site unpacked from an older pack: 30 tests under the old names, no stamp.
+    for (int i = 0; i < 30; ++i) {
+        site.put(kFirstTestSet, "Old " + std::to_string(i) + ".sty", "s");
+        site.put(kFirstTestSet, "Old " + std::to_string(i) + ".tst", "1. q");
+    }
+    putPack(site, kFirstTestPack, thirtyTests("New"));
+    putPack(site, kSatActTestPack, {"Level 10 Story 1 Essay"});
+    EXPECT_TRUE(testPacksToUnpack(site.external, 3).empty()) << "without the resources the count alone decides";
+    ASSERT_EQ(testPacksToUnpack(site.external, 3, resources).size(), 2u);
+    ASSERT_EQ(testPacksToUnpack(site.external, 1, resources).size(), 1u) << "edition 1 has no second set";
+
+    EXPECT_EQ(unpackShippedTests(resources, site.external, 3), 2);
+    EXPECT_EQ(testsOf(site, kFirstTestSet), thirtyTests("New")) << "the old tests are gone";
+    EXPECT_EQ(testsOf(site, kSatActTestSet), (std::vector<std::string>{"Level 10 Story 1 Essay"}));
+    EXPECT_TRUE(testPacksToUnpack(site.external, 3, resources).empty()) << "the stamps now match the packs";
+    std::vector<fs::Entry> left;
+    fs::listFolder(site.external + "Tests", left);
+    for (const auto& e : left)
+        EXPECT_EQ(e.name.find(".unpacking"), std::string::npos) << e.name;
+
+    // A newer pack that cannot be unpacked whole leaves the set as it was.
+    putPack(site, kFirstTestPack, thirtyTests("Next"), "\x01refused.sty");
+    ASSERT_EQ(testPacksToUnpack(site.external, 3, resources).size(), 1u);
+    EXPECT_EQ(unpackShippedTests(resources, site.external, 3), 0);
+    EXPECT_EQ(testsOf(site, kFirstTestSet), thirtyTests("New"));
+    EXPECT_FALSE(fs::exists(site.external + "Tests/." + std::string(kFirstTestSet) + ".unpacking"));
+}
+
 // ---- the shipped tests ------------------------------------------------------
 
 int wordsOf(const std::string& text)
@@ -251,7 +319,7 @@ TEST(ShippedTests, ThePacksUnpackAll48TestsAndEachPassesTheValidator)
         for (int i = 0; i < list.count(); ++i)
             checkShippedTest(site.external, s.name, list.getStringAtIndex(i));
     }
-    EXPECT_TRUE(testPacksToUnpack(site.external, 3).empty()) << "a fresh install meets the count rule";
+    EXPECT_TRUE(testPacksToUnpack(site.external, 3, resources).empty()) << "a fresh install is up to date";
     // A second run finds the tests in place and leaves them.
     EXPECT_EQ(unpackShippedTests(resources, site.external, 3), 0);
 }

@@ -76,7 +76,7 @@ int pack(const std::string& source, const std::string& out)
 int unpack(const std::string& resources, const std::string& site, int edition)
 {
     std::string external = site.back() == '/' ? site : site + "/";
-    auto jobs = testPacksToUnpack(external, edition);
+    auto jobs = testPacksToUnpack(external, edition, resources);
     if (jobs.empty()) {
         std::printf("The site holds its tests already.\n");
         return 0;

@@ -22,7 +22,7 @@ int checkForTests(QWidget* parent, int edition)
 {
     int done = 0;
     UnpackProgressPanel panel(parent);
-    for (const TestPackJob& job : testPacksToUnpack(ObjUtils::externalPath(), edition)) {
+    for (const TestPackJob& job : testPacksToUnpack(ObjUtils::externalPath(), edition, ObjUtils::internalPath())) {
         UnpackTests unpacker;
         if (!unpacker.startUnpackingInto(ObjUtils::internalPath(), ObjUtils::externalPath(), job.pack, job.set))
             continue;

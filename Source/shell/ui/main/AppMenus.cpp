@@ -27,6 +27,7 @@
 #include "shell/ui/ReadingWindow.h"
 #include "tests/TestFilesList.h"
 #include "tests/TestStoryReader.h"
+#include "tests/UnpackTests.h"
 #include "tests/ui/TestPanels.h"
 #include "users/CurrentPrefs.h"
 #include "users/GlobalOptions.h"
@@ -144,6 +145,10 @@ struct Application::Parts final : StartupHost {
     void criticalAlert(const std::string& text) override { QorAlert::message(text, kAlertOK, kSeverityCritical); }
     bool createUsersDirectory() override { return QorAdmin::instance().createUsersDirectory(); }
     int shippedTestCount() override { return TestFilesList("# Comprehension Test Set 1").count(); }
+    bool shippedTestsOutdated() override
+    {
+        return !testPacksToUnpack(ObjUtils::externalPath(), edition(), ObjUtils::internalPath()).empty();
+    }
     void unpackShippedTests() override { checkForTests(nullptr, edition()); }
 
     bool runLogon() override
