@@ -1,50 +1,50 @@
-1. What did Fleming notice on the contaminated plate?
-   A. The bacteria had grown twice as fast in the area surrounding the mold.
-   B. The mold had turned the whole plate bright red.
-  *C. A clear ring around the mold where bacteria had not grown
-   D. The glass plate had cracked while he was away on holiday.
+1. What did Fleming notice on one of his culture plates in September 1928?
+   A. The bacteria had grown twice as fast in the area around a mold.
+   B. A mold had killed the white blood cells he had placed on the plate.
+  *C. A clear ring around a mold, where the bacteria had not grown.
+   D. A colony of bacteria that had eaten away a mold on the plate.
 2. Why did work on penicillin stall for about a decade after 1929?
-   A. Fleming lost all of his notes.
-   B. The government banned research on molds during those years.
-  *C. It came in tiny amounts and was unstable and hard to purify.
-   D. Penicillin turned out to harm the body's white blood cells.
-3. Who came across Fleming's paper and thought penicillin deserved another look?
-   A. Norman Heatley
-  *B. Ernst Chain
-   C. Howard Florey
-   D. Albert Alexander
-4. What did the experiment of May 1940 show?
-  *A. The treated mice lived; the untreated mice died.
-   B. All eight mice died, even the ones that were given penicillin.
-   C. Penicillin worked only on very small animals.
-   D. The mice quickly became resistant to penicillin.
-5. Why was success with mice not enough on its own?
-  *A. A human would need a far larger dose.
-   B. Mice and humans catch completely different kinds of infections.
-   C. The treated mice became sick again the following day.
-   D. Many scientists did not trust any experiments done on animals.
-6. What do the team's bathtubs, milk churns, and bedpans show?
-   A. The Oxford laboratory was unusually wealthy and could afford anything.
-  *B. The scientists improvised in wartime.
-   C. Penicillin mold grew best in metal containers.
-   D. The hospital wanted to save money on cleaning supplies.
-7. What did the case of Albert Alexander demonstrate?
-   A. Penicillin did not work on humans the way it had worked on mice.
-   B. Penicillin worked only on wounds to the face.
-  *C. Penicillin was powerful, but far more was needed.
-   D. Penicillin could be made from urine.
-8. Which was one of the key improvements made at the laboratory in Peoria?
-   A. Growing the mold in bedpans instead of bathtubs to save space
-   B. Giving penicillin only to soldiers and never to civilians
-   C. Making penicillin without using any mold at all
-  *D. Adding corn steep liquor to increase production
+  *A. The mold made little of it, and it broke down before it was purified.
+   B. Fleming found that the broth harmed the body's own white blood cells.
+   C. Few journals would print a finding that came from a spoiled plate.
+   D. The Oxford team could not find a copy of Fleming's original paper.
+3. Which member of the Oxford team devised ways to grow the mold and extract penicillin without it breaking down?
+   A. Ernst Chain
+   B. Howard Florey
+   C. Albert Alexander
+  *D. Norman Heatley
+4. Why was the mouse experiment of May 1940 not enough on its own?
+   A. The treated mice fell ill again once the penicillin wore off.
+  *B. A human would need a dose thousands of times larger than a mouse.
+   C. Only one of the four treated mice survived until the next morning.
+   D. The mice had been given a kind of bacteria that rarely harms humans.
+5. What do the bathtubs, milk churns and bedpans most likely show about the team's work?
+  *A. The scientists made do with whatever containers wartime allowed.
+   B. The mold grew best in containers that had once held milk or water.
+   C. The hospital wanted to save money on its laboratory glassware.
+   D. The team hoped to hide its research from wartime inspectors.
+6. What did the case of Albert Alexander demonstrate?
+   A. Penicillin cured humans just as quickly as it had cured the mice.
+   B. Penicillin worked well on wounds but not on infections of the blood.
+  *C. Penicillin was powerful, but far more of it was needed to cure.
+   D. Penicillin lost its strength once it had passed through a patient.
+7. Which was one of the key improvements made at the laboratory in Peoria?
+   A. Growing the mold in ceramic vessels instead of bathtubs
+   B. Recovering used penicillin from the urine of patients
+   C. Making penicillin from corn without using any mold at all
+  *D. Adding corn steep liquor to raise the mold's production
+8. What does the word "farsighted" most likely mean as it is used in the passage?
+   A. Based on observations made from a great distance
+  *B. Wise about problems that would come in the future
+   C. Spoken too softly to be heard at the back of a hall
+   D. Unwilling to consider the dangers close at hand
 9. What warning did Fleming give in his Nobel lecture?
-   A. Penicillin would soon run out around the world.
-  *B. Bacteria given too little of it could become resistant.
-   C. Penicillin should be given only to children and the elderly.
-   D. Mold growing in laboratories is dangerous to the scientists who work there.
-10. What is the main point of the final paragraph?
-   A. Penicillin was discovered and developed entirely by luck.
-   B. Fleming alone deserves the credit.
-   C. Penicillin was made into a cure in a single morning.
-  *D. A lucky observation became a medicine only through years of work by many people.
+   A. The supply of penicillin would soon run short all around the world.
+   B. Mold kept in laboratories could endanger the scientists nearby.
+  *C. Bacteria exposed to too little penicillin could become resistant.
+   D. The drug should be saved for soldiers until the war had ended.
+10. Which statement best describes the main idea of the passage?
+  *A. A lucky observation became a medicine only through years of shared work.
+   B. Penicillin was found by chance and became a cure within a few months.
+   C. Fleming deserves nearly all the credit for the discovery and the cure.
+   D. American industry discovered penicillin after British science failed.

@@ -1,50 +1,50 @@
-1. Why was latitude easier to find than longitude?
-   A. It required only a compass.
-   B. It hardly changed on most voyages, so navigators could simply keep the value they started with.
-   C. Maps showed it.
-  *D. It could be worked out from the height of the sun or the Pole Star.
-2. According to the passage, what is the basic principle for finding longitude?
-   A. Measuring the depth of the ocean
-   B. Observing the direction of the wind and the waves over several days
-   C. Counting the number of days the ship has been at sea since leaving port
-  *D. Comparing ship's time with time at a reference place
-3. If a ship's local time differs from home-port time by two hours, how far east or west of home is it?
-   A. Fifteen degrees
-  *B. Thirty degrees
-   C. Forty-five degrees
-   D. Sixty degrees
-4. Why were pendulum clocks unreliable at sea?
-   A. They were too large to fit below deck.
-   B. Sailors did not know how to wind them.
-  *C. The ship's motion upset the pendulum, and heat and damp changed the rate.
-   D. Salt water quickly dissolved the wooden gears inside them.
-5. What did the Longitude Act of 1714 offer?
-  *A. A prize of up to twenty thousand pounds for a method accurate to half a degree
-   B. A free ship to anyone who could find longitude
-   C. A seat in Parliament for the best clockmaker in Britain
-   D. Payment to shipwreck survivors
-6. What was the main drawback of the lunar distance method?
-   A. The moon could never be seen clearly from the deck of a moving ship.
-  *B. It needed precise instruments, good tables, and long calculations.
-   C. It worked only near the Isles of Scilly.
-   D. It depended on a pendulum.
-7. Why is a bimetallic strip useful in a timekeeper?
-  *A. It bends with temperature, which can correct for heat and cold.
-   B. It makes the clock's chime louder.
-   C. It removes the need for winding the clock every day during a long voyage.
-   D. It seals the case so that sea water and damp air cannot reach the gears.
-8. What insight led Harrison to build H4?
-  *A. That a small, fast-beating balance could be steadier than a large, slow one
-   B. That wooden parts work better than metal ones
-   C. That a pendulum could be shielded from the motion of the waves by a heavy case
-   D. That a timekeeper should be as large as possible
-9. Why did Harrison not receive the full prize after H4's first trial?
-   A. H4 had lost several hours by the time the ship reached Jamaica.
-   B. Harrison refused to take part in any further trials at sea after the voyage to Jamaica.
-   C. The king cancelled the prize.
-  *D. The Board doubted the result and kept adding demands.
-10. How does the final paragraph connect Harrison's work to the present?
-   A. Modern ships still carry exact copies of H4 as a backup to their electronic systems.
-   B. Satellites have made accurate time unimportant for finding a position at sea.
-  *C. Satellite navigation also depends on precise time.
-   D. The lunar distance method has replaced satellites.
+1. According to the passage, how could a trained navigator find a ship's latitude?
+   A. By comparing the ship's clock with a clock set to home-port time
+   B. By measuring the angle between the moon and a particular bright star
+   C. By counting the days since the ship had left its home port
+  *D. By measuring the height of the sun at noon or the Pole Star at night
+2. If a ship's local time differs from the time at its home port by two hours, how far east or west of home is it?
+   A. Fifteen degrees of longitude
+  *B. Thirty degrees of longitude
+   C. Forty-five degrees of longitude
+   D. Sixty degrees of longitude
+3. Why were the best pendulum clocks of the time unreliable at sea?
+   A. Their heavy cases were too large to mount safely below the deck.
+   B. Salt air rusted their gears within the first weeks of a voyage.
+  *C. A ship's motion upset the swing, and heat and damp altered the rate.
+   D. Sailors had no way to wind them without stopping the pendulum.
+4. What event gave the search for longitude fresh urgency in the early 1700s?
+  *A. Four warships were wrecked on the Isles of Scilly in 1707.
+   B. A fleet ran out of water while searching for Jamaica in 1707.
+   C. A trial voyage with a new clock to Lisbon failed in 1714.
+   D. A navy ship carrying the first prize sank near Lisbon in 1714.
+5. What was the main drawback of the lunar distance method, according to the passage?
+   A. The moon could rarely be seen clearly from the deck of a moving ship.
+  *B. It required precise instruments, good tables and hours of calculation.
+   C. It worked only in the waters near Britain, where its tables were made.
+   D. It depended on a pendulum clock that the ship's motion disturbed.
+6. What does the word "vindication" most likely mean as it is used in the passage?
+   A. A payment of the remaining prize money to his family
+   B. A legal appeal made to the king on the inventor's behalf
+  *C. Clear proof that his claims had been right all along
+   D. A copy of his design made by another skilled craftsman
+7. What insight led Harrison to set aside his large clocks and build the small H4?
+   A. Parts of wood had proved far more dependable at sea than parts of brass.
+  *B. A small, fast-beating balance could be steadier than a large, slow one.
+   C. The Board would pay only for a timekeeper small enough for a pocket.
+   D. A heavier case could shield a pendulum from the motion of the waves.
+8. Why did Harrison not receive the full prize after H4's first trial?
+   A. H4 had lost several minutes by the time the ship reached Jamaica.
+   B. Harrison refused to send the watch on a second voyage to Barbados.
+   C. The king canceled the prize once Parliament had paid for the trial.
+  *D. The Board doubted the result and kept adding new conditions.
+9. What can the reader infer about why the Board was slow to accept H4?
+  *A. Several of its members were astronomers who favored the lunar method.
+   B. Its members believed a carpenter could not have built the watch himself.
+   C. Its members suspected that William had reset the watch during the voyage.
+   D. Its members thought the watch would cost too much for the navy to buy.
+10. Which statement best describes how the passage connects Harrison's work to the present day?
+   A. Modern ships still carry copies of H4 as a backup to their electronics.
+   B. Satellites have made exact time unimportant for finding a position.
+  *C. Satellite navigation also depends on knowing the time very precisely.
+   D. The lunar distance method is still taught as a check on satellites.
