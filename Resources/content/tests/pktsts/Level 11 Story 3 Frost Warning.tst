@@ -1,50 +1,50 @@
-1. Why was Ingrid making the frost call that night?
-   A. Walt Prescott had asked the weather service to replace Mr. Abernathy with her.
-   B. She had just been made chief of the station.
-   C. The weather service required a second forecaster.
-  *D. Mr. Abernathy was away at a meeting and had left her in charge.
-2. What does the long pause in Walt Prescott's phone call suggest?
-   A. He could not hear her.
-   B. He was busy giving orders to his crew about lighting the heaters.
-   C. He was pleased and relieved that Ingrid, and not Mr. Abernathy, was in charge.
-  *D. He doubted that someone so young could be trusted.
-3. Why was frost such a threat during that week?
-   A. The apples were ripe and ready to be picked.
-   B. The orchard heaters had not yet been delivered to the valley.
-  *C. Frozen blossoms would mean no apples in the fall.
-   D. Cold air would damage the instruments.
-4. Why did the low dew point worry Ingrid?
-   A. It meant that rain was coming.
-   B. It meant that the wind from the northwest would soon grow much stronger.
-  *C. Dry air lets heat escape quickly at night.
-   D. It showed that the instruments were broken.
-5. What was the one sign that frost might NOT come?
-  *A. High clouds were creeping in from the west.
-   B. The wind, which had blown steadily all day, was dying down.
-   C. The afternoon had been clear and bright.
-   D. The temperature was forty-one degrees at six-thirty and falling slowly.
-6. Which reasoning best explains Ingrid's decision to issue a warning?
-   A. She wanted to prove to Walt Prescott that she was as good as Mr. Abernathy.
-  *B. Losing a crop would be far worse than wasting a night's oil.
-   C. She was sure that the clouds would never reach the valley.
-   D. Mr. Abernathy always issued warnings.
-7. What actually happened that night?
-   A. A hard frost destroyed most of the blossoms on the valley floor.
-  *B. The clouds arrived around two, and the temperature held at thirty degrees.
-   C. The heaters failed to light.
-   D. It rained until morning.
-8. What is Mr. Abernathy's main point when he says, "You don't judge a forecast by luck"?
-  *A. Judge a decision by its reasoning, given what was known.
-   B. Forecasting is mostly guesswork.
-   C. Ingrid was simply lucky that the clouds arrived in time to save the orchards.
-   D. Only the outcome of a forecast really matters in the end.
-9. Why does Mr. Abernathy mention the night in 1952?
-   A. To show that he has never once made a mistake in all his years at the station
-   B. To explain why Walt dislikes him
-   C. To prove that clouds always arrive in time
-  *D. To show that an all-clear call on a similar night once cost a family its crop
-10. What improvement does Mr. Abernathy suggest?
-   A. Lighting the heaters earlier every night, whatever the forecast says
-  *B. Calling the airfield to the west about the clouds
-   C. Letting the growers vote
-   D. Moving the station down into the valley, closer to the orchards
+1. Why was Mara making the frost call that night?
+   A. Otto Pelham had asked the weather service to let her try it once.
+   B. The weather service had just promoted her to chief of the station.
+  *C. Mr. Nordahl was at a meeting in the capital and had left her in charge.
+   D. Mr. Nordahl had fallen ill and could not climb the ridge to the station.
+2. What does the long silence on the telephone most likely suggest about Otto Pelham?
+  *A. He doubted that someone so young could be trusted with the call.
+   B. He was pleased that Mr. Nordahl would not be making the call tonight.
+   C. He could not hear her clearly over the wind on the ridge.
+   D. He was busy telling his crew to begin lighting the heaters.
+3. Why did the low dew point worry Mara?
+   A. It meant that rain would fall before midnight and chill the valley.
+   B. It meant that the northwest wind would soon grow much stronger.
+   C. It showed that the thermometer on the valley floor was faulty.
+  *D. Dry air lets the heat of the ground escape quickly into the sky.
+4. What was the one sign that frost might not come?
+   A. The northwest wind that had blown all day was dying down.
+  *B. A thin veil of high cloud was creeping in from the west.
+   C. The afternoon had been unusually clear, bright and warm.
+   D. The temperature at half past six was forty-one degrees.
+5. Which reasoning best explains Mara's decision to issue a warning?
+  *A. A lost crop would cost the growers far more than a night's oil.
+   B. She was certain that the high cloud would never reach the valley.
+   C. She wanted to prove to Otto Pelham that she was as good as her chief.
+   D. The station had always issued warnings during the week of blossom.
+6. What actually happened during the night?
+   A. A hard frost killed most of the blossoms down on the valley floor.
+   B. The cloud vanished, and the valley fell to twenty-five degrees.
+  *C. The cloud arrived about two, and the temperature held at thirty.
+   D. The heaters failed to light in the low rows beside the creek.
+7. What does the word "relied" most likely mean in the phrase "could not be relied upon"?
+   A. Described in exact detail
+   B. Seen clearly from the valley
+   C. Measured with instruments
+  *D. Depended on with confidence
+8. Why did Mara probably make no attempt to explain herself to Otto Pelham?
+   A. She agreed with him that the warning had been a costly mistake.
+  *B. She feared that any explanation would sound like an excuse.
+   C. Mr. Nordahl had told her never to argue with the growers.
+   D. She was too tired after the long night to speak to anyone.
+9. What can the reader infer from the words "Creek Rows" chalked on the crate?
+  *A. Pelham's heaters had saved the one low block the frost reached.
+   B. Pelham was returning apples that the frost had badly damaged.
+   C. Pelham wanted her to pay for the oil burned in the creek block.
+   D. Pelham had sold his oldest rows by the creek to another grower.
+10. Which statement best describes how the story ends?
+   A. Mara writes down a rule to follow on the next night of high cloud.
+   B. Mr. Nordahl praises Mara in front of all the valley's growers.
+   C. Otto Pelham calls in September to apologize for his complaint.
+  *D. Mara receives a silent thank-you and sets an apple on the log.
