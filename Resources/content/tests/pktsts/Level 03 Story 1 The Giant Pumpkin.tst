@@ -32,10 +32,10 @@
   *A. She felt disappointed
    B. She felt out of breath
    C. She felt nervous and shy
-   D. She felt jealous
+   D. She felt jealous of them
 8. Why did Cora say she was not sad on the ride home?
    A. She had her picture in the town paper that day
-  *B. She had liked growing the pumpkin with Grandpa
+  *B. She had liked growing the pumpkin with her grandpa
    C. She knew Bubba would win first place next year
    D. She liked the ribbon more than a first prize
 9. Why does Grandpa say they "will need more neighbors" next year?

@@ -12,7 +12,7 @@
   *A. Through gills, the way a fish does
    B. With lungs, the way an adult frog does
    C. By gulping air at the top of the pond
-   D. Through its long tail as it swims
+   D. Through its long tail as it wiggles
 4. What do most tadpoles eat?
    A. Insects caught with a sticky tongue
    B. Tiny bits of the jelly from their eggs
@@ -27,7 +27,7 @@
    A. It drops off in the water one day
   *B. Its body soaks it up little by little
    C. It splits to become the back legs
-   D. It grows longer so it can swim faster
+   D. It grows longer to help it swim
 7. Why does the froglet's mouth get wider?
   *A. So it can catch insects instead of algae
    B. So it can take bigger gulps of air at the top

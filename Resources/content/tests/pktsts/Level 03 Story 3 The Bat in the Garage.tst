@@ -5,7 +5,7 @@
   *D. That a bat was in the garage somewhere
 2. Why did Elsie want to find the bat before Dad did?
    A. She wanted to keep it as a class pet
-  *B. She wanted to help it get outside safely
+  *B. She wanted to help the bat get outside safely
    C. She wanted to show it at her birthday party
    D. She wanted to feed it bugs from the yard
 3. Why did Elsie shine the flashlight up at the ceiling?
@@ -15,7 +15,7 @@
    D. The light switch was up near the ceiling
 4. What did Cody think was the bat?
    A. A broken kite near the ceiling
-   B. A coiled green garden hose
+   B. A coiled green garden hose on the wall
   *C. Mom's old umbrella on a hook
    D. Dad's rain boot in the corner
 5. Why did Elsie prop the side door open?

@@ -39,7 +39,7 @@
   *C. In a den, a small space between rocks
    D. Out in the open on a flat rock
 9. How does a mother octopus care for her eggs?
-   A. She carries them with her on her eight arms
+   A. She carries them on her arms
    B. She hides them in a cloud of dark ink
   *C. She guards them and blows water over them
-   D. She covers them with shells and small stones
+   D. She covers them with small stones

@@ -25,9 +25,9 @@
    D. They appear only on trees that have needles
 6. What kind of weather helps trees make brighter reds?
   *A. Sunny days followed by cool nights
-   B. Cloudy days followed by warm nights
-   C. Long weeks of steady autumn rain
-   D. An early snow before the leaves fall
+   B. Cloudy days and warm nights
+   C. Weeks of steady autumn rain
+   D. An early snow before leaves fall
 7. Why does the author compare the color change to peeling off a green sticker?
    A. To show that leaves peel apart as they dry out
    B. To show that red colors are added on top

@@ -1,7 +1,7 @@
 1. Why were Eli and Dina raising money?
    A. To pay for their class trip to the shelter
    B. To buy a puppy from the animal shelter
-  *C. To help the shelter buy blankets and food
+  *C. To buy the shelter blankets and food
    D. To buy new lemons and cups for next time
 2. What problem did they have on Saturday morning?
    A. Their sign had washed away in the night

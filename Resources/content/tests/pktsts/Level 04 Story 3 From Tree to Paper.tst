@@ -42,4 +42,4 @@
    A. How Cai Lun became famous in ancient China
   *B. How plant fibers are made into sheets of paper
    C. How people wrote before paper was invented
-   D. How recycling paper helps save trees and water
+   D. How recycling paper saves trees
