@@ -16,7 +16,7 @@
 4. What do many trees stop doing as autumn arrives?
    A. They stop making red and purple colors
    B. They stop making yellow and orange colors
-   C. They stop making sugar in their leaves
+   C. They stop trapping sugar in their leaves
   *D. They stop making new chlorophyll
 5. How are red and purple colors different from yellow and orange ones?
   *A. They are newly made in fall from trapped sugars
