@@ -1,4 +1,4 @@
-1. Why did Hana lower her forehead onto the lab table when the partners were read?
+1. Why did Freya lower her forehead onto the lab table when the partners were read?
    A. She had hoped to work with her best friend instead
    B. She was worried that she knew nothing about bridges
   *C. She had long hoped to beat Felix, who was now her partner
@@ -13,7 +13,7 @@
   *B. He believed a triangle keeps its shape when pushed on
    C. A truss would use fewer sticks than an arch would need
    D. Ms. Ingram had told the class trusses were strongest
-4. How did Hana get her sticks to bend into a curve?
+4. How did Freya get her sticks to bend into a curve?
    A. She warmed them with a hair dryer until they bent
    B. She glued short pieces end to end along a curve
    C. She clamped them around a bowl for a whole week
@@ -28,7 +28,7 @@
    B. Grew heavier under the weight of the books
   *C. Bent and gave way under the pressure
    D. Lifted off the table at both of its ends
-7. What did Hana notice when she compared the two broken models?
+7. What did Freya notice when she compared the two broken models?
    A. Both had failed because they used far too much glue
   *B. The truss failed at its top and the arch at its bottom
    C. The arch had held more books only because it was heavier
@@ -38,7 +38,7 @@
    B. Glue an arch and a truss side by side across the same wide gap
   *C. An arch bears the load, a tie joins its feet, triangles brace it
    D. Leave out the arch and double the truss to save on weight
-9. Which detail best shows that Hana and Felix had begun to work well together?
+9. Which detail best shows that Freya and Felix had begun to work well together?
    A. They stopped arguing about the bridge altogether
    B. They split the work so they would rarely need to talk
    C. They let Ms. Ingram settle each of their disagreements
@@ -46,5 +46,5 @@
 10. What does the ending of the story suggest?
    A. Felix is embarrassed that their bridge finally broke
   *B. The two are already planning to work together again
-   C. Hana plans to ask Ms. Ingram for another partner
+   C. Freya plans to ask Ms. Ingram for another partner
    D. The two will go back to competing on every test

@@ -1,50 +1,50 @@
-1. Who was Ada Lovelace's father?
-   A. Charles Babbage, the inventor
-  *B. Lord Byron, a famous poet
-   C. Augustus De Morgan, a mathematician
-   D. William King, the Earl of Lovelace
-2. According to some historians, why might Lady Byron have insisted that Ada study mathematics?
-   A. She wanted Ada to become a banker
-   B. She needed help with her own calculations
-  *C. She hoped logic and discipline would steer Ada away from her father's dramatic temperament
-   D. Mathematics was the only subject taught to girls at the time
-3. What did Ada's plan for a book called "Flyology" show about her as a child?
-  *A. She had a lively imagination and a scientific curiosity
-   B. She was afraid of heights
-   C. She wanted to be a poet like her father
-   D. She disliked studying mathematics
-4. What problem was the Difference Engine meant to solve?
-   A. Weaving patterns into cloth was too slow
-   B. Ships had no way to find their direction at sea
-   C. Letters took too long to deliver
-  *D. Mathematical tables calculated by hand were often full of errors
-5. How did Ada's reaction to the Difference Engine differ from that of many other visitors?
-   A. She was frightened by its noise
-   B. She thought it was useless
-  *C. She was fascinated by how it worked rather than simply amused
-   D. She wanted to buy it for her mother
-6. In the Analytical Engine, what was the "store"?
-   A. The shop where the machine would be sold
-  *B. The part where numbers were kept, like a computer's memory
-   C. The part that carried out calculations
-   D. The box that held the punched cards
-7. What idea did Babbage borrow from the Jacquard loom?
-   A. Using brass gears to turn wheels
-   B. Powering machines with steam
-   C. Printing results on paper
-  *D. Using punched cards to give instructions to a machine
-8. Why did Ada's "Notes" become so important?
-   A. They were the first article ever written in English about science
-   B. They proved that the Analytical Engine had been built
-  *C. They included a step-by-step method for the engine to calculate Bernoulli numbers and a vision of its wider uses
-   D. They corrected mistakes in Babbage's lecture in Italy
-9. What was Ada's most forward-looking idea about the Analytical Engine?
-  *A. It could work with any information that could be written as symbols, such as music, not just numbers
-   B. It could think and create original ideas on its own
-   C. It could be built cheaply with simple tools
-   D. It would replace all teachers of mathematics
+1. According to the article, why might Lady Byron have insisted that Ada study mathematics?
+   A. She wanted Ada to help Babbage finish his engine
+  *B. She hoped logic would curb a temperament like Byron's
+   C. She needed help with her own work in mathematics
+   D. She believed that girls were being taught too much poetry
+2. What did Ada's plan for a book called "Flyology" show about her as a child?
+   A. She hoped to become a famous poet like her father
+   B. She was more interested in birds than in mathematics
+  *C. She combined a lively imagination with careful study
+   D. She was eager to escape the lessons of her tutors
+3. What problem was the Difference Engine designed to solve?
+   A. Weaving patterns into cloth by hand took far too long
+  *B. Tables worked out by hand were often full of errors
+   C. Sailors had no reliable way to find their position
+   D. Calculating machines of the time broke down too often
+4. How did Ada's reaction to the Difference Engine differ from that of many visitors?
+   A. She found it amusing, while others found it rather dull
+  *B. She wanted to know how it worked, not just watch it
+   C. She doubted that it could work without mistakes
+   D. She was more impressed by its size than its gears
+5. In the Analytical Engine, what was the "mill"?
+   A. The part where numbers were kept until needed
+   B. The set of cards that told the machine what to do
+  *C. The part where the calculations were carried out
+   D. The loom that Babbage borrowed his main idea from
+6. What does the word "ambitious" most likely mean in the phrase "an even more ambitious idea"?
+  *A. Aiming to achieve something large and difficult
+   B. Likely to be finished quickly and without much cost
+   C. Borrowed from the work of other inventors
+   D. Kept secret from rival mathematicians
+7. What was Ada originally asked to do with Luigi Menabrea's article?
+   A. Check its mathematics before it was printed
+   B. Turn it into a lecture to be given in Italy
+  *C. Translate it from French into English
+   D. Shorten it for readers in London
+8. Why do many historians call Note G the first published computer program?
+   A. It explained how punched cards were made
+  *B. It set out steps for a machine to follow
+   C. It was the first article about computing
+   D. It proved that the engine had been built
+9. Which statement best describes the difference between Babbage's and Ada's views of the engine?
+   A. Babbage saw it as a loom, while Ada saw it as a calculator
+  *B. Babbage saw a calculator; Ada saw it handling any symbols
+   C. Babbage thought it could think, while Ada said it could not
+   D. Babbage wanted it to compose music, while Ada wanted tables
 10. Why was the Analytical Engine never built?
-   A. Ada refused to let Babbage use her notes
-   B. The government banned the machine
-   C. Babbage lost interest in mathematics
-  *D. Babbage lacked money and the precise parts were very hard to make at the time
+   A. Ada's notes showed that the design could never have worked
+   B. The government decided the machine was not needed
+  *C. Babbage lacked money and its parts were too hard to make
+   D. Babbage lost interest after Ada died in 1852

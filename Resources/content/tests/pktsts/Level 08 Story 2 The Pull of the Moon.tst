@@ -1,50 +1,50 @@
-1. What is the main cause of the tides?
-   A. Wind blowing across the open ocean
-   B. Earthquakes on the ocean floor
-  *C. The pull of the moon's gravity
-   D. Rivers pouring water into the sea
-2. Why does the moon's pull create tides instead of simply moving all of Earth evenly?
-   A. The moon pulls only on water, not on rock.
-   B. The moon pulls hardest on the side of Earth that faces away from it.
-  *C. Different parts of Earth are different distances from the moon, so they feel different pulls.
-   D. The moon's gravity switches on and off.
-3. Why does Earth have two tidal bulges?
-   A. One is caused by the sun and one by the moon.
-   B. One forms in the Atlantic Ocean and the other forms in the Pacific Ocean.
-   C. One appears in summer and one in winter.
-  *D. One faces the moon, and on the far side the ocean is in effect left behind.
-4. Why does high tide arrive about fifty minutes later each day?
-   A. Earth's spin slows by fifty minutes every day.
-  *B. The moon moves along its orbit, so Earth must turn a bit more to catch up.
-   C. The ocean needs fifty minutes to warm up each morning before it can rise.
-   D. The sun rises later each day.
-5. When do spring tides happen?
-  *A. When the sun, moon, and Earth line up
-   B. Only during the spring season
-   C. When the sun and moon are at right angles to each other in the sky
-   D. Only when strong storms push extra water toward the shore
-6. What are neap tides?
-   A. The highest tides of the whole year
-  *B. Weaker tides that occur when the pulls of the sun and moon partly cancel
-   C. Tides found only in the Bay of Fundy
-   D. Tides caused by the sun alone
-7. According to the passage, why does the Bay of Fundy have such large tides?
-   A. The moon passes closer to Canada than to other places on Earth.
-   B. The bay is almost surrounded by land, like the Mediterranean.
-  *C. Water is funneled into a narrow bay and piles up.
-   D. Rivers push in extra water.
-8. In the passage, what does "intertidal zone" mean?
-  *A. The strip of shore covered at high tide and exposed at low tide
-   B. The deepest part of the ocean
-   C. The area where the waters of two neighboring countries meet
-   D. The open ocean far from shore
-9. Which effect of the tides is described in the passage?
-   A. Tides make Earth spin faster each year.
-   B. Tides are slowly pulling the moon closer and closer to Earth.
-   C. Tides cause the change of seasons by tilting Earth toward the sun.
-  *D. Tides are very gradually making Earth's days longer.
-10. Which example does the passage give of people using tidal energy?
-   A. Sailboats racing in the Bay of Fundy
-  *B. A power station on the Rance River in France
-   C. Fishing boats that check tide tables before leaving the harbor each morning
-   D. Surfers riding spring tides
+1. Why does the moon pull harder on one side of Earth than on the other?
+   A. That side holds more ocean water for the moon to pull
+  *B. That side is about 12,700 kilometers closer to the moon
+   C. That side is also being pulled by the sun at the same time
+   D. That side spins toward the moon faster than the far side
+2. How does the passage explain the bulge of water on the side of Earth facing away from the moon?
+   A. The sun pulls that water toward itself at the very same time
+   B. Winds pile the water up on the night side of the planet
+  *C. Earth is pulled toward the moon more than that distant water
+   D. The water is thrown outward because Earth spins so fast
+3. Why do many coastlines have two high tides roughly every day?
+   A. The sun raises one high tide and the moon raises the other
+  *B. As Earth turns, each coast passes through both bulges
+   C. The moon circles the whole Earth twice in every day
+   D. Each bulge moves across the ocean twice in a day
+4. Why does high tide come about fifty minutes later each day?
+  *A. The moon moves on in its orbit, so Earth must turn farther
+   B. Earth's spin slows down by a few minutes every single day
+   C. The water takes longer to pile up in narrow bays and inlets
+   D. The sun's pull drags the bulges back by about fifty minutes
+5. A fisherman notices that the moon is full. What kind of tide does the passage suggest he should expect?
+   A. A neap tide, with little difference between high and low water
+   B. A neap tide, because the sun and moon pull at right angles
+  *C. A spring tide, with higher high tides and lower low tides
+   D. A spring tide, because it is the season when the water rises
+6. What does the word "neap" describe in the passage?
+   A. The very largest tides of the year, such as those in Fundy
+   B. Tides that are raised by the pull of the sun alone
+  *C. Weaker tides when the sun's and moon's pulls partly cancel
+   D. The low water that arrives about fifty minutes later each day
+7. Why does the Bay of Fundy have such large tides?
+   A. The moon passes closer to that bay than to other coasts
+  *B. Its water is funneled into a narrow bay and piles up
+   C. It is almost closed in by land, like the Mediterranean
+   D. Rivers pour extra water into the bay at every high tide
+8. What does the passage suggest about creatures in the intertidal zone?
+   A. They live only in the deepest part of the ocean
+   B. They stay underwater during every hour of the day and night
+   C. They move away from shore when neap tides arrive
+  *D. They must survive being both wet and dry each day
+9. Why can tides be predicted years ahead, more reliably than the weather?
+   A. Tide tables are checked by fishermen every single day
+   B. Storms never change how high or low the water goes
+  *C. They follow the steady motions of the moon and the sun
+   D. The shape of each coastline keeps them the same height
+10. Which statement best summarizes the passage?
+   A. The sun and the moon together control the weather of coastal towns
+   B. Tides are largest where the sea is almost surrounded by land
+  *C. The moon's uneven pull raises tides, which the sun and coasts shape
+   D. Tides matter mostly to people who fish, sail, or surf for a living
