@@ -1,50 +1,50 @@
-1. What problem does a forager bee face when she finds a rich patch of flowers?
-  *A. She must tell the other bees where the flowers are.
-   B. She cannot carry any pollen home because her body is already full of nectar.
-   C. She often forgets the way back to the hive after flying several kilometers.
-   D. Other colonies try to take the flowers.
-2. What does the term "superorganism" suggest about a honeybee colony?
-   A. It is made up of unusually large bees.
-   B. Each bee can survive on its own for many years.
-  *C. Its members cooperate so closely that it acts almost like one living thing.
-   D. It contains several queens who share power equally and take turns laying eggs.
-3. Which job does a worker bee usually take on last in her life?
-  *A. Foraging outside
-   B. Cleaning cells
-   C. Feeding larvae
-   D. Building comb with wax from her own body
-4. How did Karl von Frisch study bee communication?
-   A. By opening hives and counting every bee inside them
-   B. By recording sounds at night
-   C. By following bees on foot
-  *D. By setting out sugar water, marking bees with paint, and watching glass-walled hives
-5. What does a round dance tell the other bees?
-  *A. That food is nearby and they should search for it
-   B. The exact direction to a distant field
-   C. That the hive is under attack and the guards need help at the entrance
-   D. That the queen needs to be fed by the nurse bees right away
-6. In the waggle dance, what does the direction of the waggle run show?
-   A. How much nectar the flowers hold
-   B. How many more days the flowers will keep blooming before they fade
-   C. How far away the food is
-  *D. Where the food lies compared with the sun
-7. If a bee waggles straight downward on the comb, where is the food?
-   A. Directly toward the sun
-  *B. Directly away from the sun
-   C. Very close to the hive, within a few meters of the entrance
-   D. Underground, beneath the hive itself
-8. What does the length of the waggle run communicate?
-   A. The kind of flower the dancer visited
-   B. The dancer's age
-   C. The time of day
-  *D. How far away the food is
-9. Why do worker bees fan their wings over cells of nectar?
-   A. To keep the queen and the young larvae cool on hot summer days
-  *B. To evaporate water so the nectar becomes honey
-   C. To signal the other bees that it is time to begin dancing
-   D. To spread the flowers' scent
-10. According to the final paragraph, why does understanding bees matter to people?
-   A. Bees can be trained to carry messages.
-   B. Bees produce most of the wax used in the world for candles and polish.
-  *C. Bees pollinate many crops that people depend on.
-   D. Bee dances predict the weather.
+1. Why do some biologists call a honeybee colony a superorganism?
+   A. It contains far more bees than any other kind of insect nest
+  *B. Its members work together so closely it acts like one creature
+   C. Its queen controls the actions of every bee by her own dances
+   D. It survives much longer than any of the bees that belong to it
+2. In what order does a worker usually take on her duties?
+   A. Forager first, then nurse, then cleaner of cells
+   B. Guard first, then builder of comb, then nurse
+  *C. Cleaner of cells first, then nurse, then forager
+   D. Nurse first, then forager, then guard at the door
+3. How did Karl von Frisch keep track of which bee was which?
+   A. He raised each bee in a separate glass cell
+  *B. He marked individual bees with dots of paint
+   C. He fed each one sugar water of a different color
+   D. He followed each bee as it flew back from a dish
+4. What message does the round dance give to the other bees?
+  *A. Food is close by, and it is worth searching for
+   B. Food lies straight toward the sun from the hive
+   C. The hive is in danger and must be guarded now
+   D. The food is far away, about a kilometer or more
+5. A forager waggles straight downward on the comb. What does this most likely tell her sisters?
+   A. The food lies a short distance below the hive
+   B. The food lies directly toward the sun
+  *C. The food lies directly away from the sun
+   D. The food lies close enough for a round dance
+6. What does the length of each waggle run tell the other bees?
+   A. How much food the dancer found
+  *B. How far away the food lies
+   C. Which way to fly from the hive
+   D. How many bees should fly out
+7. Why do dancers gradually change the angle of their waggle runs during the day?
+   A. The comb slowly tilts as the bees fill it with food
+   B. Tired bees lose track of the direction they first used
+  *C. The sun keeps moving across the sky as the hours go by
+   D. Other bees have already visited the first flowers
+8. What does the word "vigor" most likely mean in the sentence about a bee that has found a rich source?
+   A. Accuracy
+  *B. Strength
+   C. Direction
+   D. Distance
+9. What did the radar study of 2005 show?
+   A. That recruits simply followed the scent trails of foragers
+  *B. That recruits flew and searched where the dance pointed
+   C. That bees can perform the waggle dance in total darkness
+   D. That von Frisch had measured the distances incorrectly
+10. Which statement best describes the main idea of the article?
+   A. Honeybees live in colonies where every worker has one lifelong job
+   B. Karl von Frisch was the first scientist to keep bees in glass hives
+  *C. Honeybees use dances to tell their sisters where to find food
+   D. Radar has proved that scent is more important than dancing

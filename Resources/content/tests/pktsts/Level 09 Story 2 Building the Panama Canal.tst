@@ -1,50 +1,50 @@
 1. Why was the voyage from New York to San Francisco so long before the canal opened?
-   A. Ships had to stop often for fuel.
-   B. Ships had to cross the frozen waters of the Arctic Ocean.
-  *C. Ships had to sail around the southern tip of South America.
-   D. Ships were banned near Panama.
+   A. Ships had to cross the frozen waters near the Arctic Circle
+  *B. Ships had to sail around the southern tip of South America
+   C. Ships had to wait in Panama for the rainy season to end
+   D. Ships had to unload and carry their cargo across Panama
 2. What was the main flaw in Ferdinand de Lesseps's plan?
-   A. He chose a route through Egypt.
-   B. He refused to hire enough workers to dig during the long rainy season.
-  *C. He tried to dig a sea-level canal, as at Suez, through rainy, mountainous jungle.
-   D. His locks were too small.
-3. Besides landslides, what was the greatest problem during the French effort?
-   A. Repeated attacks by pirates on the ships that brought food and tools
-  *B. Disease, especially yellow fever and malaria
-   C. A shortage of dynamite and steam shovels
-   D. Frequent earthquakes that shook the walls of the trench loose
+   A. He copied the locks of Suez, which were far too small for Panama
+  *B. He tried to dig at sea level, as at Suez, through mountains and swamp
+   C. He stopped all digging during the rainy season to protect his workers
+   D. He chose a route through Colombia instead of one through Panama
+3. Why did many doctors of the French period fail to stop yellow fever and malaria?
+   A. They had no money left for medicine after the company went bankrupt
+   B. They believed the diseases came from the workers' food and water
+  *C. They did not know the diseases were spread by mosquitoes
+   D. They refused to work in the camps during the rainy season
 4. How did Panama come to sign a canal treaty with the United States?
-   A. The United States bought Panama from France.
-  *B. Panama declared independence from Colombia in 1903 with American support.
-   C. Colombia handed Panama to the United States in exchange for money and ships.
-   D. It was already American land.
-5. What made William Gorgas's health campaign successful?
-   A. He gave every worker a new vaccine.
-   B. He moved the camps to the mountains.
-   C. He halted all work during the rainy season, when disease spread fastest.
-  *D. He acted on the finding that mosquitoes spread yellow fever and worked to destroy them.
+   A. Colombia sold Panama to the United States after France failed
+  *B. Panama declared independence in 1903 with American support
+   C. France handed its canal land to the United States in 1889
+   D. The United States bought the Canal Zone from Colombia in 1904
+5. What can the reader infer about William Gorgas's campaign against disease?
+  *A. It depended on the discoveries that Finlay and Reed had made
+   B. It worked mostly because the camps were moved up into the hills
+   C. It succeeded only after the engineers had finished the locks
+   D. It ended yellow fever but had no effect at all on malaria
 6. Why was John Stevens important to the project?
-   A. He discovered the cause of yellow fever.
-  *B. He backed a lock canal and rebuilt the railroad to haul away rock.
-   C. He signed the treaty with the new nation of Panama on behalf of the United States.
-   D. He was the first to sail through the canal on the SS Ancon when it opened in 1914.
-7. How did the Gatun Dam turn "the river from a problem into a solution"?
-  *A. It used the Chagres River to create a lake that ships could cross.
-   B. It drained the river completely.
-   C. It stopped the landslides in the Culebra Cut by holding back the mud behind a wall.
-   D. It powered the steam shovels.
-8. How is water moved to raise a ship in the locks?
-   A. Giant pumps push seawater into the chambers.
-   B. Workers open the gates to let ocean waves roll in and lift the ship.
-   C. Steam engines on the shore lift the ships on giant platforms.
-  *D. Water flows down from Gatun Lake by gravity.
-9. What was the Culebra Cut?
-   A. The dam across the Chagres River
-   B. The first set of locks on the Pacific side
-  *C. The channel carved through the mountains of the continental divide
-   D. The railroad line across the isthmus that Stevens rebuilt
-10. What is the main idea of the final paragraph?
-  *A. The canal grew out of many people's failures, discoveries, planning, and labor.
-   B. The canal was built mainly by French engineers.
-   C. The canal no longer matters to world trade now that the new locks have opened.
-   D. Only the chief engineers deserve credit.
+   A. He led the work all the way to its completion in 1914
+  *B. He backed a canal with locks and rebuilt the railroad
+   C. He confirmed in Cuba that mosquitoes spread yellow fever
+   D. He designed the earthen dam that created Gatun Lake
+7. Why does the article say the dam turned the Chagres River "from a problem into a solution"?
+   A. The dam stopped the landslides that kept filling the Culebra Cut
+   B. The dam drained the swamps where the mosquitoes had been breeding
+  *C. The flooding river now filled a lake that ships could cross
+   D. The river's water now drove the pumps that filled the locks
+8. How is a ship raised in one of the canal's locks?
+   A. Powerful pumps push seawater into the lock chamber
+   B. Steam engines on the shore lift it on a platform
+  *C. Water from Gatun Lake flows in by gravity alone
+   D. The gates let the ocean tide roll in beneath it
+9. What does the word "ingenious" most likely mean in the sentence "The plan was ingenious"?
+   A. Costly and slow to build
+  *B. Clever and original
+   C. Simple and common
+   D. Risky and untested
+10. Which statement best summarizes the article's conclusion?
+   A. The canal was mainly the achievement of its two chief engineers
+   B. The French failure showed that the canal should never have been built
+  *C. The canal rests on failures, discoveries, planning, and many workers
+   D. The new locks of 2016 matter more than the ones opened in 1914

@@ -1,50 +1,50 @@
-1. What did Tobias first think he had found?
-   A. A new comet with a long, glowing tail that was heading toward the sun
-   B. A new planet orbiting the sun far beyond Neptune
-  *C. A nova or supernova
-   D. A satellite that had never been tracked by anyone before
-2. According to the story, why do astronomers use red flashlights?
-   A. Red light makes faint stars look brighter through a telescope.
-   B. Red flashlights last much longer on a cold night than white ones.
-   C. Red light helps a camera focus.
-  *D. Red light does not spoil their night vision.
-3. How did Dr. Lindqvist react when Tobias first showed her the point of light?
-   A. She told him that he had made a famous discovery and should call a magazine.
-  *B. She praised his eye but asked what else it could be.
-   C. She said his camera was broken.
-   D. She told him to stop wasting his time photographing faint galaxies.
-4. What does Dr. Lindqvist mean when she says his job is "to try as hard as you can to prove that you haven't" discovered something?
-   A. Young people rarely discover anything new, so he should not get his hopes up.
-   B. He should keep any discovery secret until he is older.
-   C. Amateurs are not allowed to report discoveries to professional astronomers.
-  *D. Test other explanations before trusting an exciting one.
-5. Which result would have shown that the dot was a hot pixel?
-   A. It would leave a long, bright streak across the whole image.
-  *B. It would stay in the same spot on the sensor wherever the telescope pointed.
-   C. It would shift slowly from night to night.
-   D. It would stay fixed among the background stars.
-6. What evidence showed that the object was not a supernova?
-  *A. It had moved against the background stars.
-   B. It was much brighter than the galaxy beside it.
-   C. It had disappeared completely by the second night in the backyard.
-   D. Dr. Lindqvist said that it was far too faint to be one.
-7. What did the online database reveal?
-   A. The object was an airplane flying high above the clearing.
-   B. The object was a brand-new supernova in the galaxy.
-   C. The object was a scratch on the laptop screen.
-  *D. It was a known asteroid.
-8. Why did Dr. Lindqvist look "delighted" when Tobias told her the result?
-   A. She was glad that he had been wrong about something.
-   B. She had discovered that same asteroid herself many years before.
-  *C. He had tested his idea honestly.
-   D. She hoped he would give up astronomy and go back to his schoolwork.
-9. Why do professional astronomers depend on amateurs to observe variable stars?
-   A. Amateurs usually own much larger telescopes than professionals do.
-   B. Variable stars can be seen only from dark backyards, not from observatories.
-   C. Professionals are not interested in stars whose brightness changes.
-  *D. Professionals cannot watch all of them all the time.
-10. How had Tobias changed by the end of the story?
-  *A. He checked his data carefully before sharing it.
-   B. He had decided to stop sharing his results with anyone at the club.
-   C. He no longer found astronomy exciting after his disappointment in October.
-   D. He was sure that he would soon make a famous discovery.
+1. What first made Kofi think he had discovered something?
+   A. A streak of light crossed the galaxy in one of his pictures
+  *B. A dot of light near a galaxy was missing from an August image
+   C. A star in Pegasus grew much brighter while the club was watching
+   D. A club member pointed out a new light in his photograph
+2. Why did Kofi ask Gus not to announce the discovery right away?
+   A. He wanted to send the news to a magazine before the club
+  *B. He knew a new point of light could have ordinary causes
+   C. He was afraid the club would think he had made it up
+   D. He had not yet checked the pictures he took in August
+3. What does the phrase "false alarms" most likely refer to in the story?
+   A. Warnings that a dangerous asteroid might strike the Earth
+   B. Signals from the camera that its sensor had stopped working
+  *C. Reported discoveries that turned out to be something ordinary
+   D. Times when the streetlights spoiled an astronomer's photographs
+4. How did Kofi test whether the dot was a hot pixel?
+   A. He took pictures with a second camera on another night
+   B. He looked for a streak that would show it was moving
+  *C. He moved the telescope slightly before each exposure
+   D. He compared its brightness with that of nearby stars
+5. What convinced Kofi that the dot was not a star or a supernova?
+   A. It was far too faint to be seen from his backyard
+  *B. It shifted slightly against the background stars
+   C. It left a long streak across each of his exposures
+   D. It stayed in the same spot on his camera's sensor
+6. Which word best describes the way Kofi handled his possible discovery?
+   A. Careless
+   B. Boastful
+  *C. Methodical
+   D. Frightened
+7. How did Gus most likely feel after reading Kofi's message about the asteroid?
+   A. Angry that Kofi had wasted a week of his time
+  *B. Let down, but impressed by how Kofi had checked
+   C. Relieved that the newsletter did not need the story
+   D. Suspicious that Kofi had copied the database result
+8. Why were Kofi's later measurements of the asteroid useful?
+   A. They proved that the asteroid had been discovered by mistake
+   B. They showed that the asteroid was heading straight toward the Earth
+  *C. New positions help improve the calculated orbits of asteroids
+   D. The club needed them to keep its registered observing code
+9. Why could Kofi send his measurements from the Pine Ridge field?
+   A. Gus had asked the clearinghouse to accept all of the club's work
+  *B. A club engineer had earlier registered an observing code there
+   C. The clearinghouse accepts measurements from anyone anywhere
+   D. His physics teacher had arranged it with a university
+10. What does the ending suggest about how Kofi feels about his work?
+   A. He is embarrassed that his name appeared on page three
+   B. He has decided to give up astronomy for something else
+  *C. He values his small, real contribution despite its size
+   D. He still believes he discovered the asteroid in October

@@ -1,50 +1,50 @@
-1. Why was Owen opening the bakery alone?
-  *A. His aunt's flight home had been canceled by a storm.
-   B. His aunt had retired and handed the bakery over to him.
-   C. Mrs. Delgado was sick.
-   D. His aunt wanted to test him without warning him first.
-2. Why did Owen cut a slash into the top of each country loaf?
-   A. To mark the loaves for the diner
+1. Why was Jasper opening the bakery alone?
+   A. His aunt had decided he was ready to run it by himself
+  *B. A storm had canceled his aunt's flight home from a wedding
+   C. His aunt was at the airport to pick up a cousin's whole family
+   D. Mrs. Fitch was ill and could not come in before noon
+2. Which task was already done before Jasper arrived that morning?
+  *A. The dough for the country loaves was resting in the cooler
+   B. The sandwich bread had been mixed and left to rise overnight
+   C. The ovens had been lit so that they would be hot by four
+   D. The standing orders had been packed and set by the door
+3. Why did Jasper cut a slash across the top of each country loaf?
+   A. To mark which of the loaves belonged to the diner's order
   *B. So the bread could expand without bursting its sides
-   C. To check whether the dough inside had finished rising in the cooler
-   D. To help the salt soak in
-3. How did Owen discover his mistake?
-   A. Mrs. Delgado tasted a loaf and told him.
-   B. The diner manager called to complain about the bread.
-  *C. He tasted a piece of it.
-   D. The loaves did not rise.
-4. What does the phrase "like a song played without any low notes" help the reader understand?
-  *A. The bread tasted as if something were missing.
-   B. The bread was burned on the bottom.
-   C. The bakery was unusually quiet before sunrise, without the radio playing.
-   D. Owen hummed while he worked.
-5. Which choice did Owen consider but reject?
-   A. Closing the bakery for the whole day
-   B. Calling his aunt at the airport to ask what to do
-   C. Throwing all of the bread away and starting again from the beginning
-  *D. Selling the bread without telling anyone
-6. Which lesson from Aunt Teresa most influenced Owen's decision?
-   A. All bread should be baked before five.
-  *B. Customers come back because the bread is the same good bread every time.
-   C. A baker should never run the big mixer alone, especially in the early morning.
-   D. The customer is always right, even when the baker thinks the customer is wrong.
-7. How did Owen handle the orders for the diner and the sandwich shop?
-  *A. He explained the delay, delivered to the diner for free, and gave the shop extra country loaves.
-   B. He sent the unsalted bread at a discount.
-   C. He had Mrs. Delgado make the calls.
-   D. He canceled both orders for the day and promised to make up for it on the following morning.
-8. What did Owen do with the unsalted loaves?
-   A. He threw them out.
-   B. He gave them to the diner for free as an apology for the late order.
-   C. He mixed them into the new dough.
-  *D. He made croutons and sliced the rest for bread pudding.
-9. What does Aunt Teresa mean when she says Owen's second mistake was "thinking I'd be angry that you told the truth"?
-  *A. She values his honesty more than she minds the error.
-   B. She was secretly angry with him.
-   C. She thought he should have kept the mistake to himself and sold the bread.
-   D. She thinks the salt was her fault.
-10. What is the purpose of the card that says SALT FIRST?
-   A. To punish Owen by reminding him of his mistake every single day
-   B. To advertise a new salted bread to the customers who come in each morning
-  *C. To give a simple reminder that prevents the same mistake
-   D. To warn customers about salt
+   C. To let the salt soak evenly into the rising dough
+   D. So the loaves would cool more quickly on the racks
+4. How did Jasper discover that something was wrong with the sandwich bread?
+   A. Mrs. Fitch noticed that the loaves had not risen
+  *B. He tasted it and saw the salt tub still sealed
+   C. The diner's cook called to complain about it
+   D. The loaves burst their sides in the hot oven
+5. What does the comparison of the bread to "a song played without any of its low notes" suggest?
+   A. The bread was so hard that it was painful to chew
+   B. The bread had risen unevenly and looked lopsided
+  *C. The bread was not spoiled but lacked its full flavor
+   D. The bread was too sweet because of the extra sugar in it
+6. What most likely persuaded Jasper not to hand over the unsalted bread?
+   A. He was afraid Mrs. Fitch would tell his aunt about it
+   B. He believed that bread without salt could make people sick
+  *C. He pictured the diner's cook tasting it and losing trust
+   D. He knew the new batch would be ready by half past six
+7. What did the diner's manager decide when Jasper called?
+   A. To wait an hour for the new bread at no charge
+  *B. To buy supermarket bread and rethink next week
+   C. To take extra country loaves for the morning rush
+   D. To cancel every future order from the bakery
+8. What did Jasper do with the flat loaves?
+   A. He sold them at half price with a sign explaining the mistake
+   B. He threw them out so no customer would buy them by accident
+  *C. He turned them into salted croutons and bread pudding slices
+   D. He gave them to the sandwich shop along with the country loaves
+9. What can the reader infer from Aunt Greta's calculation of the morning's cost?
+   A. She was furious and planned to sell the bakery
+  *B. She took the loss seriously and did not hide it
+   C. She thought Jasper should have sold the bread
+   D. She blamed Mrs. Fitch for not checking the dough
+10. What does Aunt Greta's final action most likely show?
+   A. She wants Jasper to apologize to the diner in person
+   B. She plans to stop taking orders from the diner
+  *C. She trusts Jasper to open the bakery again
+   D. She is too tired to talk about the morning
