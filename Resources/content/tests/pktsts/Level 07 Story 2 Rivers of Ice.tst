@@ -1,7 +1,7 @@
 1. According to the passage, what is firn?
    A. Meltwater that has frozen inside cracks in rock
-   B. A ridge of gravel left behind by melting ice
-  *C. Snow that has been pressed into rounded grains
+  *B. Snow that has been pressed into rounded grains
+   C. A ridge of gravel left behind by melting ice
    D. Clear ice from the very bottom of an old glacier
 2. Why can a glacier flow even though ice seems hard and brittle?
    A. Summer sun melts its surface, and the water carries it downhill
@@ -10,27 +10,27 @@
    D. Each new winter of snow pushes the older ice down the valley
 3. Which of these is an example of plucking?
    A. Rocks in the ice scrape long scratches into the bedrock
-  *B. Ice grips frozen pieces of bedrock and tears them loose
-   C. A river cuts a narrow valley shaped like the letter V
+   B. A river cuts a narrow valley shaped like the letter V
+  *C. Ice grips frozen pieces of bedrock and tears them loose
    D. A glacier drops a huge boulder on a different kind of rock
 4. What can striations tell scientists long after a glacier has melted?
-   A. How many thousands of years the glacier had lasted
+  *A. Which direction the ice traveled over the rock
    B. How thick the ice was at its farthest point
    C. How much fresh water the glacier once held
-  *D. Which direction the ice traveled over the rock
+   D. How many thousands of years the glacier had lasted
 5. A hiker finds a valley with steep sides and a broad, flat floor. What does the passage suggest about it?
    A. A river probably carved it by itself over many years
-  *B. A glacier probably widened it from an earlier V shape
+   B. It probably marks the farthest point a glacier reached
    C. It was probably flooded by the sea when the ice melted
-   D. It probably marks the farthest point a glacier reached
+  *D. A glacier probably widened it from an earlier narrow V shape
 6. According to the passage, how did fjords form?
    A. Storm waves carved long inlets into the cliffs
-   B. Several cirques met and left a sharp, pointed peak
+  *B. The sea flooded valleys cut below sea level
    C. Moraines built long walls of debris along the shore
-  *D. The sea flooded valleys carved below sea level
+   D. Several cirques met and left a sharp, pointed peak
 7. What does the word "erratics" mean as it is used in the passage?
-   A. Glaciers that suddenly surge forward much faster than usual
-  *B. Big boulders left where they clearly do not belong
+  *A. Big boulders left where they clearly do not belong
+   B. Glaciers that suddenly surge forward much faster than usual
    C. Bowl-shaped hollows carved high on a mountain
    D. Ridges that mark how far the ice once reached
 8. What does "scouring" most likely mean in the sentence about the Great Lakes?
@@ -46,5 +46,5 @@
 10. Why do scientists watch glaciers closely today?
    A. The ice sheets are expected to cover North America again
    B. The glaciers supply most of the water for large cities
-  *C. Glaciers grow or shrink as the climate around them changes
-   D. Glaciers are the best record of the oldest rocks on Earth
+   C. Glaciers are the best record of the oldest rocks on Earth
+  *D. Glaciers grow or shrink as the climate around them changes

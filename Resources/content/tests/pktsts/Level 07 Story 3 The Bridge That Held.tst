@@ -1,37 +1,37 @@
 1. Why did Freya lower her forehead onto the lab table when the partners were read?
    A. She had hoped to work with her best friend instead
    B. She was worried that she knew nothing about bridges
-  *C. She had long hoped to beat Felix, who was now her partner
-   D. Felix had already told the class he would not work with her
+   C. Felix had already told the class he would not work with her
+  *D. She had long hoped to beat Felix, who was now her partner
 2. How would the winning bridge be chosen?
    A. By how little glue and how few sticks the pair had used
-  *B. By how much weight it held compared with its own weight
+   B. By how closely it matched the design of a real bridge
    C. By how long it held the full bucket before it cracked
-   D. By how closely it matched the design of a real bridge
+  *D. By how much weight it held when compared with its own weight
 3. Why did Felix first want to build a truss?
-   A. The Romans had built trusses that were still standing
-  *B. He believed a triangle keeps its shape when pushed on
+  *A. He believed a triangle keeps its shape when pushed on
+   B. The Romans had built trusses that were still standing
    C. A truss would use fewer sticks than an arch would need
    D. Ms. Ingram had told the class trusses were strongest
 4. How did Freya get her sticks to bend into a curve?
    A. She warmed them with a hair dryer until they bent
-   B. She glued short pieces end to end along a curve
+  *B. She soaked them in water, then tied them
    C. She clamped them around a bowl for a whole week
-  *D. She soaked them in water overnight and tied them
+   D. She glued short pieces end to end along a curve
 5. What happened to the model arch when the books were stacked on it?
-  *A. Its ends slid apart until it lay flat, though no stick broke
+   A. It folded in the middle like a drinking straw after four books
    B. It snapped at the top where it was squeezed the hardest
    C. It held all six books without showing any damage at all
-   D. It folded in the middle like a drinking straw after four books
+  *D. Its ends slid apart until it lay flat, though no stick broke
 6. The story says the truss "buckled in the middle." What does "buckled" most likely mean here?
-   A. Was tied together tightly with string
+  *A. Bent and gave way under the pressure
    B. Grew heavier under the weight of the books
-  *C. Bent and gave way under the pressure
+   C. Was tied together tightly with string
    D. Lifted off the table at both of its ends
 7. What did Freya notice when she compared the two broken models?
    A. Both had failed because they used far too much glue
-  *B. The truss failed at its top and the arch at its bottom
-   C. The arch had held more books only because it was heavier
+   B. The arch had held more books only because it was heavier
+  *C. The truss failed at its top and the arch at its bottom
    D. Both had broken at exactly the same point in the middle
 8. What was the main idea of the design the two drew together?
    A. Use only triangles, since the arch had failed completely
@@ -40,9 +40,9 @@
    D. Leave out the arch and double the truss to save on weight
 9. Which detail best shows that Freya and Felix had begun to work well together?
    A. They stopped arguing about the bridge altogether
-   B. They split the work so they would rarely need to talk
+  *B. Each one tried the other's ideas before calling them wrong
    C. They let Ms. Ingram settle each of their disagreements
-  *D. Each tried the other's ideas before calling them wrong
+   D. They split the work so they would rarely need to talk
 10. What does the ending of the story suggest?
    A. Felix is embarrassed that their bridge finally broke
   *B. The two are already planning to work together again

@@ -1,41 +1,41 @@
 1. Why do some biologists call a honeybee colony a superorganism?
    A. It contains far more bees than any other kind of insect nest
-  *B. Its members work together so closely it acts like one creature
+   B. It survives much longer than any of the bees that belong to it
    C. Its queen controls the actions of every bee by her own dances
-   D. It survives much longer than any of the bees that belong to it
+  *D. Its members work together so closely that it acts like one creature
 2. In what order does a worker usually take on her duties?
    A. Forager first, then nurse, then cleaner of cells
    B. Guard first, then builder of comb, then nurse
   *C. Cleaner of cells first, then nurse, then forager
    D. Nurse first, then forager, then guard at the door
 3. How did Karl von Frisch keep track of which bee was which?
-   A. He raised each bee in a separate glass cell
-  *B. He marked individual bees with dots of paint
+  *A. He marked individual bees with dots of paint
+   B. He raised each bee in a separate glass cell
    C. He fed each one sugar water of a different color
    D. He followed each bee as it flew back from a dish
 4. What message does the round dance give to the other bees?
-  *A. Food is close by, and it is worth searching for
+   A. The food is far away, about a kilometer or more
    B. Food lies straight toward the sun from the hive
    C. The hive is in danger and must be guarded now
-   D. The food is far away, about a kilometer or more
+  *D. Food is close by, and it is well worth searching for
 5. A forager waggles straight downward on the comb. What does this most likely tell her sisters?
    A. The food lies a short distance below the hive
-   B. The food lies directly toward the sun
-  *C. The food lies directly away from the sun
+  *B. The food lies directly away from the sun
+   C. The food lies directly toward the sun
    D. The food lies close enough for a round dance
 6. What does the length of each waggle run tell the other bees?
    A. How much food the dancer found
-  *B. How far away the food lies
-   C. Which way to fly from the hive
+   B. Which way to fly from the hive
+  *C. How far away the food lies
    D. How many bees should fly out
 7. Why do dancers gradually change the angle of their waggle runs during the day?
-   A. The comb slowly tilts as the bees fill it with food
+  *A. The sun keeps moving across the sky as the hours go past
    B. Tired bees lose track of the direction they first used
-  *C. The sun keeps moving across the sky as the hours go by
+   C. The comb slowly tilts as the bees fill it with food
    D. Other bees have already visited the first flowers
 8. What does the word "vigor" most likely mean in the sentence about a bee that has found a rich source?
-   A. Accuracy
-  *B. Strength
+  *A. Strength
+   B. Accuracy
    C. Direction
    D. Distance
 9. What did the radar study of 2005 show?

@@ -1,50 +1,50 @@
-1. What was Alfred Wegener's main profession?
-   A. Geologist who studied mountains
-   B. Ship captain on polar voyages
-   C. Collector of fossils
-  *D. Meteorologist
-2. What did Wegener name the single giant landmass that he believed once existed?
-   A. Glossopteris
-   B. Mesosaurus
-   C. Mid-Atlantic Ridge
-  *D. Pangaea
-3. Why was the Mesosaurus evidence important?
-  *A. A freshwater reptile could not cross an ocean, yet it lived on two continents.
-   B. Mesosaurus lived only in Antarctica.
-   C. Its fossils proved that land bridges had once connected the continents.
-   D. It was the largest animal of its time.
+1. Why does the article suggest Wegener was willing to question ideas that geologists took for granted?
+   A. He had studied geology in Berlin under famous critics
+   B. He had mapped the ocean floor during his expeditions
+   C. He had found the first Mesosaurus fossils himself
+  *D. He came to geology from outside, as a meteorologist
+2. Why did the Mesosaurus fossils matter so much to Wegener's argument?
+   A. Its fossils showed that land bridges had once joined the continents
+   B. Its bones were found in Antarctica, far from any of today's reptiles
+  *C. A freshwater reptile could not swim an ocean, yet it lived on both sides
+   D. It was the only animal whose fossils appear on every single continent
+3. Why was it significant that Glossopteris seeds were heavy?
+  *A. They could not have been blown across the oceans
+   B. They could have been carried across the sea by birds
+   C. They sank into the mud and formed the coal deposits
+   D. They grew only in the cold climates near the poles
 4. What did the coal found in Antarctica suggest?
-   A. Antarctica was once covered by even thicker glaciers than it has today.
-   B. People once lived and farmed in Antarctica.
-  *C. Antarctica was once warmer and in a different position.
-   D. Coal can form in freezing conditions.
+  *A. That the land was once in a warmer position on the globe
+   B. That Antarctica was once covered by even thicker glaciers
+   C. That coal can form from ice under enormous pressure
+   D. That ancient people once lived and farmed in Antarctica
 5. What was the main reason most geologists rejected continental drift?
-   A. Wegener had no evidence of any kind to support it.
-  *B. He could not explain how continents could move.
-   C. Wegener refused to publish his ideas in a book.
-   D. Fossils showed that the continents had never been joined.
-6. How did geologists who rejected drift explain the matching fossils?
-   A. By saying that the fossils were fakes
-   B. By saying the animals had swum from one continent to another
-  *C. By imagining land bridges that later sank
-   D. By saying glaciers had carried the fossils across the ocean
-7. What did Marie Tharp discover?
-   A. Fossils of Glossopteris buried deep in the ice of Antarctica
-  *B. A deep valley along the center of the Mid-Atlantic Ridge
-   C. The cause of Earth's magnetic field
-   D. The first accurate map of Pangaea
-8. How did the magnetic stripes support seafloor spreading?
-   A. The stripes showed that continents plow through the seafloor like ships through ice.
-  *B. The stripes on the two sides of a ridge were mirror images.
-   C. The stripes proved that Earth's magnetic field has never changed direction.
-   D. The stripes were found only on land, far from any ocean.
+   A. Wegener had no fossil evidence to support his idea
+   B. The fit of the coastlines turned out to be inaccurate
+   C. Wegener refused to publish his theory in a full book
+  *D. Wegener could not explain how whole continents could move
+6. What does the word "mechanism" most likely mean in the phrase "a believable mechanism"?
+  *A. A process explaining how something happens
+   B. A machine that measures the speed of moving rock
+   C. A piece of evidence taken from ancient fossils
+   D. A theory that has been accepted by physicists
+7. What did Marie Tharp notice in her maps of the ocean floor?
+   A. Fossils of Glossopteris buried under the Atlantic seafloor
+   B. Magnetic stripes that formed mirror images on either side
+  *C. A deep valley running along the center of an undersea ridge
+   D. A sunken land bridge that once joined Africa to South America
+8. How did the magnetic stripes support the idea of seafloor spreading?
+   A. They showed that the magnetic field had never once changed
+  *B. The stripes on each side of a ridge were mirror images
+   C. They showed continents plowing through the seafloor
+   D. They were strongest where the continents fit together
 9. How does plate tectonics differ from Wegener's original idea?
-  *A. Continents ride along as parts of moving plates.
-   B. It says that the continents have never moved at all.
-   C. It says the continents move many meters every year.
-   D. It says that Pangaea never existed.
-10. What lesson does the final paragraph draw from Wegener's story?
-   A. Scientists should never question ideas that most experts accept.
-   B. Evidence alone is always enough to prove a theory true.
-  *C. A good idea needs evidence and an explanation of how it works.
-   D. People from outside a field are usually wrong about it.
+   A. Continents move many meters each year rather than a few centimeters
+  *B. Continents ride on plates rather than plowing through the seafloor
+   C. Continents have stayed in place while only the ocean floors have moved
+   D. Continents were never joined in a single landmass such as Pangaea
+10. Which statement best expresses the author's view of Wegener's story?
+   A. Experts should accept new ideas as soon as evidence appears
+   B. Evidence alone is always enough to prove a theory correct
+   C. Scientists from outside a field are usually right about that field
+  *D. A strong idea may wait for the explanation and tools it needs

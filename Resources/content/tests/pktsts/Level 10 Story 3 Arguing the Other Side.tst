@@ -1,50 +1,50 @@
-1. Why did Priya first think the debate would be easy?
-   A. She had won every debate she had ever entered.
-   B. Marcus had written their speech.
-   C. Ms. Brennan had told her the topic ahead of time.
-  *D. She already had strong opinions in favor of a park.
-2. Why did Ms. Brennan put Priya on the side she disagreed with?
-   A. She wanted Priya to lose.
-  *B. She believed a good debater must understand the other side well enough to argue it honestly.
-   C. There were not enough students on the parking side, so someone had to switch.
-   D. Priya had asked for that side.
-3. Why was Priya's first research a "poor job"?
-   A. She did not use the library.
-  *B. She found mostly advertisements.
-   C. She wrote far too much.
-   D. She copied the notes that her opponents had left on a desk in the classroom.
-4. What did Marcus suggest they do instead?
-   A. Ask Ms. Brennan to switch them to the park side of the debate
-   B. Watch videos of famous debates
-  *C. Talk to the people who actually wanted the parking lot
-   D. Visit a park in another city
-5. What was Mr. Okonkwo's main concern?
-  *A. His customers could not find parking and often gave up.
-   B. He disliked trees and parks.
-   C. He wanted to buy the rail yard himself and build a bigger shop on it.
-   D. Delivery trucks blocked the door of his shop every morning.
-6. What does the sentence "those problems had faces" suggest?
-   A. Priya drew pictures of the people she interviewed.
-  *B. The problems felt real once she had met the people affected by them.
-   C. The people hid their faces.
-   D. Priya felt embarrassed about asking strangers questions on a busy street.
-7. Which was NOT one of the three arguments Priya and Marcus used?
-   A. Small businesses were losing customers.
-   B. People with limited mobility needed parking close to the clinic.
-   C. Double-parked trucks made the street unsafe.
-  *D. Parking lots are more beautiful than parks.
-8. How had Priya's view changed by the end of the story?
-  *A. She still wanted a park but saw the real question as how to help everyone who used the street.
-   B. She decided that parking lots are always better than parks.
-   C. She decided debates are pointless.
-   D. She stopped caring about the rail yard.
-9. What did the four students do after the debate?
-   A. They held a second debate with the sides switched so that everyone could argue the opposite view.
-   B. They started a petition for a garage.
-   C. They asked Mr. Okonkwo to move.
-  *D. They sent the city council a plan that combined a park with a small parking area.
-10. What does Priya's reminder, "Find out why they think that," show about her?
-   A. She plans to prove her opponents wrong.
-   B. She has given up all of her own opinions and now agrees with everyone she meets.
-  *C. She has learned to seek out other people's reasons.
-   D. She wants to join the city council so that she can decide such questions herself.
+1. Why did Imogen expect the debate to be easy at first?
+   A. She had won every debate she had entered that year
+   B. She knew the judges already favored building a park
+  *C. She expected to argue for the park she wanted
+   D. She had already interviewed the shop owners nearby
+2. What reason did Mr. Halvorsen give for assigning Imogen the parking-lot side?
+   A. Kwame had asked to argue for the parking lot with her
+   B. The other students had already chosen the park side
+  *C. She did not believe in it, and that was exactly the point
+   D. She knew the rail yard better than anyone in the class
+3. Why did Kwame suggest interviewing people on Gresham Street?
+  *A. Someone must want the lot, or it would not be proposed
+   B. Mr. Halvorsen required every team to interview voters
+   C. The park's supporters had refused to answer questions
+   D. The city council had asked students for their opinions
+4. Which problem did the people on Gresham Street NOT describe?
+  *A. Children with no safe place on the street to play
+   B. Patients missing appointments for lack of parking
+   C. Delivery trucks blocking the street every morning
+   D. Customers circling the block and then giving up
+5. What does the phrase "the problems had faces" most likely mean?
+   A. The problems were printed on the signs along the street
+   B. The problems were described in the council's agenda
+   C. The problems were easy to see from the rail yard
+  *D. The problems belonged to real people she had now met
+6. Why did Kwame want to use what Mr. Gallardo had told Imogen?
+   A. He thought the judges already knew about it
+  *B. It was a concrete example likely to persuade
+   C. He wanted to embarrass the shop's landlord
+   D. It proved the park would cost more than a lot
+7. Why did Imogen believe that leaving out the shop's name would not protect Mr. Gallardo?
+   A. Kwame had already told two of the judges about the shop
+   B. The shop's name was printed on every boot tag in her notebook
+   C. Mr. Gallardo planned to announce the closing at the debate
+  *D. Anyone who knew the street would recognize the only such shop there
+8. What did one judge's comment suggest about the lost round?
+   A. Imogen had spoken too quietly to be heard clearly
+   B. Idris and Juno had broken the rules of the debate
+  *C. The example they left out might well have won the round
+   D. The parking-lot side could never win against parks
+9. Why did Imogen appreciate Kwame's silence after he read the ballot?
+   A. She was far too tired to discuss the debate any further
+  *B. He accepted the cost of her choice without blaming her
+   C. She did not want Idris and Juno to hear them argue
+   D. He had already told Mr. Halvorsen what had happened
+10. What does the sign in Mr. Gallardo's window most likely suggest at the end?
+  *A. He may still hope to keep the shop open after all
+   B. He has moved his shop to a street with more parking
+   C. He has already decided to close before the new year
+   D. He has learned that the city will build the parking lot

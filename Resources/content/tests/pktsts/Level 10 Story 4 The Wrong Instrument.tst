@@ -1,45 +1,50 @@
-1. Why did Kenji want to play the trumpet?
-  *A. He had loved a trumpet player he saw in the park at age six.
-   B. His older brother played the trumpet.
-   C. Mr. Alvarez had told him that his lips were the right shape for a trumpet.
-   D. He thought it would be light to carry.
-2. Why was Kenji given the tuba?
-   A. He checked "tuba" by accident.
-   B. The school had run out of trumpets.
-   C. His sister had secretly told Mr. Alvarez that he wanted to play the tuba.
-  *D. The band needed one, and he had agreed to play anything the band needed.
-3. What does the detail about Kenji checking the box "without reading carefully" suggest about him?
-  *A. He sometimes rushes without paying attention.
-   B. He has trouble reading.
-   C. He had secretly wanted the tuba from the start.
-   D. He was trying to trick Mr. Alvarez into giving him a special instrument.
-4. What advice helped Kenji play his first good note?
-   A. Blow as hard and fast as possible.
-   B. Press his lips tightly against the mouthpiece.
-   C. Take tiny, quick breaths between each note and keep his cheeks puffed out.
-  *D. Use a wide, slow, warm stream of air, as if fogging up a window.
-5. Why did Kenji feel "a little invisible" in rehearsals?
-   A. He sat behind a tall curtain.
-   B. Mr. Alvarez never once spoke to him or looked his way during practice.
-  *C. Others played the melody; his part was a plain bass line.
-   D. He was often late.
-6. What went wrong during the march at the winter concert?
-   A. Kenji's tuba got stuck and would not make a sound.
-   B. The lights went out.
-   C. Mr. Alvarez dropped his baton and had to stop the band in the middle of the piece.
-  *D. The percussion lost its place, and the band began to fall apart.
-7. How did Kenji help the band?
-   A. He played the melody louder than the trumpets.
-   B. He waved at the drummer.
-  *C. He kept playing steadily on the beat for others to follow.
-   D. He stopped playing so that everyone could hear the clarinets and find their place.
-8. What does Mr. Alvarez mean when he says "the bass tells everybody where home is"?
-   A. The tuba player tells everyone when rehearsal is over.
-  *B. The bass gives the band a steady foundation.
-   C. The bass is always the loudest instrument, so the audience hears it most clearly.
-   D. Bass notes are easy to hum.
-9. Why does Kenji decide to stay with the tuba?
-   A. He thinks he is too far behind to learn the trumpet now.
-  *B. He has come to value the tuba and the way it supports the whole band.
-   C. Mr. Alvarez will not let him switch.
-   D. The trumpet seat is taken.
+1. How is the story told?
+   A. Through Gideon's diary, written over one school year
+   B. Through Hattie's memories of her brother's first year
+   C. Through a band director's notes on his new players
+  *D. Through letters between Gideon and his great-aunt
+2. Why was Gideon assigned the tuba instead of the trumpet?
+   A. Mr. Haddad thought his lips were far better suited to a tuba
+   B. His sister Hattie had filled in his registration form
+  *C. He had checked a box promising to play whatever was needed
+   D. The school could not afford to buy another trumpet
+3. Why does Aunt Jo mention holding the measuring rod during her first summer as a surveyor?
+  *A. To show she knows how it feels to be given the heavy, dull job
+   B. To explain why she never learned to play an instrument
+   C. To suggest that Gideon should become a surveyor himself
+   D. To prove that surveying is harder work than playing music
+4. What change in technique finally produced a good note from the tuba?
+   A. Blowing a narrow, fast stream of air as trumpeters do
+   B. Holding the tuba upright instead of across his lap
+   C. Pressing his lips much harder against the mouthpiece
+  *D. Letting a wide, slow, warm breath fall into the horn
+5. What does the word "sustaining" most likely mean in the phrase "sustaining each note until I run out of breath"?
+   A. Repeating it quickly
+   B. Playing it softly
+   C. Raising it higher
+  *D. Holding it steadily
+6. Why does Aunt Jo write about surveyors' benchmarks?
+   A. She wants Gideon to visit one on his way to school
+  *B. She is hinting that the tuba is a quiet foundation
+   C. She is describing her own job to fill up the letter
+   D. She hopes Gideon will photograph one for her
+7. What happened during the march at the winter concert?
+   A. The tuba part was dropped, and the trumpets took it over
+  *B. The band began to fall apart until he held the beat
+   C. Mr. Haddad stopped the band and started the march again
+   D. The snare drum slowed down and the clarinets rushed ahead
+8. What does Gideon mean by "from where they were sitting, nothing had" happened?
+  *A. The audience could not tell the band nearly failed
+   B. The audience had left before the march began
+   C. The audience was seated too far away to hear him at all
+   D. The audience did not like the march in any case
+9. What can the reader infer from Gideon's postscript about the benchmarks?
+   A. He is annoyed that his aunt wrote about her old job
+   B. He thinks the benchmark story was meant for Hattie
+   C. He has decided to study surveying in high school
+  *D. He now sees how her comparison fits his own part in the band
+10. Which statement best describes how Gideon changes over the course of the letters?
+   A. He goes from loving the tuba to wishing for the trumpet
+   B. He goes from shyness to wanting to play the melody solo
+  *C. He goes from resenting the tuba to choosing to keep it
+   D. He goes from trusting Mr. Haddad to doubting his advice
