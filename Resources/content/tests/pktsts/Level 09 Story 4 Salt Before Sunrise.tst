@@ -47,4 +47,4 @@
    A. She wants Jasper to apologize to the diner in person
    B. She plans to stop taking orders from the diner
    C. She is too tired to talk about the morning
-  *D. She trusts Jasper to run the opening again
+  *D. She trusts Jasper to open the shop again

@@ -30,7 +30,7 @@
    D. She hopes Gideon will photograph one for her
 7. What happened during the march at the winter concert?
    A. The tuba part was dropped, and the trumpets took it over
-  *B. The band began to fall apart until he held the beat
+  *B. The band began to fall apart until Gideon held it
    C. Mr. Haddad stopped the band and started the march again
    D. The snare drum slowed down and the clarinets rushed ahead
 8. What does Gideon mean by "from where they were sitting, nothing had" happened?
