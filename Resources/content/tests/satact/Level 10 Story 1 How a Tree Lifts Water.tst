@@ -4,7 +4,7 @@
    C. How root pressure pushes water and minerals up a tree trunk
    D. How engineers learned the limits of pumps in deep mine shafts
 2. Why does the author describe the suction pump used in old wells?
-   A. To show that a tree lifts its water on the same principle as a well pump
+   A. To show that a tree lifts water on the same principle as a well pump
    B. To explain how the weight of the air pushes water to the treetops
   *C. To rule out suction, since such a pump cannot lift water past ten meters
    D. To show how miners first measured the height of the tallest trees
@@ -12,7 +12,7 @@
   *A. It is weak, missing in many trees and strongest at night.
    B. It is so strong that it forces water out of the leaf edges.
    C. It works only by day, while the leaf pores are open.
-   D. It is strongest on hot afternoons, when the leaves are shut.
+   D. It is strongest on hot afternoons, when the pores are shut.
 4. According to the passage, what supplies the energy that lifts water in a tree?
    A. The roots, by squeezing water up into the trunk
    B. The sugar that the leaves make during photosynthesis
@@ -22,7 +22,7 @@
    A. the clinging of water to the walls of a narrow tube
   *B. the attraction of water molecules to one another
    C. the escape of water vapor through pores in a leaf
-   D. the pressure that builds in the roots at night
+   D. the pressure that builds up in the roots at night
 6. What happens when a botanist cuts into a stem on a sunny day?
    A. The water oozes from the cut, as it would from a squeezed hose.
    B. Air rushes into the cut and the stem starts to make faint clicks.
@@ -38,7 +38,7 @@
    B. The highest leaves receive more sunlight than they can use.
    C. The top branches are younger than the lower ones.
    D. The highest leaves lose the most water through their pores.
-9. Which feature helps a tree keep its leaves supplied after some of its xylem cells fail?
+9. According to the passage, what helps a tree keep its leaves supplied after some of its xylem cells fail?
    A. Root pressure refills broken cells at night.
   *B. Water can travel along many parallel paths.
    C. The living xylem cells seal each break quickly.
@@ -46,5 +46,5 @@
 10. Which statement best describes what researchers have estimated about the greatest possible height of a tree?
   *A. It lies not far above the height of the tallest trees now standing.
    B. It is about ten meters, the same as the limit of a suction pump.
-   C. Trees could grow without any limit if their roots went deep enough.
+   C. Trees could grow without limit if their roots went deep enough.
    D. The tallest redwoods have already passed it and are now shrinking.

@@ -10,7 +10,7 @@
   *D. The ferry's schedule had always cut short her evenings in town.
 3. What does the captain's habit of tapping a gauge that had never been wrong most likely suggest about him?
   *A. He values routine and careful attention in his work.
-   B. He distrusts the old gauges on the engine.
+   B. He quietly distrusts the old gauges on the ferry's engine.
    C. He wants to avoid answering Tova's remark about the bridge.
    D. He is nervous about the day when he must finally retire.
 4. How does the story describe the two brothers who owned the hardware store?
@@ -20,11 +20,11 @@
    D. They walked the deck to calm a baby who would not sleep.
 5. According to the schoolteacher, what would she miss about the ferry?
    A. The long talks with her sister during the crossing
-   B. Feeding the gulls in spite of the posted sign
-   C. Watching the captain steer the boat through fog
+   B. Feeding the gulls in spite of the sign on the rail
+   C. Watching the captain steer the boat through the fog
   *D. Forty quiet minutes when no one could reach her
 6. What can the reader infer about Tova from her thoughts after she talks with the schoolteacher?
-   A. She decides that the schoolteacher is wrong about what young people want.
+   A. She decides that the schoolteacher is wrong about the young.
    B. She regrets having taken a job on the ferry for the summer.
   *C. She begins to see the crossing as something other than lost time.
    D. She resolves to visit the schoolteacher once the bridge opens.
@@ -46,5 +46,5 @@
 10. Why does the story end with Tova looking down at the ferry from the bridge?
    A. To show that she now regrets leaving the island to go to college
    B. To suggest that the ferry will soon begin running again
-   C. To suggest that the new bridge will prove less safe than the old ferry
+   C. To suggest that the bridge is less safe than the old ferry
   *D. To show that she feels the ferry's loss even as she uses the bridge
