@@ -1,50 +1,50 @@
-1. Which choice best describes what happens in the passage?
-   A. A young tuner competes with her mentor to win the trust of a difficult customer.
-  *B. An apprentice on her first solo job decides that listening to an instrument matters more than following a fixed standard.
-   C. An elderly man tries to persuade a tuner to help him sell his late wife's piano.
-   D. A young woman discovers that she would rather be a concert pianist than a piano tuner.
-2. The description of Mr. Sato speaking "in the flat tone he used for weather reports" mainly suggests that he
-   A. privately doubts that Ines is prepared for the job.
-   B. is annoyed at being interrupted while he works.
-   C. has forgotten how important the appointment is.
-  *D. chooses to treat a significant moment as an ordinary one.
-3. As used in the passage, "emissary" most nearly means
-  *A. a representative sent on someone else's behalf.
-   B. a student who has not yet finished training.
-   C. a critic who judges the work of others.
-   D. a guest who arrives without being invited.
-4. According to the passage, why is Ines reluctant to raise the piano to concert pitch?
-   A. She has not brought the tools needed for the job.
-   B. Mr. Hartigan refuses to pay for more than one visit.
-  *C. The added tension might break some of the old strings.
-   D. She cannot hear the difference between the two pitches.
-5. Which choice provides the best evidence for the answer to the previous question?
-  *A. "Some strings, rusted where they wrapped around the tuning pins, might not survive the stretch."
-   B. "The sound that came back was soft and curiously whole, like a voice heard through a wall."
-   C. "In eight months of apprenticeship she had tuned forty pianos..."
-   D. "It took nearly three hours. Mr. Hartigan did not leave the room."
-6. Mr. Hartigan's remark that Ruth "let the piano drift on purpose" most strongly suggests that
-   A. Ruth had little interest in caring for the instrument.
-  *B. the lowered pitch suited the range of Ruth's singing voice.
-   C. Mr. Hartigan blames his wife for the piano's poor condition.
-   D. the piano was damaged before Ruth ever owned it.
-7. The statement that "a perfectly tuned piano is a piano in which every interval is very slightly wrong" mainly serves to
-   A. criticize the methods that Mr. Sato taught Ines.
-   B. suggest that Ines does careless work when she is alone.
-   C. explain why the piano on Fenwick Lane could not be repaired.
-  *D. highlight a paradox of the craft that fascinates Ines.
-8. The comparison of the bass strings to "animals turning in their sleep" chiefly conveys
-   A. the danger of working on an old instrument.
-   B. Ines's fear that the strings will snap.
-  *C. the deep sound of the strings as they gradually come to rest.
-   D. the damage that years of neglect have done to the piano.
-9. Over the course of the passage, Ines's view of the tuning fork changes from
-  *A. an absolute standard of truth to a useful agreement among instruments.
-   B. a useful tool to an object she no longer needs.
-   C. a gift from her mentor to a reminder of her mistakes.
-   D. a confusing device to one she finally understands how to use.
-10. Mr. Sato's final response suggests that he
-   A. plans to return to the house and redo the tuning himself.
-   B. is disappointed that Ines did not raise the pitch.
-   C. has not really understood what Ines describes.
-  *D. approves of her decision because it reflects what he taught her.
+1. Which statement best describes the passage?
+   A. An apprentice asks her employer in a letter for permission to raise a piano's pitch.
+   B. An old man writes to a piano shop to complain about a tuning done by an apprentice.
+  *C. An apprentice explains in a letter why she left an old piano below standard pitch.
+   D. A tuner describes her first lesson in setting the temperament of a grand piano.
+2. Why did Tamsin write to Mr. Sato before he returned?
+   A. She needed his permission before she could finish the job.
+   B. She had to report that she had broken several of the strings.
+   C. She had missed an appointment and needed to explain why.
+  *D. She wanted him to hear her account before he saw the invoice.
+3. Why did Mr. Whitcombe call the shop after eleven years?
+  *A. His granddaughter, who takes lessons, was coming to stay.
+   B. He wanted to sell the old piano now that his wife had died.
+   C. He had decided to take up piano lessons himself after retiring.
+   D. A neighbor had complained that the old piano sounded sour.
+4. What does the word "sullen" most likely mean as it is used to describe the beat Tamsin heard?
+   A. sharp and piercing
+  *B. dull and gloomy
+   C. loud and angry
+   D. faint and distant
+5. What reason does Tamsin give Mr. Sato for not raising the piano to concert pitch?
+   A. Mr. Whitcombe would not pay for more than a single visit to the house.
+   B. She had not brought the tools needed for a pitch raise.
+  *C. The added tension might break strings that looked corroded.
+   D. The frame of the old piano had already begun to crack.
+6. What did Mr. Whitcombe suspect about the piano's low pitch?
+   A. His wife had never noticed that it had gone out of tune.
+   B. The damp in the house had slowly loosened every string.
+   C. An earlier tuner had set it low to protect the strings.
+  *D. His wife had let it drift to suit her low singing voice.
+7. What happened when Tamsin played a folk song after the tuning?
+   A. Mr. Whitcombe asked her to stop because it made him sad.
+  *B. Mr. Whitcombe began to sing along, a little behind the tune.
+   C. Mr. Whitcombe played the melody while she added chords.
+   D. Mr. Whitcombe said that the piano still sounded too low.
+8. What does Tamsin offer to do if Mr. Sato disagrees with her decision?
+   A. Refund the fee to Mr. Whitcombe out of her own weekly wages
+   B. Ask another tuner from the shop to redo the whole job
+  *C. Return on her own time and raise the pitch in stages
+   D. Write to Sylvie's teacher to explain the piano's pitch
+9. What can the reader infer from the postscript of the letter?
+  *A. Her feelings about the visit, more than the strings, decided the matter.
+   B. She has discovered that the strings were far worse than she thought.
+   C. She plans to return to Wexley Lane to test the strings with a hammer.
+   D. She now believes that the shop's instructions about pitch are wrong.
+10. Which statement best describes the tone of Tamsin's letter?
+   A. angry and defiant toward all of the shop's instructions
+   B. cheerful and careless about the risk she has taken
+   C. fearful and apologetic, pleading to keep her job
+  *D. respectful and careful, yet uneasy about her choice
