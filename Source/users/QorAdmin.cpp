@@ -416,7 +416,7 @@ bool QorAdmin::logScore(ScoreRecord score)
     if (!m_scores || mUserName.empty())
         return false;
     const Clock& clock = m_clock ? *m_clock : SystemClock::instance();
-    score.seconds = static_cast<float>(clock.secondsSince2001());
+    score.seconds = clock.secondsSince2001();
     score.name = scoreName(score.name);
     score.setName = scoreName(score.setName);
     score.optionSet = scoreName(score.optionSet);

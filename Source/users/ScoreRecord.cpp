@@ -2,6 +2,10 @@
 
 #include "base/Encoding.h"
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
 namespace qor {
 
 std::string scoreName(std::string_view macRoman)
@@ -31,14 +35,20 @@ std::string nameOf(const PlistValue& d, const char* key)
     const PlistValue* v = d.find(key);
     if (!v)
         return {};
-    auto roman = utf8ToMacRoman(v->toString());
-    return roman ? scoreName(*roman) : std::string();
+    if (v->type() != PlistValue::Type::String)
+        return {};
+    return scoreName(utf8ToMacRomanLossy(v->toString()));
 }
 
 int32_t int32Of(const PlistValue& d, const char* key, int32_t def)
 {
     const PlistValue* v = d.find(key);
-    return v ? static_cast<int32_t>(v->toInt(def)) : def;
+    if (!v || (v->type() != PlistValue::Type::Integer && v->type() != PlistValue::Type::Real))
+        return def;
+    double x = v->toReal(def);
+    if (!(x >= INT32_MIN && x <= INT32_MAX))
+        return def;
+    return static_cast<int32_t>(v->toInt(def));
 }
 
 }  // namespace
@@ -51,13 +61,17 @@ bool scoreFromPlist(const PlistValue& value, ScoreRecord& score)
     score.speed = int32Of(value, scorekey::kSpeed, 0);
     score.percent = int32Of(value, scorekey::kPercent, -1);
     const PlistValue* secs = value.find(scorekey::kSeconds);
-    score.seconds = secs ? static_cast<float>(secs->toReal(0.0)) : 0.0f;
+    if (secs && (secs->type() == PlistValue::Type::Real || secs->type() == PlistValue::Type::Integer
+                 || secs->type() == PlistValue::Type::Date)) {
+        double t = secs->type() == PlistValue::Type::Date ? secs->toDate(0.0) : secs->toReal(0.0);
+        score.seconds = std::isfinite(t) ? t : 0.0;
+    }
     score.name = nameOf(value, scorekey::kName);
     score.setName = nameOf(value, scorekey::kSetName);
     score.optionSet = nameOf(value, scorekey::kOptionSet);
     score.option = nameOf(value, scorekey::kOption);
     const PlistValue* mode = value.find(scorekey::kNormalMode);
-    score.normalMode = mode && mode->toBool(false);
+    score.normalMode = mode && mode->type() == PlistValue::Type::Bool && mode->toBool(false);
     return true;
 }
 

@@ -20,7 +20,7 @@ namespace qor {
 struct ScoreRecord {
     int32_t speed = 0;       // words per minute
     int32_t percent = -1;    // 0 to 100; -1 for a cancelled test
-    float seconds = 0;       // when it was logged, seconds since 1 January 2001
+    double seconds = 0;      // when it was logged, seconds since 1 January 2001
     std::string name;        // story name, Mac OS Roman
     std::string setName;     // test set name, Mac OS Roman
     std::string optionSet;   // custom option set of a forced-speed test, else empty
@@ -49,9 +49,12 @@ inline constexpr const char* kNormalMode = "NormalMode";
 // A Mac OS Roman name cut to the 79 bytes a score holds.
 std::string scoreName(std::string_view macRoman);
 
-// The dictionary of one score (names written as UTF-8 text) and back. A
-// name that is not valid text leaves its field empty; every name is cut to
-// 79 bytes. False when the value is no dictionary.
+// The dictionary of one score (names written as UTF-8 text; the time as a
+// full-precision real) and back. A key that is missing or of another type
+// reads its default (speed 0, percent -1, time 0, names empty, self-paced
+// NO); a name with characters Mac OS Roman lacks is converted with "?" in
+// their place; every name is cut to 79 bytes. False when the value is no
+// dictionary (the record is then the default).
 PlistValue scoreToPlist(const ScoreRecord& score);
 bool scoreFromPlist(const PlistValue& value, ScoreRecord& score);
 

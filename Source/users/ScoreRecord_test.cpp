@@ -78,10 +78,10 @@ TEST(ScoreRecordPlist, KeysAndNames)
     expected.setName = std::string(79, 's');
     EXPECT_EQ(back, expected);
 
-    // Text Mac OS Roman cannot hold leaves the field empty.
-    d.set("Name", PlistValue::string("\xD0\x96"));
+    // A character Mac OS Roman lacks becomes "?"; the rest of the name stays.
+    d.set("Name", PlistValue::string("Story \xD0\x96"));
     ASSERT_TRUE(scoreFromPlist(d, back));
-    EXPECT_EQ(back.name, "");
+    EXPECT_EQ(back.name, "Story ?");
     EXPECT_FALSE(scoreFromPlist(PlistValue::integer(3), back));
 }
 

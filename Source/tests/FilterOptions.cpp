@@ -1,0 +1,278 @@
+#include "tests/FilterOptions.h"
+
+#include "base/Files.h"
+#include "base/Record.h"
+#include "tests/ScoresList.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace qor {
+
+namespace {
+
+bool on(uint32_t flag)
+{
+    return (flag & 0xFF) != 0;
+}
+
+// The speed and percentage tests of the BRS record (unsigned, as stored).
+bool passesSpeedAndPercent(const ScoreRecord& s, const BrsRequirements& brs)
+{
+    uint32_t speed = static_cast<uint32_t>(s.speed);
+    uint32_t percent = static_cast<uint32_t>(s.percent);
+    if (on(brs.bExcludeLowSpeed) && speed < brs.lowSpeed)
+        return false;
+    if (on(brs.bExcludeHighSpeed) && speed > brs.highSpeed)
+        return false;
+    if (on(brs.bRequirePercent) && percent < brs.requiredPercent)
+        return false;
+    return true;
+}
+
+std::string storyKey(const ScoreRecord& s)
+{
+    std::string key = scoreName(s.name);
+    key += '\0';
+    key += scoreName(s.setName);
+    return key;
+}
+
+bool contains(const std::string& name, const std::string& part)
+{
+    return name.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+// --- the filter record -----------------------------------------------------------------------
+
+std::string ResultsFilter::encode() const
+{
+    RecordWriter w(kSize);
+    w.i32(0, viewOption);
+    w.i32(4, excludeRepeatedCanceledFS);
+    w.i32(8, alwaysMatchBRS);
+    w.i32(12, bUsePartialNameSP);
+    w.i32(16, bUsePartialNameFS);
+    w.str(20, kNameField, partialNameSP);
+    w.str(20 + kNameField, kNameField, partialNameFS);
+    return w.toString();
+}
+
+bool ResultsFilter::decode(std::string_view bytes, ResultsFilter& out)
+{
+    if (bytes.size() < kSize)
+        return false;
+    RecordReader r(bytes);
+    out.viewOption = r.i32(0);
+    if (out.viewOption < 1 || out.viewOption > 3)
+        out.viewOption = 2;
+    out.excludeRepeatedCanceledFS = r.i32(4);
+    out.alwaysMatchBRS = r.i32(8);
+    out.bUsePartialNameSP = r.i32(12);
+    out.bUsePartialNameFS = r.i32(16);
+    out.partialNameSP = r.str(20, kNameField);
+    out.partialNameFS = r.str(20 + kNameField, kNameField);
+    return true;
+}
+
+// --- the reader's filter file ----------------------------------------------------------------
+
+FilterOptions& FilterOptions::instance()
+{
+    static FilterOptions shared;
+    return shared;
+}
+
+void FilterOptions::setDefaults()
+{
+    m_viewBrs = m_site;
+    m_exportBrs = m_site;
+    m_viewFilter = ResultsFilter{};
+    m_exportFilter = ResultsFilter{};
+}
+
+std::string FilterOptions::encode() const
+{
+    std::string out;
+    out.reserve(kFileSize);
+    out += m_viewBrs.encode();
+    out += m_viewFilter.encode();
+    out += m_exportBrs.encode();
+    out += m_exportFilter.encode();
+    return out;
+}
+
+void FilterOptions::decode(std::string_view bytes)
+{
+    setDefaults();
+    constexpr size_t brs = BrsRequirements::kSize;
+    constexpr size_t filter = ResultsFilter::kSize;
+    auto part = [&](size_t off, size_t n) {
+        return off + n <= bytes.size() ? bytes.substr(off, n) : std::string_view();
+    };
+    BrsRequirements b;
+    if (BrsRequirements::decode(part(0, brs), b))
+        m_viewBrs = b;
+    ResultsFilter f;
+    if (ResultsFilter::decode(part(brs, filter), f))
+        m_viewFilter = f;
+    if (BrsRequirements::decode(part(brs + filter, brs), b))
+        m_exportBrs = b;
+    f = ResultsFilter{};
+    if (ResultsFilter::decode(part(2 * brs + filter, filter), f))
+        m_exportFilter = f;
+}
+
+void FilterOptions::load(const std::string& filterPath, const BrsRequirements& site)
+{
+    m_path = filterPath;
+    m_site = site;
+    std::string bytes;
+    int status = fs::readFile(filterPath, bytes, kFileSize);
+    if (status == fs::kFileNotFound) {
+        setDefaults();
+        save();
+        return;
+    }
+    if (status != fs::kNoErr) {
+        setDefaults();
+        return;
+    }
+    decode(bytes);
+}
+
+void FilterOptions::userChanged(const std::string& externalFolder, std::string_view user, const BrsRequirements& site)
+{
+    load(fs::joinPath(fs::joinPath(fs::joinPath(externalFolder, "Users"), user), kFilterFileName), site);
+}
+
+bool FilterOptions::save()
+{
+    if (m_path.empty())
+        return false;
+    return fs::writeFileAtomic(m_path, encode(), fs::kFileMode) == fs::kNoErr;
+}
+
+BrsRequirements FilterOptions::getViewSelfPacedValues()
+{
+    if (m_viewFilter.alwaysMatchBRS)
+        m_viewBrs = m_site;
+    return m_viewBrs;
+}
+
+BrsRequirements FilterOptions::getExportSelfPacedValues()
+{
+    if (m_exportFilter.alwaysMatchBRS)
+        m_exportBrs = m_site;
+    return m_exportBrs;
+}
+
+bool FilterOptions::saveViewSelfPacedValues(const BrsRequirements& v)
+{
+    m_viewBrs = v;
+    return save();
+}
+
+bool FilterOptions::saveViewFilterValues(const ResultsFilter& v)
+{
+    m_viewFilter = v;
+    return save();
+}
+
+bool FilterOptions::saveExportSelfPacedValues(const BrsRequirements& v)
+{
+    m_exportBrs = v;
+    return save();
+}
+
+bool FilterOptions::saveExportFilterValues(const ResultsFilter& v)
+{
+    m_exportFilter = v;
+    return save();
+}
+
+bool FilterOptions::saveView(const BrsRequirements& brs, const ResultsFilter& filter)
+{
+    m_viewBrs = brs;
+    m_viewFilter = filter;
+    return save();
+}
+
+bool FilterOptions::saveExport(const BrsRequirements& brs, const ResultsFilter& filter)
+{
+    m_exportBrs = brs;
+    m_exportFilter = filter;
+    return save();
+}
+
+// --- filtered lists --------------------------------------------------------------------------
+
+FilteredScoresList::FilteredScoresList(int type, const std::vector<ScoreRecord>& scores, const BrsRequirements& site,
+                                       FilterOptions& filter)
+{
+    m_BRS = baseReadingSpeed(scores, site);
+    if (scores.empty())
+        return;
+    const bool exporting = type == kExport;
+    const bool known = type == kView || type == kExport || type == kGraph;
+    ResultsFilter f = exporting ? filter.getExportFilterValues() : filter.getViewFilterValues();
+    BrsRequirements brs = exporting ? filter.getExportSelfPacedValues() : filter.getViewSelfPacedValues();
+    if (!known)
+        f.viewOption = 1;
+
+    std::unordered_set<std::string> listed;
+    switch (f.viewOption) {
+    case 1:
+        for (const ScoreRecord& s : scores)
+            // A graph shows completed tests only.
+            if (!(type == kGraph && s.percent == -1))
+                m_list.push_back(s);
+        return;
+    case 2: {
+        for (const ScoreRecord& s : scores) {
+            // A repeat is a story already in the list, whatever its kind.
+            if (f.bUsePartialNameSP && !contains(s.name, f.partialNameSP))
+                continue;
+            if (on(brs.bExcludeRepeatCancelled) && !listed.insert(storyKey(s)).second)
+                continue;
+            if (!s.normalMode || !passesSpeedAndPercent(s, brs))
+                continue;
+            if (s.percent == -1 && (on(brs.bExcludeRepeatCancelled) || type == kGraph))
+                continue;
+            m_list.push_back(s);
+        }
+        return;
+    }
+    case 3:
+        for (const ScoreRecord& s : scores) {
+            if (s.normalMode)
+                continue;
+            if (f.bUsePartialNameFS && !contains(s.name, f.partialNameFS))
+                continue;
+            if (f.excludeRepeatedCanceledFS && !listed.insert(storyKey(s)).second)
+                continue;
+            if (type == kGraph && s.percent == -1)
+                continue;
+            m_list.push_back(s);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+const ScoreRecord* FilteredScoresList::getScoreAtIndex(int index) const
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    return &m_list[static_cast<size_t>(index)];
+}
+
+bool FilteredScoresList::isValidStory(std::string_view story, std::string_view set) const
+{
+    return std::any_of(m_list.begin(), m_list.end(), [&](const ScoreRecord& s) { return sameStory(s, story, set); });
+}
+
+}  // namespace qor

@@ -1,0 +1,218 @@
+#include "tests/ScoresList.h"
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/PropertyList.h"
+#include "shell/Messages.h"
+#include "shell/ObjUtils.h"
+#include "shell/QorAlert.h"
+
+#include <cmath>
+#include <string>
+#include <unordered_set>
+
+namespace qor {
+
+namespace {
+
+bool on(uint32_t flag)
+{
+    return (flag & 0xFF) != 0;
+}
+
+// The key of a story in a set, as the store compares them.
+std::string storyKey(std::string_view story, std::string_view set)
+{
+    std::string key = scoreName(story);
+    key += '\0';
+    key += scoreName(set);
+    return key;
+}
+
+}  // namespace
+
+bool sameStory(const ScoreRecord& a, std::string_view story, std::string_view set)
+{
+    return scoreName(a.name) == scoreName(story) && scoreName(a.setName) == scoreName(set);
+}
+
+int baseReadingSpeed(const std::vector<ScoreRecord>& scores, const BrsRequirements& brs)
+{
+    std::unordered_set<std::string> taken;
+    const ScoreRecord* chosen = nullptr;
+    for (const ScoreRecord& s : scores) {
+        if (on(brs.bExcludeRepeatCancelled) && !taken.insert(storyKey(s.name, s.setName)).second)
+            continue;
+        if (!isValidScore(s, brs))
+            continue;
+        if (!chosen || s.seconds > std::trunc(chosen->seconds))
+            chosen = &s;
+    }
+    return chosen ? chosen->speed : 0;
+}
+
+ScoresList::ScoresList(const std::string& externalFolder, std::string_view user)
+    : m_path(fs::joinPath(fs::joinPath(fs::joinPath(externalFolder, "Users"), user), kScoresFileName))
+{
+    load();
+}
+
+ScoresList::ScoresList(std::string path) : m_path(std::move(path))
+{
+    load();
+}
+
+void ScoresList::load()
+{
+    m_scores.clear();
+    PlistValue root;
+    int status = readPlistFile(m_path, root);
+    m_loadStatus = status == fs::kFileNotFound ? 0 : status;
+    if (status != 0)
+        return;
+    const PlistValue* array = root.find(scorekey::kScores);
+    if (!array)
+        return;
+    m_scores.reserve(array->items().size());
+    for (const PlistValue& item : array->items()) {
+        ScoreRecord r;
+        if (scoreFromPlist(item, r))
+            m_scores.push_back(std::move(r));
+    }
+}
+
+bool ScoresList::score(ScoreRecord& out, int index) const
+{
+    if (index < 0 || index >= count())
+        return false;
+    out = m_scores[static_cast<size_t>(index)];
+    return true;
+}
+
+bool ScoresList::save()
+{
+    // A file that exists but could not be read is never replaced.
+    if (m_loadStatus != 0 && m_loadStatus != kPlistUnreadable)
+        return false;
+    PlistValue list = PlistValue::array();
+    list.items().reserve(m_scores.size());
+    for (const ScoreRecord& s : m_scores)
+        list.append(scoreToPlist(s));
+    PlistValue root = PlistValue::dict();
+    root.set(scorekey::kScores, std::move(list));
+    if (writePlistFile(m_path, root) != fs::kNoErr)
+        return false;
+    m_loadStatus = 0;
+    return true;
+}
+
+bool ScoresList::addScore(const ScoreRecord& score)
+{
+    m_scores.push_back(score);
+    return save();
+}
+
+bool ScoresList::addScores(const std::vector<ScoreRecord>& scores)
+{
+    m_scores.insert(m_scores.end(), scores.begin(), scores.end());
+    return save();
+}
+
+bool ScoresList::removeScoreAtIndex(int index)
+{
+    if (index < 0 || index >= count())
+        return false;
+    m_scores.erase(m_scores.begin() + index);
+    return save();
+}
+
+bool ScoresList::removeAllScores()
+{
+    m_scores.clear();
+    return save();
+}
+
+bool ScoresList::isValidStory(std::string_view story, std::string_view set) const
+{
+    for (const ScoreRecord& s : m_scores)
+        if (sameStory(s, story, set))
+            return true;
+    return false;
+}
+
+bool ScoresList::compTest(const ScoreRecord& a, const ScoreRecord& b)
+{
+    return sameStory(a, b.name, b.setName);
+}
+
+// --- the store the user store asks ---------------------------------------------------------
+
+ScoresList ScoresFileStore::open(const std::string& user) const
+{
+    ScoresList list(m_external.empty() ? ObjUtils::externalPath() : m_external, user);
+    announceDamage(list);
+    return list;
+}
+
+void ScoresFileStore::announceDamage(const ScoresList& list) const
+{
+    if (list.loadStatus() == 0)
+        return;
+    if (list.loadStatus() == kPlistUnreadable) {
+        logLine("The score file " + list.path() + " did not parse and was kept aside.");
+        QorAlert::message(MessageTables::localizedString("ScoreFileDamaged", table::kError), kAlertOK,
+                          kSeverityWarning);
+    } else {
+        logLine("The score file " + list.path() + " could not be read.");
+        QorAlert::message(MessageTables::localizedString("ScoreFileUnreadable", table::kError), kAlertOK,
+                          kSeverityWarning);
+    }
+}
+
+std::vector<ScoreRecord> ScoresFileStore::scores(const std::string& user)
+{
+    std::vector<ScoreRecord> all = open(user).scores();
+    for (const auto& [who, s] : m_pending)
+        if (who == user)
+            all.push_back(s);
+    return all;
+}
+
+bool ScoresFileStore::addScore(const std::string& user, const ScoreRecord& score)
+{
+    m_pending.emplace_back(user, score);
+    if (retryPending(user))
+        return true;
+    QorAlert::message(MessageTables::localizedString("ScoreNotSaved", table::kError), kAlertOK, kSeverityWarning);
+    return false;
+}
+
+bool ScoresFileStore::retryPending(const std::string& user)
+{
+    std::vector<ScoreRecord> held;
+    for (const auto& [who, s] : m_pending)
+        if (who == user)
+            held.push_back(s);
+    if (held.empty())
+        return true;
+    ScoresList list = open(user);
+    if (!list.addScores(held))
+        return false;
+    std::erase_if(m_pending, [&](const auto& p) { return p.first == user; });
+    return true;
+}
+
+int ScoresFileStore::pendingCount(const std::string& user) const
+{
+    int n = 0;
+    for (const auto& p : m_pending)
+        n += p.first == user ? 1 : 0;
+    return n;
+}
+
+int ScoresFileStore::currentBRS(const std::string& user)
+{
+    return baseReadingSpeed(scores(user), m_site.brsValues());
+}
+
+}  // namespace qor

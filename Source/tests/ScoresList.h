@@ -1,0 +1,109 @@
+#pragma once
+// A reader's score store: the file "Testres3m.db" in the reader's folder, a
+// property list whose root dictionary holds one array "Scores" of score
+// dictionaries, oldest first. One object per use; each loads the file anew.
+//
+// A missing file is an empty store. A file that exists but does not parse
+// is moved aside (kept under its own name and logged) and the store starts
+// empty; loadStatus() then says so, so that the caller tells the reader
+// before the first new score is written. Every change rewrites the whole
+// file atomically; a write that fails leaves the score in memory, so a
+// later save() can still write it.
+
+#include "users/GlobalOptions.h"
+#include "users/ScoreRecord.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qor {
+
+inline constexpr const char* kScoresFileName = "Testres3m.db";
+
+// The base reading speed of these scores under the site's requirements: the
+// speed of the most recent score that counts, 0 when none does. With
+// bExcludeRepeatCancelled set only the first attempt at each story (by name
+// and set, over every kind of score) is a candidate; a candidate must be
+// self-paced, not cancelled, and pass the speed and percentage tests. Of
+// the candidates in file order, one replaces the current choice only when
+// its time is greater than the current choice's time truncated to whole
+// seconds (so of equal times the earlier wins).
+int baseReadingSpeed(const std::vector<ScoreRecord>& scores, const BrsRequirements& brs);
+
+// Names compare as the score stores them: cut to 79 bytes.
+bool sameStory(const ScoreRecord& a, std::string_view story, std::string_view set);
+
+class ScoresList {
+public:
+    // The store of `user` in `externalFolder` (ending in "/").
+    ScoresList(const std::string& externalFolder, std::string_view user);
+    // The store in the file at `path`.
+    explicit ScoresList(std::string path);
+
+    // 0 after a normal load (an absent file included); kPlistUnreadable when
+    // the file did not parse and was moved aside; another negative file
+    // status when it could not be read at all (it is then never written:
+    // every change answers false).
+    int loadStatus() const { return m_loadStatus; }
+    const std::string& path() const { return m_path; }
+
+    int count() const { return static_cast<int>(m_scores.size()); }
+    const std::vector<ScoreRecord>& scores() const { return m_scores; }
+    bool score(ScoreRecord& out, int index) const;
+
+    // Appends and saves. False when the file could not be written; the score
+    // stays in the list.
+    bool addScore(const ScoreRecord& score);
+    // Appends several and saves once.
+    bool addScores(const std::vector<ScoreRecord>& scores);
+    bool removeScoreAtIndex(int index);
+    // Removes every score: the file keeps an empty "Scores" array.
+    bool removeAllScores();
+    // Rewrites the file from the list.
+    bool save();
+
+    // Any score, of any result, has this story and set.
+    bool isValidStory(std::string_view story, std::string_view set) const;
+    static bool compTest(const ScoreRecord& a, const ScoreRecord& b);
+    int getCurrentUserBRS(const BrsRequirements& brs) const { return baseReadingSpeed(m_scores, brs); }
+
+private:
+    void load();
+
+    std::string m_path;
+    std::vector<ScoreRecord> m_scores;
+    int m_loadStatus = 0;
+};
+
+// The score store as the user store reaches it, over the files of one
+// external folder (ObjUtils' when empty). A store file that did not parse
+// is announced once ("ScoreFileDamaged": it was kept aside). A score that
+// could not be written is announced ("ScoreNotSaved") and held here, for
+// the life of the process, in front of the reader's file: it is listed,
+// counted for the base reading speed, and written with the next score or
+// by retryPending().
+class ScoresFileStore : public ScoreStore {
+public:
+    ScoresFileStore(std::string externalFolder, GlobalOptions& site)
+        : m_external(std::move(externalFolder)), m_site(site)
+    {
+    }
+
+    std::vector<ScoreRecord> scores(const std::string& user) override;
+    bool addScore(const std::string& user, const ScoreRecord& score) override;
+    int currentBRS(const std::string& user) override;
+    // Writes the scores held for the reader; true when none are left.
+    bool retryPending(const std::string& user);
+    int pendingCount(const std::string& user) const;
+
+private:
+    ScoresList open(const std::string& user) const;
+    void announceDamage(const ScoresList& list) const;
+
+    std::string m_external;
+    GlobalOptions& m_site;
+    std::vector<std::pair<std::string, ScoreRecord>> m_pending;
+};
+
+}  // namespace qor

@@ -1,0 +1,337 @@
+#include "tests/FilterOptions.h"
+#include "tests/ScoresList.h"
+
+#include "base/Files.h"
+#include "base/PropertyList.h"
+#include "base/Record.h"
+#include "base/TempFolder.h"
+#include "shell/Platform.h"
+#include "shell/QorAlert.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace qor {
+namespace {
+
+ScoreRecord selfPaced(const char* story, int speed, int percent, double seconds, const char* set = "S")
+{
+    return {speed, percent, seconds, story, set, {}, {}, true};
+}
+
+ScoreRecord forced(const char* story, int speed, int percent, double seconds, const char* set = "S")
+{
+    return {speed, percent, seconds, story, set, "Options", "Two words", false};
+}
+
+BrsRequirements defaults()
+{
+    return {};
+}
+
+// ---- the base reading speed -----------------------------------------------------------------
+
+TEST(BaseReadingSpeed, TheRuleOverTheSiteRequirements)
+{
+    BrsRequirements repeatsCount = defaults();
+    repeatsCount.bExcludeRepeatCancelled = 0;
+    BrsRequirements anyPercent = defaults();
+    anyPercent.bRequirePercent = 0;
+    struct Case {
+        const char* what;
+        std::vector<ScoreRecord> scores;
+        BrsRequirements brs;
+        int expected;
+    };
+    const std::vector<ScoreRecord> abA = {selfPaced("A", 250, 80, 10), selfPaced("B", 300, 90, 20),
+                                          selfPaced("A", 400, 95, 30)};
+    const Case cases[] = {
+        {"no scores", {}, defaults(), 0},
+        {"a second attempt at A is a repeat", abA, defaults(), 300},
+        {"repeats count when the flag is off", abA, repeatsCount, 400},
+        {"70 % is below the required 75 %", {selfPaced("A", 200, 70, 1)}, defaults(), 0},
+        {"any percentage when it is not required", {selfPaced("A", 200, 70, 1)}, anyPercent, 200},
+        {"a cancelled first attempt makes the next a repeat",
+         {selfPaced("A", 200, -1, 1), selfPaced("A", 300, 90, 2)}, defaults(), 0},
+        {"a forced-speed score never counts but makes a repeat",
+         {forced("A", 500, 100, 1), selfPaced("A", 300, 90, 2)}, defaults(), 0},
+        {"1500 counts", {selfPaced("A", 1500, 90, 1)}, defaults(), 1500},
+        {"1600 is above the highest speed", {selfPaced("A", 1600, 90, 1)}, defaults(), 0},
+        {"19 is below the lowest speed", {selfPaced("A", 19, 90, 1)}, defaults(), 0},
+        {"equal times: the earlier", {selfPaced("A", 250, 90, 100), selfPaced("B", 350, 90, 100)}, defaults(), 250},
+        {"100.7 then 100.5: the later", {selfPaced("A", 250, 90, 100.7), selfPaced("B", 350, 90, 100.5)}, defaults(),
+         350},
+        {"a minute apart: the later", {selfPaced("A", 250, 90, 8.0e8), selfPaced("B", 350, 90, 8.0e8 + 60)},
+         defaults(), 350},
+        {"the most recent by time, not by place",
+         {selfPaced("A", 250, 90, 500), selfPaced("B", 350, 90, 400)}, defaults(), 250},
+        {"the same story in another set is no repeat",
+         {selfPaced("A", 250, 90, 1, "S"), selfPaced("A", 350, 90, 2, "T")}, defaults(), 350},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(baseReadingSpeed(c.scores, c.brs), c.expected) << c.what;
+}
+
+TEST(BaseReadingSpeed, NamesCompareOnTheStoredCut)
+{
+    std::string longName(200, 'n');
+    ScoreRecord stored = selfPaced("", 250, 90, 1);
+    stored.name = scoreName(longName);  // what the store keeps: 79 bytes
+    EXPECT_TRUE(sameStory(stored, longName, "S"));
+    EXPECT_EQ(baseReadingSpeed({stored, selfPaced(longName.c_str(), 400, 90, 2)}, defaults()), 250)
+        << "the full name repeats the stored one";
+}
+
+// ---- the score file -------------------------------------------------------------------------
+
+struct ScoreSite {
+    TempFolder dir;
+    std::string external = dir.path() + "/";
+    RecordingAlerts alerts;
+    ScoreSite()
+    {
+        fs::makeFolders(external + "Users/Ann");
+        PlatformServices services;
+        services.alerts = &alerts;
+        installPlatform(services);
+    }
+    ~ScoreSite() { installPlatform({}); }
+    std::vector<std::string> alertTexts() const
+    {
+        std::vector<std::string> out;
+        for (const auto& a : alerts.shown)
+            out.push_back(a.message);
+        return out;
+    }
+    std::string file() const { return external + "Users/Ann/Testres3m.db"; }
+};
+
+TEST(ScoresFile, ScoresReadBackWithTheirFullTimeAndAnEmptyArrayRemains)
+{
+    ScoreSite site;
+    ScoresList list(site.external, "Ann");
+    EXPECT_EQ(list.loadStatus(), 0);
+    EXPECT_EQ(list.count(), 0);
+    const ScoreRecord a = selfPaced("Level 03 Story 1 The Giant Pumpkin", 250, 80, 819'302'400.123456);
+    const ScoreRecord b = forced("Level 04 Story 2 Caf\x8e", 400, 60, 819'302'460.5, "# Comprehension Test Set 1");
+    ASSERT_TRUE(list.addScore(a));
+    ASSERT_TRUE(list.addScore(b));
+    struct stat st {};
+    ASSERT_EQ(::stat(site.file().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666u);
+
+    ScoresList back(site.external, "Ann");
+    ASSERT_EQ(back.count(), 2);
+    EXPECT_EQ(back.scores()[0], a);
+    EXPECT_EQ(back.scores()[1], b) << "Mac OS Roman names and forced-speed fields";
+    ScoreRecord out;
+    EXPECT_FALSE(back.score(out, 2));
+    EXPECT_FALSE(back.removeScoreAtIndex(-1));
+    ASSERT_TRUE(back.removeScoreAtIndex(0));
+    ASSERT_TRUE(back.removeAllScores());
+
+    PlistValue root;
+    ASSERT_EQ(readPlistFile(site.file(), root), 0);
+    ASSERT_NE(root.find("Scores"), nullptr);
+    EXPECT_TRUE(root.find("Scores")->isArray());
+    EXPECT_TRUE(root.find("Scores")->items().empty());
+}
+
+TEST(ScoresFile, MissingOrMistypedKeysReadTheirDefaults)
+{
+    ScoreSite site;
+    const std::string xml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>Scores</key><array>
+<dict><key>SpeedValue</key><integer>310</integer><key>PercentComp</key><integer>90</integer>
+<key>Seconds</key><real>819302400.0</real><key>Name</key><string>Old float</string>
+<key>SetName</key><string>S</string><key>NormalMode</key><true/></dict>
+<dict><key>SpeedValue</key><string>fast</string><key>Seconds</key><string>never</string>
+<key>Name</key><integer>7</integer><key>NormalMode</key><integer>1</integer></dict>
+<string>not a score</string>
+</array></dict></plist>)";
+    ASSERT_EQ(fs::writeFileAtomic(site.file(), xml), 0);
+    ScoresList list(site.external, "Ann");
+    ASSERT_EQ(list.count(), 2) << "an entry that is no dictionary is left out";
+    EXPECT_EQ(list.scores()[0], selfPaced("Old float", 310, 90, 819302400.0));
+    const ScoreRecord& bad = list.scores()[1];
+    EXPECT_EQ(bad.speed, 0);
+    EXPECT_EQ(bad.percent, -1) << "a missing percentage is a cancelled test";
+    EXPECT_EQ(bad.seconds, 0.0);
+    EXPECT_EQ(bad.name, "");
+    EXPECT_FALSE(bad.normalMode);
+}
+
+TEST(ScoresFile, ADamagedFileIsKeptAsideAndTheReaderIsTold)
+{
+    ScoreSite site;
+    const std::string damaged = "<?xml version=\"1.0\"?><plist><dict><key>Scores</key><array><dict>";
+    ASSERT_EQ(fs::writeFileAtomic(site.file(), damaged), 0);
+    GlobalOptions siteOptions(site.external, 3);
+    ScoresFileStore store(site.external, siteOptions);
+    EXPECT_TRUE(store.scores("Ann").empty());
+    ASSERT_EQ(site.alertTexts().size(), 1u);
+    EXPECT_EQ(site.alertTexts()[0], "ScoreFileDamaged");
+    // The damaged bytes are kept under another name in the reader's folder.
+    std::vector<fs::Entry> entries;
+    ASSERT_EQ(fs::listFolder(site.external + "Users/Ann", entries), 0);
+    bool kept = false;
+    for (const auto& e : entries) {
+        std::string bytes;
+        if (e.name != "Testres3m.db" && fs::readFile(site.external + "Users/Ann/" + e.name, bytes, 1 << 20) == 0)
+            kept = kept || bytes == damaged;
+    }
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(store.addScore("Ann", selfPaced("A", 250, 90, 1)));
+    EXPECT_EQ(ScoresList(site.external, "Ann").count(), 1);
+}
+
+TEST(ScoresFile, AScoreThatCannotBeWrittenIsHeldAndWrittenLater)
+{
+    ScoreSite site;
+    GlobalOptions siteOptions(site.external, 3);
+    ScoresFileStore store(site.external, siteOptions);
+    ASSERT_TRUE(store.addScore("Ann", selfPaced("A", 250, 90, 1)));
+    // The temporary file vanishes before it replaces the store: the write fails.
+    fs::setAtomicWriteHookForTesting([](const std::string& temp) { ::unlink(temp.c_str()); });
+    EXPECT_FALSE(store.addScore("Ann", selfPaced("B", 300, 90, 2)));
+    fs::setAtomicWriteHookForTesting(nullptr);
+    EXPECT_EQ(site.alertTexts().back(), "ScoreNotSaved");
+    EXPECT_EQ(store.scores("Ann").size(), 2u) << "the held score is still listed";
+    EXPECT_EQ(store.currentBRS("Ann"), 300);
+    EXPECT_EQ(ScoresList(site.external, "Ann").count(), 1) << "the file holds what it held";
+    EXPECT_TRUE(store.retryPending("Ann"));
+    EXPECT_EQ(store.pendingCount("Ann"), 0);
+    EXPECT_EQ(ScoresList(site.external, "Ann").count(), 2);
+}
+
+// ---- the filter file ------------------------------------------------------------------------
+
+TEST(FilterFile, FourRecordsAtTheirOffsets)
+{
+    FilterOptions f;
+    BrsRequirements site;
+    site.lowSpeed = 33;
+    TempFolder dir;
+    f.load(dir.path() + "/filter", site);
+    std::string bytes;
+    ASSERT_EQ(fs::readFile(dir.path() + "/filter", bytes, 4096), 0) << "a missing file is created";
+    ASSERT_EQ(bytes.size(), 1200u);
+    BrsRequirements viewBrs = site;
+    viewBrs.highSpeed = 900;
+    ResultsFilter view;
+    view.viewOption = 3;
+    view.partialNameSP = "Level 07";
+    BrsRequirements exportBrs = site;
+    exportBrs.requiredPercent = 60;
+    ResultsFilter exported;
+    exported.viewOption = 1;
+    exported.partialNameFS = std::string(300, 'x');
+    ASSERT_TRUE(f.saveView(viewBrs, view));
+    ASSERT_TRUE(f.saveExport(exportBrs, exported));
+    ASSERT_EQ(fs::readFile(dir.path() + "/filter", bytes, 4096), 0);
+    ASSERT_EQ(bytes.size(), 1200u);
+    RecordReader r(bytes);
+    EXPECT_EQ(r.u32(0 + 20), 900u) << "view BRS highSpeed";
+    EXPECT_EQ(r.u32(0 + 16), 33u) << "view BRS lowSpeed";
+    EXPECT_EQ(r.i32(68), 3) << "view filter option";
+    EXPECT_EQ(r.str(68 + 20, 256), "Level 07");
+    EXPECT_EQ(r.u32(600 + 24), 60u) << "export BRS requiredPercent";
+    EXPECT_EQ(r.i32(668), 1) << "export filter option";
+    EXPECT_EQ(r.str(668 + 20 + 256, 256), std::string(255, 'x')) << "cut with its terminator";
+
+    FilterOptions back;
+    back.load(dir.path() + "/filter", site);
+    EXPECT_EQ(back.getViewFilterValues().viewOption, 3);
+    EXPECT_EQ(back.getExportFilterValues().partialNameFS, std::string(255, 'x'));
+}
+
+TEST(FilterFile, AShortOrCorruptFileKeepsTheDefaultsOfWhatItLacks)
+{
+    BrsRequirements site;
+    ResultsFilter view;
+    view.viewOption = 1;
+    view.alwaysMatchBRS = 0;
+    BrsRequirements viewBrs = site;
+    viewBrs.lowSpeed = 99;
+    // Only the view records are whole; the view option of the export record is bad.
+    std::string bytes = viewBrs.encode() + view.encode();
+    FilterOptions f;
+    f.load("", site);
+    f.decode(bytes);
+    EXPECT_EQ(f.getViewFilterValues().viewOption, 1);
+    EXPECT_EQ(f.getViewSelfPacedValues().lowSpeed, 99u);
+    EXPECT_EQ(f.getExportFilterValues(), ResultsFilter{});
+    EXPECT_EQ(f.getExportSelfPacedValues(), site);
+
+    std::string corrupt = FilterOptions().encode();
+    RecordWriter w(4);
+    w.i32(0, 77);
+    corrupt.replace(68, 4, w.toString());                  // view option 77
+    std::fill(corrupt.begin() + 88, corrupt.begin() + 88 + 256, 'y');  // no terminator
+    f.decode(corrupt);
+    EXPECT_EQ(f.getViewFilterValues().viewOption, 2);
+    EXPECT_EQ(f.getViewFilterValues().partialNameSP, std::string(255, 'y'));
+}
+
+// ---- filtered lists -------------------------------------------------------------------------
+
+TEST(FilteredScores, EachViewOptionAndType)
+{
+    BrsRequirements site;
+    BrsRequirements repeatsKept = site;
+    repeatsKept.bExcludeRepeatCancelled = 0;
+    const std::vector<ScoreRecord> scores = {
+        selfPaced("Level 03 A", 250, 80, 1), selfPaced("Level 03 B", 300, -1, 2), forced("Level 03 C", 400, 70, 3),
+        forced("Level 03 C", 450, 90, 4),    forced("Level 05 D", 500, -1, 5),    selfPaced("Level 03 A", 350, 90, 6),
+    };
+    struct Case {
+        const char* what;
+        int type;
+        int viewOption;
+        bool matchSite;
+        BrsRequirements brs;
+        const char* partial;
+        std::vector<int> expected;  // indexes into scores
+    };
+    const Case cases[] = {
+        {"all results", FilteredScoresList::kView, 1, true, site, nullptr, {0, 1, 2, 3, 4, 5}},
+        {"a graph leaves out cancelled tests", FilteredScoresList::kGraph, 1, true, site, nullptr, {0, 2, 3, 5}},
+        {"self-paced: no repeats, no cancels", FilteredScoresList::kView, 2, true, site, nullptr, {0}},
+        {"self-paced with repeats kept lists the cancel", FilteredScoresList::kView, 2, false, repeatsKept, nullptr,
+         {0, 1, 5}},
+        {"a graph of self-paced never shows a cancel", FilteredScoresList::kGraph, 2, false, repeatsKept, nullptr,
+         {0, 5}},
+        {"forced: first attempts only", FilteredScoresList::kView, 3, true, site, nullptr, {2, 4}},
+        {"forced graph: completed only", FilteredScoresList::kGraph, 3, true, site, nullptr, {2}},
+        {"forced with a partial name", FilteredScoresList::kView, 3, true, site, "Level 05", {4}},
+        {"an unknown type lists everything", 9, 3, true, site, nullptr, {0, 1, 2, 3, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        FilterOptions f;
+        f.load("", site);
+        ResultsFilter rf;
+        rf.viewOption = c.viewOption;
+        rf.alwaysMatchBRS = c.matchSite ? 1 : 0;
+        if (c.partial) {
+            rf.bUsePartialNameFS = 1;
+            rf.partialNameFS = c.partial;
+        }
+        f.saveView(c.brs, rf);
+        FilteredScoresList list(c.type, scores, site, f);
+        std::vector<int> got;
+        for (const ScoreRecord& s : list.scores())
+            for (size_t i = 0; i < scores.size(); ++i)
+                if (s == scores[i])
+                    got.push_back(static_cast<int>(i));
+        EXPECT_EQ(got, c.expected) << c.what;
+        EXPECT_EQ(list.getCurrentUserBRS(), 250) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace qor
