@@ -19,7 +19,7 @@
    C. It is used to pour water back to the zero line
    D. It is thrown away once the bottle has been cut
 5. Besides guiding the rain in, what does the funnel do?
-   A. Keeps leaves and bugs out of the water
+   A. Makes the water level easier to see
   *B. Keeps the sun from drying up the rain
    C. Keeps the wind from tipping it over
    D. Keeps the ice from cracking the plastic

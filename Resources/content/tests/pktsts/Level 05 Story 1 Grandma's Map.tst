@@ -40,7 +40,7 @@
    D. A photograph of a girl
 9. Why did Audrey most likely put her own note in the tin?
    A. Her father said the box should never be left empty
-  *B. She wanted a part in Grandma's secret
+  *B. She now felt she belonged there, as Bernie had
    C. She wanted to trick Caleb into a new hunt
    D. She hoped Delia would find it on a visit
 10. What does the last sentence of the story show?

@@ -1,7 +1,7 @@
 1. Which statement best describes the narrator?
    A. He is nervous and asks his cousin for help with everything
    B. He is lazy and never planned for the afternoon at all
-   C. He is honest about the trouble he caused while babysitting
+   C. He is embarrassed and admits that the day went badly
   *D. He is sure of himself but does not see his own mistakes
 2. What did Declan's aunt mention as she left?
    A. Birdie was not allowed to eat pancakes for lunch

@@ -40,7 +40,7 @@
    D. Leave out the arch and double the truss to save on weight
 9. Which detail best shows that Freya and Felix had begun to work well together?
    A. They stopped arguing about the bridge altogether
-  *B. Each one tried the other's ideas before calling them wrong
+  *B. Each began to hear the other out before judging
    C. They let Ms. Ingram settle each of their disagreements
    D. They split the work so they would rarely need to talk
 10. What does the ending of the story suggest?

@@ -19,10 +19,10 @@
   *C. Natural banks let floodwater spread out and soak into the ground.
    D. Open channels can be covered again whenever a storm is coming.
 5. What does the word "obscure" most likely mean as it is used in Passage 2?
-  *A. hide from view
-   B. make confusing
-   C. make less famous
-   D. forget about
+  *A. Keep from being noticed
+   B. Give rise to
+   C. Settle once and for all
+   D. Make seem foolish
 6. Why does the author of Passage 2 mention the water pumped into the stream in Seoul?
    A. To praise the engineers who kept the stream flowing all year
   *B. To question whether the stream is truly a natural ecosystem
