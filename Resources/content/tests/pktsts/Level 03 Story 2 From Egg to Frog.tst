@@ -1,18 +1,18 @@
-1. What does the word "metamorphosis" mean in this article?
-   A. A loud spring chorus
-  *B. A big change in shape
-   C. A clump of clear jelly
-   D. A tadpole's first legs
+1. What is the tiny black dot in the middle of each egg?
+   A. A speck of algae for food
+  *B. The baby frog starting to grow
+   C. A bubble of air to breathe
+   D. A seed that the jelly grows from
 2. Why are frog eggs wrapped in clear jelly?
    A. It gives the tadpoles their first meal of algae
    B. It helps the eggs float up to warm sunlight
    C. It hides the black dots from hungry fish
   *D. It protects them and keeps them from drying out
-3. How does a newly hatched tadpole breathe?
-  *A. Through gills, the way a fish does
-   B. With lungs, the way an adult frog does
-   C. By gulping air at the top of the pond
-   D. Through its long tail as it wiggles
+3. What might you see a tadpole do once it has grown lungs?
+  *A. Swim up to the top for a gulp of air
+   B. Crawl out onto a rock to rest in the sun
+   C. Hide inside the clump of clear jelly
+   D. Wiggle its tail to call to other frogs
 4. What do most tadpoles eat?
    A. Insects caught with a sticky tongue
    B. Tiny bits of the jelly from their eggs

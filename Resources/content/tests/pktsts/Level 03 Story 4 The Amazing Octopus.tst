@@ -3,11 +3,11 @@
    B. Its suckers, which can taste food
    C. Its round head, which holds its brain
    D. Its skin, which has bumps like coral
-2. Why can an octopus squeeze through very small spaces?
-   A. Its skin can stretch like a balloon
-   B. It squirts water to slide itself in
-   C. Its suckers pull it through holes
-  *D. It has no bones in its body
+2. According to the article, how can you tell whether an octopus will fit through a hole?
+   A. If one arm fits, the rest can follow
+   B. If its head fits, the body can too
+   C. If its eyes fit, it can squeeze in
+  *D. If its beak fits, the rest fits too
 3. What surprising thing can an octopus's suckers do?
    A. Change color to match rocks
   *B. Taste the things they touch
@@ -23,11 +23,11 @@
   *B. Shoots out dark ink, then jets away
    C. Squeezes into its den and piles up stones
    D. Grabs a rock with its suckers and holds on
-6. Which of these is true of an octopus, according to the article?
-   A. It has two hearts and green blood
-   B. It has one heart and blue blood
-   C. It has three hearts and bright red blood
-  *D. It has three hearts and blue blood
+6. How fast can the special cells in an octopus's skin change color?
+   A. In a little over a minute
+   B. In about an hour
+   C. In a day or two
+  *D. In less than a second
 7. What have some octopuses in aquariums learned to do?
    A. Come over when a keeper calls their names
    B. Knock on the glass when they want food

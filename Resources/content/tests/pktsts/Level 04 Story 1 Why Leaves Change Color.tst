@@ -1,13 +1,13 @@
-1. What is chlorophyll?
-   A. The yellow substance hidden in leaves all summer
-   B. The gas from the air that leaves use to make sugar
-  *C. A green substance that captures the sun's energy
-   D. The layer of cells that cuts a leaf off its branch
-2. What does a leaf make during photosynthesis?
-  *A. Sugar to help the tree grow
-   B. Water to send to the roots
-   C. Chlorophyll to color the leaf
-   D. Carbon dioxide for the air
+1. What does the article compare a leaf to?
+   A. A small solar panel
+   B. A water tank for the tree
+  *C. A tiny food factory
+   D. A green sticker on a page
+2. According to the article, what gives many oak leaves their brown color?
+  *A. Substances left after the bright colors break down
+   B. Sugars that get trapped in the leaves in the fall
+   C. Chlorophyll that turns brown when it freezes
+   D. Red and yellow colors mixing together in the leaf
 3. Why can't we see the yellow and orange colors in summer?
    A. They are made only when nights turn cool
   *B. So much green chlorophyll covers them up

@@ -3,11 +3,11 @@
   *B. In mountain forests in central Mexico
    C. In the milkweed fields of Texas
    D. In the forests of southern Canada
-2. Which shows the four stages of a monarch's life in order?
-  *A. Egg, caterpillar, chrysalis, butterfly
-   B. Egg, chrysalis, caterpillar, butterfly
-   C. Caterpillar, egg, chrysalis, butterfly
-   D. Chrysalis, caterpillar, egg, butterfly
+2. How does the article describe a monarch's chrysalis?
+  *A. A hard green case dotted with gold
+   B. A soft white case spun from silk
+   C. A brown case striped with black
+   D. A milkweed leaf rolled into a tube
 3. Why do birds usually leave monarchs alone?
    A. They fly too high for most birds to reach
   *B. Milkweed poison makes them taste terrible

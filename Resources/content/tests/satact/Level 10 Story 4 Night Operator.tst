@@ -28,11 +28,11 @@
    B. He did not know the road to the Sutter farm in the dark.
   *C. His car could not get past the bridge in the snow.
    D. Their farm was the only one with a working telephone.
-7. What does the word "urgency" most likely mean as it is used in the story?
-  *A. a pressing need to act quickly
-   B. a deep and lasting sadness
-   C. a loud and angry manner of speech
-   D. a fear of being overheard by others
+7. What does the word "party" most likely mean in the phrase "party lines" as it is used in the story?
+  *A. Shared by several households
+   B. Set aside for social calls
+   C. Run by a political party
+   D. Used only on holidays
 8. What can the reader infer from Mr. Sutter's remark that he could hear the neighbors breathing?
    A. The storm had damaged the line and filled it with noise.
   *B. Many households had been quietly following the night's events.

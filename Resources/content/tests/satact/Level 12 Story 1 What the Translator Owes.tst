@@ -23,11 +23,11 @@
    B. improve on the style of the original author in the process.
   *C. make natural, everyday speech sound strange or stilted.
    D. keep both the meaning and the tone of the original intact.
-6. As it is used in the passage, the word "intensifies" most nearly means
-   A. clarifies.
-   B. removes.
-   C. imitates.
-  *D. heightens.
+6. As it is used in the passage, the word "flat" most nearly means
+   A. smooth and level.
+   B. fixed in amount.
+   C. below the right pitch.
+  *D. dull and lifeless.
 7. The author presents the debate over translating Dante's rhyme scheme as one that
    A. has finally been settled in favor of keeping the rhyme.
   *B. cannot be resolved, because each side protects something real.

@@ -13,11 +13,11 @@
   *B. reveal the slow process by which the work was actually made.
    C. were made by artists who lacked the skill to finish them.
    D. are easier to understand than the artist's polished finished works.
-4. As it is used in the passage, the word "conceals" most nearly means
-   A. protects.
-   B. improves.
-   C. reveals.
-  *D. hides.
+4. As it is used in the passage, the word "moving" most nearly means
+   A. changing position.
+   B. easy to carry.
+   C. in constant motion.
+  *D. stirring the feelings.
 5. The discussion of Schubert's symphony mainly supports the idea that
   *A. an unfinished work can lead a listener to imagine the rest.
    B. composers of that period often abandoned their symphonies.
