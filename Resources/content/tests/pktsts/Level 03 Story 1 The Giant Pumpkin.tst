@@ -2,7 +2,7 @@
    A. In a yellow house next to the fairground
    B. On a big farm far out in the country
    C. In a house in the middle of town
-  *D. On a small farm at the edge of town
+  *D. On a little farm just outside town
 2. Why did Grandpa keep only one pumpkin on the vine?
   *A. So all of the plant's water and food would go to it
    B. So the other pumpkins could be sold at the fair

@@ -7,7 +7,7 @@
    A. It gives the tadpoles their first meal of algae
    B. It helps the eggs float up to warm sunlight
    C. It hides the black dots from hungry fish
-  *D. It protects them and keeps them from drying out
+  *D. It guards the eggs and keeps them moist and safe
 3. What might you see a tadpole do once it has grown lungs?
   *A. Swim up to the top for a gulp of air
    B. Crawl out onto a rock to rest in the sun

@@ -11,7 +11,7 @@
 3. Why did Elsie shine the flashlight up at the ceiling?
    A. She saw something move near the ceiling
    B. Cody heard a squeak coming from above
-  *C. She knew that bats like to hang up high
+  *C. She knew bats like high places to hang
    D. The light switch was up near the ceiling
 4. What did Cody think was the bat?
    A. A broken kite near the ceiling
@@ -19,7 +19,7 @@
   *C. Mom's old umbrella on a hook
    D. Dad's rain boot in the corner
 5. Why did Elsie prop the side door open?
-  *A. So the bat could fly out when it woke up
+  *A. So the bat could find its way outside
    B. So Dad could carry the party things inside
    C. So the garage would not smell like oil
    D. So they could run out if the bat woke up

@@ -32,7 +32,7 @@
    A. Come over when a keeper calls their names
    B. Knock on the glass when they want food
    C. Turn off the lights in their tanks
-  *D. Twist open the lids of jars to get food
+  *D. Unscrew the tops of jars to get food
 8. Where do many octopuses rest during the day?
    A. In a hole they dig in the sandy floor
    B. Among the branches of a coral reef

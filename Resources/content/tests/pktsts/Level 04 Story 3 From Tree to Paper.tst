@@ -1,5 +1,5 @@
 1. What was papyrus made from?
-  *A. Strips of a plant that grew by the Nile
+  *A. Pressed strips of a plant from the Nile
    B. Clay pressed flat on the riverbank
    C. Thin strips of bamboo tied together in rows
    D. Silk that was stretched and dried

@@ -2,7 +2,7 @@
    A. Weather reports do not measure rain at all
    B. The airport gauge is often broken
    C. Rain gauges cost a lot in stores
-  *D. Rain does not fall evenly everywhere
+  *D. Rainfall differs from place to place
 2. Why do the pebbles go in the bottom of the bottle?
    A. They soak up extra water so it will not spill over
    B. They make the rain fall straight into the bottle
@@ -30,7 +30,7 @@
    D. One third of an inch
 7. Where should you set up your rain gauge?
    A. Under a tree, where wind cannot tip it over
-  *B. Out in the open, far from trees and roofs
+  *B. In an open spot away from trees and roofs
    C. Close to a wall, so it will stay straight
    D. By a window, so you can read it from inside
 8. How should you read the gauge?

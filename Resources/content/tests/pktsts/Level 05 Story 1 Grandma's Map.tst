@@ -26,7 +26,7 @@
 6. How did Audrey feel when she touched Old Grumpy's bark?
    A. Disappointed that the tree looked smaller than on the map
    B. Worried that they had walked too far from home
-  *C. As if she stood somewhere that belonged to her family
+  *C. As if she had found a place where her family belonged
    D. Afraid that the scowling face might be real
 7. Where was the tin box hidden?
   *A. Behind a stone in the wall by the fence

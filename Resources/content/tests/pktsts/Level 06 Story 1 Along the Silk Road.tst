@@ -46,5 +46,5 @@
 10. Why did the overland Silk Road slowly decline?
    A. The Mongol Empire closed the routes to traders
    B. Silk was no longer valued in European markets
-  *C. Ships could carry more goods for less money
+  *C. Sea routes became cheaper for moving goods
    D. The deserts grew too dangerous after the 1200s

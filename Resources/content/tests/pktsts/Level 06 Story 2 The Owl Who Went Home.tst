@@ -29,7 +29,7 @@
   *C. To keep away so the chick would not grow used to her
    D. Because the turtle tanks needed cleaning every day
 7. How did Esther follow the owl's progress during the summer?
-  *A. On a video monitor at the front desk
+  *A. On a camera screen in the front office
    B. Through a crack in the cloth screen
    C. By reading notes on the index card
    D. From reports that Dr. Boyce gave her

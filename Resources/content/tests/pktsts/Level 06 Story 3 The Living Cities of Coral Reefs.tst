@@ -39,7 +39,7 @@
    C. Sunlight fades the color of corals near the surface
    D. Pollution coats the coral in a thin white layer
 9. Based on the article, what will most likely happen to a bleached coral if the water cools soon enough?
-  *A. The algae may return, and the coral may recover
+  *A. The algae may move back in, and the coral may heal
    B. The coral will starve because it has no food
    C. The coral will grow new tentacles to catch food
    D. The skeleton will crumble into white sand

@@ -1,6 +1,6 @@
 1. How is cardiac muscle different from the muscles in your arms and legs?
    A. It contracts only when the brain sends it a signal
-  *B. It can contract over and over without resting
+  *B. It can keep squeezing for a lifetime without rest
    C. It tires quickly but recovers in a few seconds
    D. It is thicker on the right side of the body
 2. What does the septum do?
@@ -39,7 +39,7 @@
    C. They carry blood straight back to the left side of the heart
    D. Their thick, stretchy walls are what you feel as a pulse
 9. What did William Harvey show in his book of 1628?
-  *A. That the same blood travels around the body in a loop
+  *A. That one supply of blood circles the body again and again
    B. That the heart has four chambers and four separate valves
    C. That a small cluster of cells sets the heartbeat
    D. That the body keeps making new blood from food

@@ -1,6 +1,6 @@
 1. Why does the moon pull harder on one side of Earth than on the other?
    A. That side holds more ocean water for the moon to pull
-  *B. That side is about 12,700 kilometers closer to the moon
+  *B. That side is nearer the moon by about the width of Earth
    C. That side is also being pulled by the sun at the same time
    D. That side spins toward the moon faster than the far side
 2. How does the passage explain the bulge of water on the side of Earth facing away from the moon?
@@ -19,7 +19,7 @@
   *C. The moon moves on, so Earth must turn a bit farther
    D. The sun's pull drags the bulges back by about fifty minutes
 5. A fisherman notices that the moon is full. What kind of tide does the passage suggest he should expect?
-  *A. A spring tide, with higher high tides and lower low tides
+  *A. A spring tide, with a bigger gap between high and low water
    B. A neap tide, because the sun and moon pull at right angles
    C. A neap tide, with little difference between high and low water
    D. A spring tide, because it is the season when the water rises
@@ -34,15 +34,15 @@
    C. It is almost closed in by land, like the Mediterranean
    D. Rivers pour extra water into the bay at every high tide
 8. What does the passage suggest about creatures in the intertidal zone?
-   A. They live only in the deepest part of the ocean
-   B. They stay underwater during every hour of the day and night
+   A. They are covered by water only during spring tides
+   B. They close their shells only when neap tides arrive
   *C. They must survive being both wet and dry each day
-   D. They move away from shore when neap tides arrive
+   D. They follow the water out each time the tide falls
 9. Why can tides be predicted years ahead, more reliably than the weather?
-   A. Tide tables are checked by fishermen every single day
-  *B. They follow the steady, regular motions of the moon and the sun
-   C. Storms never change how high or low the water goes
-   D. The shape of each coastline keeps them the same height
+   A. Each coastline's shape keeps its tides the same each year
+  *B. The moon and sun that drive them move in regular cycles
+   C. Harbor pilots correct the tide tables every morning
+   D. Winds and storms have no effect on the open sea
 10. Which statement best summarizes the passage?
    A. The sun and the moon together control the weather of coastal towns
   *B. The moon's uneven pull raises tides, which the sun and coasts shape

@@ -25,7 +25,7 @@
    D. She thought he nodded only to stop her from talking
 6. How was the silence at the lake different from the silence at home?
    A. At the lake it made Hazel feel lonely and bored
-  *B. At the lake it felt like room to think, not absence
+  *B. At the lake it gave her space for her own thoughts
    C. At home it came from her mother's quiet anger at her uncle
    D. At home it was broken every evening by the loons
 7. Why had Jonas and Hazel's mother drifted apart?
@@ -40,7 +40,7 @@
   *D. Whether it grew out of caring for her own sick father
 9. Why did Hazel choose the front seat of the canoe?
    A. She was a stronger paddler than her uncle was
-  *B. She felt that the back seat belonged to her mother
+  *B. She wanted to leave her mother's old seat free
    C. Her mother had told her that the front was the safest seat
    D. Her uncle had always sat in the front himself
 10. What does the ending, with two paddles leaning against the canoe, most likely suggest?

@@ -9,7 +9,7 @@
   *C. Cleaner of cells first, then nurse, then forager
    D. Nurse first, then forager, then guard at the door
 3. How did Karl von Frisch keep track of which bee was which?
-  *A. He marked individual bees with dots of paint
+  *A. He dabbed each bee with a spot of paint
    B. He raised each bee in a separate glass cell
    C. He fed each one sugar water of a different color
    D. He followed each bee as it flew back from a dish

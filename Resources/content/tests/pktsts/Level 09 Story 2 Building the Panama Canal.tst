@@ -1,5 +1,5 @@
 1. Why was the voyage from New York to San Francisco so long before the canal opened?
-  *A. Ships had to sail around the southern tip of South America
+  *A. Ships had to round Cape Horn at the far south of the Americas
    B. Ships had to cross the frozen waters near the Arctic Circle
    C. Ships had to wait in Panama for the rainy season to end
    D. Ships had to unload and carry their cargo across Panama
@@ -16,7 +16,7 @@
 4. How did Panama come to sign a canal treaty with the United States?
    A. Colombia sold Panama to the United States after France failed
    B. France handed its canal land to the United States in 1889
-  *C. Panama declared independence in 1903 with American support
+  *C. Panama broke away from Colombia with U.S. backing in 1903
    D. The United States bought the Canal Zone from Colombia in 1904
 5. What can the reader infer about William Gorgas's campaign against disease?
    A. It worked mostly because the camps were moved up into the hills

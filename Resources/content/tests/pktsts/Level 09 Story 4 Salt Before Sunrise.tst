@@ -5,7 +5,7 @@
   *D. A storm had canceled his aunt's flight home from a wedding
 2. Which task was already done before Jasper arrived that morning?
    A. The sandwich bread had been mixed and left to rise overnight
-  *B. The dough for the country loaves was resting in the cooler
+  *B. The country loaves' dough was already made and chilling
    C. The ovens had been lit so that they would be hot by four
    D. The standing orders had been packed and set by the door
 3. Why did Jasper cut a slash across the top of each country loaf?

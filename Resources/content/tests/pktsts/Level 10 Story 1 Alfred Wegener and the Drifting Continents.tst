@@ -31,7 +31,7 @@
 7. What did Marie Tharp notice in her maps of the ocean floor?
    A. Fossils of Glossopteris buried under the Atlantic seafloor
    B. Magnetic stripes that formed mirror images on either side
-  *C. A deep valley running along the center of an undersea ridge
+  *C. A deep cleft down the middle of an underwater mountain range
    D. A sunken land bridge that once joined Africa to South America
 8. How did the magnetic stripes support the idea of seafloor spreading?
    A. They showed that the magnetic field had never once changed

@@ -1,6 +1,6 @@
 1. What is the author's main claim in the essay?
    A. Towns should replace every old streetlight with an LED lamp
-  *B. Towns should deliberately make their nights darker
+  *B. Towns should set out to reduce the light they shed at night
    C. Towns should ban outdoor lighting after midnight every night
    D. Towns should build observatories so people can see the stars
 2. Why does the author begin with the study published in 2016?
@@ -16,7 +16,7 @@
 4. Why do newly hatched sea turtles often fail to reach the water near lit roads and hotels?
    A. The lights make the sand too warm for them to crawl across
    B. Birds drawn to the lights catch them before they reach the sea
-  *C. They crawl toward the brightest horizon, which is now inland
+  *C. They head toward the brightest horizon, which now lies inland
    D. The lights keep them inside their nests until the sun rises
 5. Why does the author say "I do not wish to exaggerate what is known" about sleep?
   *A. To show fairness by noting that the research is unfinished

@@ -6,7 +6,7 @@
 2. Why was Gideon assigned the tuba instead of the trumpet?
    A. Mr. Haddad thought his lips were far better suited to a tuba
    B. His sister Hattie had filled in his registration form
-  *C. He had checked a box promising to play whatever was needed
+  *C. He had agreed on his form to play any instrument needed
    D. The school could not afford to buy another trumpet
 3. Why does Aunt Jo mention holding the measuring rod during her first summer as a surveyor?
   *A. To show she knows how it feels to be given the heavy, dull job

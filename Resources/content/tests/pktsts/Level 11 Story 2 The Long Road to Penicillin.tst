@@ -31,7 +31,7 @@
 7. Which was one of the key improvements made at the laboratory in Peoria?
    A. Growing the mold in ceramic vessels instead of bathtubs
    B. Recovering used penicillin from the urine of patients
-   C. Making penicillin from corn without using any mold at all
+   C. Testing penicillin on mice infected with streptococcus
   *D. Adding corn steep liquor to raise the mold's production
 8. What does the word "farsighted" most likely mean as it is used in the passage?
    A. Based on observations made from a great distance
@@ -41,7 +41,7 @@
 9. What warning did Fleming give in his Nobel lecture?
    A. The supply of penicillin would soon run short all around the world.
    B. Mold kept in laboratories could endanger the scientists nearby.
-  *C. Bacteria exposed to too little penicillin could become resistant.
+  *C. Doses that were too small could breed resistant bacteria.
    D. The drug should be saved for soldiers until the war had ended.
 10. Which statement best describes the main idea of the passage?
   *A. A lucky observation became a medicine only through years of shared work.

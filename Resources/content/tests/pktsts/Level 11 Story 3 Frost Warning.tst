@@ -1,7 +1,7 @@
 1. Why was Mara making the frost call that night?
    A. Otto Pelham had asked the weather service to let her try it once.
    B. The weather service had just promoted her to chief of the station.
-  *C. Mr. Nordahl was at a meeting in the capital and had left her in charge.
+  *C. Her chief was away at a weather service meeting until Thursday.
    D. Mr. Nordahl had fallen ill and could not climb the ridge to the station.
 2. What does the long silence on the telephone most likely suggest about Otto Pelham?
   *A. He doubted that someone so young could be trusted with the call.
@@ -12,7 +12,7 @@
    A. It meant that rain would fall before midnight and chill the valley.
    B. It meant that the northwest wind would soon grow much stronger.
    C. It showed that the thermometer on the valley floor was faulty.
-  *D. Dry air lets the heat of the ground escape quickly into the sky.
+  *D. Dry air lets the ground lose its warmth fast on a clear night.
 4. What was the one sign that frost might not come?
    A. The northwest wind that had blown all day was dying down.
   *B. A thin veil of high cloud was creeping in from the west.
@@ -35,7 +35,7 @@
   *D. Depended on with confidence
 8. Why did Mara probably make no attempt to explain herself to Otto Pelham?
    A. She agreed with him that the warning had been a costly mistake.
-  *B. She feared that any explanation would sound like an excuse.
+  *B. She thought that explaining would only sound like excusing herself.
    C. Mr. Nordahl had told her never to argue with the growers.
    D. She was too tired after the long night to speak to anyone.
 9. What can the reader infer from the words "Creek Rows" chalked on the crate?

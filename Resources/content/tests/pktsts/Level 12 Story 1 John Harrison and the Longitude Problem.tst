@@ -30,7 +30,7 @@
    D. A copy of his design made by another skilled craftsman
 7. What insight led Harrison to set aside his large clocks and build the small H4?
    A. Parts of wood had proved far more dependable at sea than parts of brass.
-  *B. A small, fast-beating balance could be steadier than a large, slow one.
+  *B. A small balance beating quickly would keep time better than a big one.
    C. The Board would pay only for a timekeeper small enough for a pocket.
    D. A heavier case could shield a pendulum from the motion of the waves.
 8. Why did Harrison not receive the full prize after H4's first trial?
@@ -39,7 +39,7 @@
    C. The king canceled the prize once Parliament had paid for the trial.
   *D. The Board doubted the result and kept adding new conditions.
 9. What can the reader infer about why the Board was slow to accept H4?
-  *A. Several of its members were astronomers who favored the lunar method.
+  *A. Some of its members were astronomers who backed the rival lunar method.
    B. Its members believed a carpenter could not have built the watch himself.
    C. Its members suspected that William had reset the watch during the voyage.
    D. Its members thought the watch would cost too much for the navy to buy.

@@ -7,7 +7,7 @@
    A. His mother had stopped working at the store to care for her sister.
    B. He needed to earn money of his own for his college applications.
    C. The store's last employee had quit to work at the new warehouse.
-  *D. His father's eyes had begun to fail for close work with figures.
+  *D. His father's eyesight had grown too weak to read the columns of figures.
 3. What problem had the store faced for the past four years?
   *A. A huge warehouse store near the highway had drawn away its sales.
    B. A fire in the storeroom had destroyed much of its overstock.

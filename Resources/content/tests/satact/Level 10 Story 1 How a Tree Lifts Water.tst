@@ -40,7 +40,7 @@
    D. The highest leaves lose the most water through their pores.
 9. According to the passage, what helps a tree keep its leaves supplied after some of its xylem cells fail?
    A. Root pressure refills broken cells at night.
-  *B. Water can travel along many parallel paths.
+  *B. Water has many side-by-side routes to take.
    C. The living xylem cells seal each break quickly.
    D. Thick cell walls keep the water from stretching.
 10. Which statement best describes what researchers have estimated about the greatest possible height of a tree?

@@ -36,7 +36,7 @@
 8. According to the author of Passage 2, what is the real cause of urban flooding?
    A. Culverts that are far too narrow for the streams they must carry
    B. Debris that clogs the drains during the heaviest storms
-  *C. The vast area of hard surfaces that sheds rain all at once
+  *C. Pavement and roofs that send all the rain off at once
    D. Streams that were straightened as the cities expanded
 9. What concern about local residents does the author of Passage 2 raise?
    A. Residents may be injured while wading in the newly opened creeks.

@@ -7,7 +7,7 @@
    A. A globe cannot show distances, angles and areas correctly.
    B. Flat maps can be exact once instruments are precise enough.
    C. A map that keeps shapes correct must also keep areas correct.
-  *D. No flat map of a sphere can keep all distances correct.
+  *D. Some distances must come out wrong on any flat map of a sphere.
 3. What task was Mercator's map designed for?
   *A. steering ships across open ocean
    B. comparing the sizes of continents
@@ -40,7 +40,7 @@
    D. It was chosen by proof rather than by its appearance.
 9. Why do most online street maps use a variant of Mercator's projection?
    A. It shows the sizes of whole countries accurately when zoomed out.
-  *B. It keeps streets meeting at right angles at every level of zoom.
+  *B. Its local shapes stay true, so street corners look square at any zoom.
    C. It was the only projection that early computers were able to display.
    D. It lets a traveler hold a constant compass bearing to reach an address.
 10. What can the reader infer about the author's view of maps?
