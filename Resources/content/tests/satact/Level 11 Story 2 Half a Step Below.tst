@@ -13,7 +13,7 @@
    B. He wanted to sell the old piano now that his wife had died.
    C. He had decided to take up piano lessons himself after retiring.
    D. A neighbor had complained that the old piano sounded sour.
-4. What does the word "sullen" most likely mean as it is used to describe the beat Tamsin heard?
+4. What does the word "sullen" most likely mean as it is used to describe the sound Tamsin heard?
    A. sharp and piercing
   *B. dull and gloomy
    C. loud and angry
