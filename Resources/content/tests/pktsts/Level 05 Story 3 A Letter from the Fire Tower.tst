@@ -19,10 +19,10 @@
    C. Mist rises only from lakes and rivers
    D. Mist moves faster than smoke in wind
 5. What did Aunt Celeste say about Bridget's false alarm?
-   A. It was a mistake lookouts must never make
-   B. It had wasted a whole morning of work
-   C. It happened because of the storm
-  *D. A false alarm beats missing a real fire
+   A. It was a mistake that lookouts must never make
+   B. It had wasted a whole morning of her work
+   C. It happened because of the storm that week
+  *D. She had once made the very same mistake
 6. Why did Bridget stand on a stool with glass knobs during the storm?
    A. Glass keeps the stool from sliding
    B. The floor was wet from the rain

@@ -38,13 +38,13 @@
   *B. He turned them into salted croutons and bread pudding slices
    C. He threw them out so no customer would buy them by accident
    D. He gave them to the sandwich shop along with the country loaves
-9. What can the reader infer from Aunt Greta's calculation of the morning's cost?
-   A. She was furious and planned to sell the bakery
-   B. She thought Jasper should have sold the bread
-  *C. She took the loss seriously and did not hide it from him
-   D. She blamed Mrs. Fitch for not checking the dough
-10. What does Aunt Greta's final action most likely show?
-   A. She wants Jasper to apologize to the diner in person
-   B. She plans to stop taking orders from the diner
-   C. She is too tired to talk about the morning
-  *D. She trusts Jasper to open the shop again
+9. How did Aunt Greta's view of the flat loaves differ from Jasper's?
+   A. She would have thrown them out instead of making croutons
+   B. She would have given them to the diner free of charge
+  *C. She would have sold them, since unsalted bread harms no one
+   D. She would have sold them at half price with a sign
+10. What does the ending most likely suggest about Jasper's choice?
+   A. It won back the diner's standing order within a few weeks
+   B. It made Aunt Greta decide to let him run the bakery alone
+   C. It taught him to follow his aunt's advice the next time
+  *D. It cost the bakery a customer, and he still stood by it

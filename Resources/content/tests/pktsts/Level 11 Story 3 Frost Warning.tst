@@ -28,11 +28,11 @@
    B. The cloud vanished, and the valley fell to twenty-five degrees.
   *C. The cloud arrived about two, and the temperature held at thirty.
    D. The heaters failed to light in the low rows beside the creek.
-7. What does the word "relied" most likely mean in the phrase "could not be relied upon"?
-   A. Described in exact detail
-   B. Seen clearly from the valley
-   C. Measured with instruments
-  *D. Depended on with confidence
+7. What can the reader infer from Mr. Nordahl's remark that he would probably have called all clear?
+   A. He thought Mara had wasted the growers' oil for nothing.
+   B. He planned to report her call to the weather service.
+   C. He believed that high cloud never reaches the valley.
+  *D. His usual call would have failed the one block that froze.
 8. Why did Mara probably make no attempt to explain herself to Otto Pelham?
    A. She agreed with him that the warning had been a costly mistake.
   *B. She thought that explaining would only sound like excusing herself.
