@@ -4,10 +4,10 @@
   *C. a good translation is a deliberate choice about what matters most.
    D. readers should learn foreign languages instead of relying on translations.
 2. Why does the author say that the Italian saying proves its own point?
-   A. It was first spoken by a famous translator who came to regret his own work.
-  *B. Rendering it in English forces a choice between its meaning and its pun.
-   C. It is used chiefly by critics who dislike translators and their work.
-   D. Its meaning has changed several times over the centuries of its use.
+   A. It was first spoken by a famous translator who came to regret his own work
+  *B. Rendering it in English forces a choice between its meaning and its pun
+   C. It is used chiefly by critics who dislike translators and their work
+   D. Its meaning has changed several times over the centuries of its use
 3. In saying that languages are not codes for one another, the author most likely means that
    A. languages cannot be written down with complete accuracy.
    B. some languages are more logical than others and easier to learn.

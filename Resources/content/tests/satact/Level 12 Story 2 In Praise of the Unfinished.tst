@@ -24,10 +24,10 @@
    C. the missing movements of the symphony were later rediscovered.
    D. a symphony must have four movements to be considered complete.
 6. What does the author suggest about the basilica in Barcelona?
-   A. Its incompleteness is a source of embarrassment to the city.
-  *B. Its long construction has made it a shared work of generations.
-   C. Its unfinished state shows that Gaudi failed to plan his work.
-   D. Its construction stopped for good when its architect died in 1926.
+   A. Its incompleteness is a source of embarrassment to the city
+  *B. Its long construction has made it a shared work of generations
+   C. Its unfinished state shows that Gaudi failed to plan his work
+   D. Its construction stopped for good when its architect died in 1926
 7. When the author warns against overstating the case, the main purpose is to
    A. argue that unfinished works are always superior to finished ones.
    B. describe how artists decide at what point a work is finished.

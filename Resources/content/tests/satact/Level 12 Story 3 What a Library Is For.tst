@@ -44,7 +44,7 @@
    C. community events are now the main purpose of a public library.
   *D. libraries are especially important to people with few resources.
 10. Which choice best describes the relationship between the two passages?
-   A. Passage 2 supplies historical evidence that supports Passage 1.
-  *B. Passage 2 challenges a premise of Passage 1 but shares its concern.
-   C. Passage 2 tells a personal story that contradicts Passage 1.
-   D. Both passages argue that libraries should become community centers.
+   A. Passage 2 supplies historical evidence that supports Passage 1
+  *B. Passage 2 challenges a premise of Passage 1 but shares its concern
+   C. Passage 2 tells a personal story that contradicts Passage 1
+   D. Both passages argue that libraries should become community centers
