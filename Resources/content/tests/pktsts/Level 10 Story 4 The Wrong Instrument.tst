@@ -23,9 +23,9 @@
    B. Playing it softly
    C. Raising it higher
   *D. Holding it steadily
-6. Why does Aunt Jo write about surveyors' benchmarks?
+6. Why does Aunt Jo write about surveyors' benchmarks after the concert?
    A. She wants Gideon to visit one on his way to school
-  *B. She is hinting that the tuba is a quiet foundation
+  *B. She sees his steady part as what others relied on
    C. She is describing her own job to fill up the letter
    D. She hopes Gideon will photograph one for her
 7. What happened during the march at the winter concert?
@@ -38,11 +38,11 @@
    B. The audience had left before the march began
    C. The audience was seated too far away to hear him at all
    D. The audience did not like the march in any case
-9. What can the reader infer from Gideon's postscript about the benchmarks?
-   A. He is annoyed that his aunt wrote about her old job
-   B. He thinks the benchmark story was meant for Hattie
-   C. He has decided to study surveying in high school
-  *D. He now sees how her comparison fits his own part in the band
+9. Why does Mr. Haddad most likely call Hattie's hearing nothing unusual "precisely the point"?
+   A. He thinks Hattie was not really listening to the band
+   B. He wants the audience to forget the march entirely
+   C. He believes the tuba is too quiet to be heard at all
+  *D. Holding a band together is meant to go unnoticed
 10. Which statement best describes how Gideon changes over the course of the letters?
    A. He goes from loving the tuba to wishing for the trumpet
    B. He goes from shyness to wanting to play the melody solo
