@@ -46,5 +46,5 @@
 10. What does the end of the article say about monarchs today?
   *A. They face threats, but many people help them
    B. Milkweed grows best along roads and in gardens
-   C. Farms and towns now matter more than monarchs
+   C. Monarchs have recovered and need no more help
    D. They no longer spend winters in Mexico at all

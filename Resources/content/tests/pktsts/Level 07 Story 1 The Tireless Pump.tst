@@ -2,7 +2,7 @@
    A. It contracts only when the brain sends it a signal
   *B. It can keep squeezing for a lifetime without rest
    C. It tires quickly but recovers in a few seconds
-   D. It is thicker on the right side of the body
+   D. It rests for several seconds between beats
 2. What does the septum do?
    A. It snaps shut to stop blood from flowing backward
    B. It sends out the signal that starts each heartbeat

@@ -17,7 +17,7 @@
   *A. That the land was once in a warmer position on the globe
    B. That Antarctica was once covered by even thicker glaciers
    C. That coal can form from ice under enormous pressure
-   D. That ancient people once lived and farmed in Antarctica
+   D. That glaciers had carried the coal there from warmer lands
 5. What was the main reason most geologists rejected continental drift?
    A. Wegener had no fossil evidence to support his idea
    B. The fit of the coastlines turned out to be inaccurate

@@ -22,7 +22,7 @@
   *A. To show fairness by noting that the research is unfinished
    B. To admit that light at night has no effect on human sleep
    C. To suggest that screens, not streetlights, are the real cause
-   D. To argue that melatonin has nothing at all to do with sleep
+   D. To warn that darker streets might disturb people's sleep
 6. How does the author answer the objection that darker streets are less safe?
    A. By arguing that safety matters less than a view of the stars
   *B. By arguing that glare can make it harder to see, not easier
