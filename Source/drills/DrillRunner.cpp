@@ -1,0 +1,238 @@
+#include "drills/DrillRunner.h"
+
+#include "base/Encoding.h"
+#include "sets/SetKinds.h"
+#include "shell/Messages.h"
+#include "shell/ObjUtils.h"
+#include "shell/QorAlert.h"
+#include "text/QorFile.h"
+#include "users/CurrentPrefs.h"
+
+#include <memory>
+
+namespace qor {
+
+// --- running ---------------------------------------------------------------------------------
+
+void DrillRunner::performDrill()
+{
+    m_host.hideReadingWindow();
+    for (;;) {
+        int brs = m_host.currentBRS();
+        if (brs <= 0) {
+            if (m_host.askTakeSelfPacedTest())
+                m_host.startSelfPacedTest();
+            break;
+        }
+        ChosenDrill chosen;
+        if (!m_host.chooseDrill(chosen))
+            break;
+        runDrill(chosen, brs);
+    }
+    m_host.restoreReadingWindow();
+}
+
+void DrillRunner::performWarmupDrill()
+{
+    m_host.hideReadingWindow();
+    for (;;) {
+        ChosenDrill chosen;
+        if (!m_host.chooseWarmupDrill(chosen))
+            break;
+        chosen.setName = kWarmupDrillSet;
+        chosen.useClipboard = false;
+        // Only text sessions need the base reading speed.
+        bool needsBrs = false;
+        for (const DrillSession& s : chosen.drill.sessions)
+            needsBrs = needsBrs || !m_host.isPictureSequence(s.textSet, s.text);
+        int brs = m_host.currentBRS();
+        if (needsBrs && brs <= 0) {
+            if (m_host.askTakeSelfPacedTest())
+                m_host.startSelfPacedTest();
+            break;
+        }
+        runDrill(chosen, brs);
+    }
+    m_host.restoreReadingWindow();
+}
+
+bool DrillRunner::runDrill(const ChosenDrill& chosen, int brs)
+{
+    for (int i = 0; i < static_cast<int>(chosen.drill.sessions.size()); ++i)
+        if (!runSession(chosen, i, brs))
+            return false;
+    return true;
+}
+
+bool DrillRunner::runSession(const ChosenDrill& chosen, int index, int brs)
+{
+    const DrillSession& session = chosen.drill.sessions[static_cast<size_t>(index)];
+    const std::string caption =
+        formatMessage("Drill Text Set: %s, Drill Text: %s", {macRomanToUtf8(session.textSet), macRomanToUtf8(session.text)});
+    const std::string textSet = macRomanToUtf8(session.textSet);
+    const std::string textName = macRomanToUtf8(session.text);
+
+    if (!chosen.useClipboard && m_host.isPictureSequence(textSet, textName)) {
+        m_host.flashPictures(textSet, textName, caption, m_host.pictureOptions());
+        return true;
+    }
+    bool useOverride = false;
+    if (!m_host.showSessionInfo(chosen.drill, index + 1, chosen.setName, useOverride))
+        return false;
+
+    std::string text;
+    if (chosen.useClipboard) {
+        std::string utf8;
+        if (!m_host.clipboardText(utf8))
+            return false;
+        std::string block = utf8;
+        int32_t size = QorFile::cleanData(block.data(), static_cast<int32_t>(block.size()), false);
+        text.assign(block.data(), static_cast<size_t>(std::max<int32_t>(size, 0)));
+    } else if (!m_host.readDrillText(textSet, textName, text)) {
+        return false;
+    }
+    if (text.empty())
+        return false;
+
+    OptionsRecord options =
+        m_host.optionsFor(macRomanToUtf8(session.optionSet), macRomanToUtf8(session.option));
+    DrillOverride settings;
+    if (useOverride)
+        settings = m_host.overrideSettings();
+    std::optional<ResolvedSpeed> speed = resolveDrillSpeed(session, options, brs, useOverride ? &settings : nullptr);
+    if (!speed) {
+        m_host.showMessage("DrillSpeedInvalid");
+        return false;
+    }
+    m_host.flashText(text, caption, applyDrillSpeed(options, *speed));
+    return true;
+}
+
+// --- choosing --------------------------------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> drillNamesOf(const DrillSessionFilesList* list)
+{
+    std::vector<std::string> out;
+    if (!list)
+        return out;
+    for (const Drill& d : list->drills())
+        out.push_back(macRomanToUtf8(d.name));
+    return out;
+}
+
+int lastDrillRow(const DrillSessionFilesList& list, const std::string& lastUtf8)
+{
+    if (lastUtf8.empty())
+        return list.count() > 0 ? 0 : -1;
+    int last = list.indexOfEqualString(utf8ToMacRomanLossy(lastUtf8));
+    return list.count() > 0 ? rowAfterLast(last, list.count()) : -1;
+}
+
+}  // namespace
+
+DrillChooser::DrillChooser(CurrentPrefs& prefs, std::string externalFolder)
+    : m_prefs(prefs), m_external(std::move(externalFolder))
+{
+    DrillSessionSets catalogue(m_external.empty() ? ObjUtils::externalPath() : m_external);
+    for (int i = 0; i < catalogue.count(); ++i)
+        if (!equalIgnoringCase(catalogue.getStringAtIndex(i), kWarmupDrillSet))
+            m_sets.push_back(catalogue.getStringAtIndex(i));
+    if (m_sets.empty())
+        return;
+    int index = 0;
+    const std::string last = m_prefs.stringValue("LastDrillSet");
+    for (size_t i = 0; i < m_sets.size(); ++i)
+        if (!last.empty() && m_sets[i] == last)
+            index = static_cast<int>(i);
+    load(index, true);
+}
+
+void DrillChooser::load(int setIndex, bool lastDrillRule)
+{
+    m_currentSet = setIndex;
+    m_list = std::make_unique<DrillSessionFilesList>(m_sets[static_cast<size_t>(setIndex)], m_external);
+    if (m_list->count() == 0)
+        m_selected = -1;
+    else
+        m_selected = lastDrillRule ? lastDrillRow(*m_list, m_prefs.stringValue("LastDrill")) : 0;
+}
+
+void DrillChooser::selectSet(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_sets.size()) || index == m_currentSet)
+        return;
+    load(index, false);
+}
+
+std::vector<std::string> DrillChooser::drillNames() const
+{
+    return drillNamesOf(m_list.get());
+}
+
+void DrillChooser::selectDrill(int row)
+{
+    if (m_list && row >= 0 && row < m_list->count())
+        m_selected = row;
+}
+
+bool DrillChooser::canBegin() const
+{
+    return m_list && m_selected >= 0 && m_selected < m_list->count();
+}
+
+bool DrillChooser::begin(ChosenDrill& out)
+{
+    if (!canBegin())
+        return false;
+    out.drill = *m_list->drillAtIndex(m_selected);
+    out.setName = m_sets[static_cast<size_t>(m_currentSet)];
+    m_prefs.setStringValue(out.setName, "LastDrillSet");
+    m_prefs.setStringValue(macRomanToUtf8(out.drill.name), "LastDrill");
+    return true;
+}
+
+WarmupChooser::WarmupChooser(CurrentPrefs& prefs, std::string externalFolder) : m_prefs(prefs)
+{
+    DrillSessionSets catalogue(externalFolder.empty() ? ObjUtils::externalPath() : externalFolder);
+    std::optional<std::string> warmup = catalogue.realName(kWarmupDrillSet);
+    if (!warmup) {
+        QorAlert::message(MessageTables::localizedString("WarmupDrillNotFoundErr", table::kError), kAlertOK,
+                          kSeverityWarning);
+        if (catalogue.count() == 0)
+            return;
+        warmup = catalogue.getStringAtIndex(0);
+    }
+    m_setName = *warmup;
+    m_list = std::make_unique<DrillSessionFilesList>(m_setName, externalFolder);
+    m_selected = m_list->count() > 0 ? lastDrillRow(*m_list, m_prefs.stringValue("LastWarmupDrill")) : -1;
+}
+
+std::vector<std::string> WarmupChooser::drillNames() const
+{
+    return drillNamesOf(m_list.get());
+}
+
+void WarmupChooser::selectDrill(int row)
+{
+    if (m_list && row >= 0 && row < m_list->count())
+        m_selected = row;
+}
+
+bool WarmupChooser::canBegin() const
+{
+    return m_list && m_selected >= 0 && m_selected < m_list->count();
+}
+
+bool WarmupChooser::begin(ChosenDrill& out)
+{
+    if (!canBegin())
+        return false;
+    out.drill = *m_list->drillAtIndex(m_selected);
+    out.setName = m_setName;
+    m_prefs.setStringValue(macRomanToUtf8(out.drill.name), "LastWarmupDrill");
+    return true;
+}
+
+}  // namespace qor

@@ -1,0 +1,136 @@
+#pragma once
+// Running drills: the choosers' rules, and the loop that runs a drill's
+// sessions one after another through the panels the host shows. Nothing is
+// logged: drills are practice.
+//
+// A normal drill needs the reader's base reading speed (without one the
+// reader is asked to take a self-paced test first). A warm-up drill comes
+// from the set "# Warm-up"; each of its sessions is a picture sequence or a
+// text, decided session by session, and only text sessions need the BRS.
+
+#include "display/OptionsRecord.h"
+#include "drills/DrillSessionFiles.h"
+#include "drills/DrillSpeed.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qor {
+
+class CurrentPrefs;
+
+// What a chooser hands on: a copy of the drill, its set, and whether the
+// reader asked for the clipboard's text in place of the drill texts.
+struct ChosenDrill {
+    Drill drill;
+    std::string setName;
+    bool useClipboard = false;
+};
+
+class DrillRunnerHost {
+public:
+    virtual ~DrillRunnerHost() = default;
+
+    virtual int currentBRS() = 0;
+    // "TestNotTaken": true when the reader wants the self-paced test now.
+    virtual bool askTakeSelfPacedTest() = 0;
+    virtual void startSelfPacedTest() = 0;
+    // The chooser panels: false when the reader pressed Done.
+    virtual bool chooseDrill(ChosenDrill& out) = 0;
+    virtual bool chooseWarmupDrill(ChosenDrill& out) = 0;
+    // The session panel: false when the reader aborted the drill; `useOverride`
+    // says the reader chose their own speed.
+    virtual bool showSessionInfo(const Drill& drill, int sessionNumber, const std::string& setName,
+                                 bool& useOverride) = 0;
+    virtual DrillOverride overrideSettings() = 0;
+    // The clipboard's plain text (UTF-8); false when it holds none.
+    virtual bool clipboardText(std::string& utf8) = 0;
+    // A drill text, read and cleaned; false when it cannot be read.
+    virtual bool readDrillText(const std::string& textSet, const std::string& text, std::string& out) = 0;
+    virtual bool isPictureSequence(const std::string& textSet, const std::string& text) = 0;
+    // The reading options of a custom option (the standard options when it is missing).
+    virtual OptionsRecord optionsFor(const std::string& optionSet, const std::string& option) = 0;
+    // The frame and look a picture session gets.
+    virtual OptionsRecord pictureOptions() = 0;
+    // The flashing panel, run modally.
+    virtual void flashText(const std::string& text, const std::string& caption, const OptionsRecord& options) = 0;
+    virtual void flashPictures(const std::string& textSet, const std::string& text, const std::string& caption,
+                               const OptionsRecord& options) = 0;
+    virtual void showMessage(const std::string& errorKey) = 0;
+    // Hides the reading window while the drill runs; restores it after.
+    virtual void hideReadingWindow() = 0;
+    virtual void restoreReadingWindow() = 0;
+};
+
+class DrillRunner {
+public:
+    explicit DrillRunner(DrillRunnerHost& host) : m_host(host) {}
+
+    // The drill commands: passes of choose-and-run until the reader is done.
+    void performDrill();
+    void performWarmupDrill();
+
+    // One pass over a chosen drill (for the course runner too). False when
+    // the pass ended early (aborted, a text missing, a speed refused).
+    bool runDrill(const ChosenDrill& chosen, int brs);
+
+private:
+    bool runSession(const ChosenDrill& chosen, int index, int brs);
+
+    DrillRunnerHost& m_host;
+};
+
+// The chooser of a normal drill: every drill set but "# Warm-up", the set
+// and drill remembered under "LastDrillSet" and "LastDrill", the row after
+// the last drill taken.
+class DrillChooser {
+public:
+    DrillChooser(CurrentPrefs& prefs, std::string externalFolder = {});
+
+    const std::vector<std::string>& sets() const { return m_sets; }
+    int currentSet() const { return m_currentSet; }
+    // Shows another set (its first drill selected); the set shown already changes nothing.
+    void selectSet(int index);
+    const DrillSessionFilesList* list() const { return m_list.get(); }
+    std::vector<std::string> drillNames() const;
+    int selectedDrill() const { return m_selected; }
+    void selectDrill(int row);
+    // Begin needs a set holding a drill and a drill selected.
+    bool canBegin() const;
+    // Stores the set and drill; false (nothing stored) when Begin cannot be taken.
+    bool begin(ChosenDrill& out);
+
+private:
+    void load(int setIndex, bool lastDrillRule);
+
+    CurrentPrefs& m_prefs;
+    std::string m_external;
+    std::vector<std::string> m_sets;
+    int m_currentSet = -1;
+    std::unique_ptr<DrillSessionFilesList> m_list;
+    int m_selected = -1;
+};
+
+// The chooser of a warm-up drill: the drills of "# Warm-up" (the first set
+// when it is missing, after "WarmupDrillNotFoundErr"), remembered under
+// "LastWarmupDrill".
+class WarmupChooser {
+public:
+    WarmupChooser(CurrentPrefs& prefs, std::string externalFolder = {});
+
+    const std::string& setName() const { return m_setName; }
+    std::vector<std::string> drillNames() const;
+    int selectedDrill() const { return m_selected; }
+    void selectDrill(int row);
+    bool canBegin() const;
+    bool begin(ChosenDrill& out);
+
+private:
+    CurrentPrefs& m_prefs;
+    std::string m_setName;
+    std::unique_ptr<DrillSessionFilesList> m_list;
+    int m_selected = -1;
+};
+
+}  // namespace qor
