@@ -893,7 +893,8 @@ int MainView::calculateNewXY(bool r, bool& pageReset, float& x, float& y)
                 y = 0;
                 pageReset = true;
             }
-            skipBlanksAfterUndo();
+            // The line's own blanks stay with its first word, as in the
+            // page text behind.
             return 0;
         }
     }

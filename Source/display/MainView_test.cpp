@@ -633,6 +633,64 @@ TEST_F(ViewTest, KeptChunkStartsAreDroppedOnChange)
     EXPECT_LE(view->keptChunkStarts(), 1u);
 }
 
+// Every highlighted run of the frame, with the page text under it where
+// it is drawn (the fixed-width measurer: a byte is 10 points).
+struct RunOverText {
+    std::string run;
+    std::string under;
+};
+std::vector<RunOverText> runsOffTheirText(MainView& v)
+{
+    std::vector<RunOverText> off;
+    DisplayFrame f;
+    v.frame(f);
+    for (const DrawText& t : f.texts) {
+        if (!t.highlight)
+            continue;
+        const int row = static_cast<int>(t.y / 20);
+        const auto col = static_cast<size_t>((t.x - v.marginStart()) / 10);
+        std::string_view page = row < v.backgroundLineCount() ? v.backgroundLine(row) : std::string_view();
+        std::string_view under = col < page.size() ? page.substr(col, t.bytes.size()) : std::string_view();
+        if (under != t.bytes)
+            off.push_back({t.bytes, std::string(under)});
+    }
+    return off;
+}
+
+TEST_F(ViewTest, HighlightedRunsStandOverTheirTextOnIndentedLines)
+{
+    // Indented paragraphs, a line of blanks between them, a paragraph that
+    // wraps, and pages of six lines, so that indented lines start pages too.
+    const char* text =
+        "  A first paragraph\r"
+        "with two lines.\r"
+        "\r"
+        "    Another one, indented by four\r"
+        "   \r"
+        "      and six, and then a line long enough to wrap around\r"
+        "  Three short words\r"
+        "\r\r"
+        "        Eight blanks before me\r"
+        "last line";
+    for (int opt : {7, 8, 9}) {
+        for (int num : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << "option " << opt << ", N " << num);
+            configure(4, opt, num, 405, 500, 133);
+            load(text);
+            int runs = 0;
+            for (int i = 0; i < 200; ++i) {
+                for (const RunOverText& r : runsOffTheirText(*view))
+                    ADD_FAILURE() << "'" << r.run << "' is drawn over '" << r.under << "'";
+                ++runs;
+                if (next().words == 0)
+                    break;
+            }
+            EXPECT_TRUE(view->endOfText());
+            EXPECT_GE(runs, 3);
+        }
+    }
+}
+
 // --- the test panel's view and the border strip --------------------------------------------
 
 TEST(MainViewTest, RunsOnItsOwnRecordAndFixesTheBorder)
