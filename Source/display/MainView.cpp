@@ -572,10 +572,15 @@ int32_t MainView::displayTextOrigBurst(DelayCounts& dc, int32_t& delay, int32_t&
             } else {
                 fits = w + width + S <= C;
             }
-            if (fits && !out.room(addBytes))
-                fits = false;  // the line buffer is full
+            bool bufferFull = false;
+            if (fits && !out.room(addBytes)) {
+                fits = false;
+                bufferFull = true;
+            }
             if (!fits) {
-                if (words > 0 || (mode == kModeFormatted && !p)) {
+                // A word without room after the blanks of a formatted line
+                // goes to the next line whole.
+                if (words > 0 || (mode == kModeFormatted && (!p || (bufferFull && out.len > 0)))) {
                     // Give back only this item.
                     if (p)
                         td.backWords(1, false);

@@ -691,6 +691,23 @@ TEST_F(ViewTest, HighlightedRunsStandOverTheirTextOnIndentedLines)
     }
 }
 
+TEST_F(ViewTest, FormattedLineBreaksBeforeAWordWithoutRoomInTheLineBuffer)
+{
+    FixedWidthMeasurer tiny(0.01f, 1);
+    auto v = std::make_unique<MainViewExpert>(tiny, holder, bus);
+    rec.displayMode = {4, 6, 0, 0};
+    rec.font.margin = 8000;
+    holder.setOptions(rec);
+    v->setViewSize(9000, 2000);
+    const std::string blanks(156, ' ');
+    const std::string word(120, 'w');
+    v->initData(TextBuffer::fromBytes(blanks + word + " end\rnext", TextEncoding::Utf8));
+    v->setPosition(0);
+    ASSERT_GE(v->lineCount(), 2);
+    EXPECT_EQ(v->line(0), blanks);
+    EXPECT_EQ(v->line(1), word + " end");
+}
+
 // --- the test panel's view and the border strip --------------------------------------------
 
 TEST(MainViewTest, RunsOnItsOwnRecordAndFixesTheBorder)
