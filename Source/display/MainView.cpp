@@ -401,9 +401,22 @@ int32_t MainView::displayTextBurst(DelayCounts& counts, int32_t& delay, int32_t&
     if (!m_textdata || m_bGraphics)
         return 0;
     snapshotOptions();
-    if (highlightOption())
-        return displayTextHighBurst(counts, delay, numChars, resetLine);
-    return displayTextOrigBurst(counts, delay, numChars, resetLine);
+    TextData& td = *m_textdata;
+    // 0 means the end of the text: a chunk that took only line ends and
+    // blanks (a page of blank lines) is followed by the next one at once.
+    for (;;) {
+        const int32_t before = td.current();
+        DelayCounts part;
+        const int32_t words = highlightOption() ? displayTextHighBurst(part, delay, numChars, resetLine)
+                                                : displayTextOrigBurst(part, delay, numChars, resetLine);
+        part.sentences = addCount(part.sentences, counts.sentences);
+        part.newlines = addCount(part.newlines, counts.newlines);
+        part.displayLines = addCount(part.displayLines, counts.displayLines);
+        counts = part;
+        if (words > 0 || td.endOfText() || td.current() <= before)
+            return words;
+        resetLine = true;
+    }
 }
 
 // --- the line builder (options 0 to 6) --------------------------------------------

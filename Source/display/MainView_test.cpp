@@ -691,6 +691,46 @@ TEST_F(ViewTest, HighlightedRunsStandOverTheirTextOnIndentedLines)
     }
 }
 
+TEST_F(ViewTest, ZeroOnlyAtTheEndOfTheText)
+{
+    // Formatted Page, three lines a page: the second page holds nothing but
+    // line ends, and must not end the reading.
+    configure(4, 6, 0, 205, 300, 73);
+    load("aa\rbb\rcc\r\r\r\r\r\rdd ee\rff");
+    EXPECT_EQ(shown(), "aa|bb|cc");
+    Chunk c = next();
+    EXPECT_GT(c.words, 0);
+    EXPECT_NE(c.lines.find("dd ee"), std::string::npos) << c.lines;
+    while (next().words > 0) {
+    }
+    EXPECT_TRUE(view->endOfText());
+
+    // A word that measures nothing (a zero-width space) alone on its line
+    // makes an empty highlighted run: the next one follows.
+    struct ZeroWidthSpaceMeasurer : TextMeasurer {
+        void setFont(const FontTrait&) override {}
+        float stringWidth(std::string_view bytes) override
+        {
+            const bool zws = bytes.find("\xe2\x80\x8b") != std::string_view::npos;
+            return 10.0f * static_cast<float>(bytes.size() - (zws ? 3 : 0));
+        }
+        float spaceWidth() override { return 10; }
+        float lineHeight() override { return 20; }
+    } zero;
+    MainViewTest flashing(zero, holder);
+    OptionsRecord r = rec;
+    r.displayMode = {4, 7, 1, 0};
+    r.windowWidth = 700;
+    flashing.initData(TextBuffer::fromBytes("aa\r\xe2\x80\x8b\rbb", TextEncoding::Utf8));
+    flashing.setViewSize(600, 213);
+    flashing.setOptions(r);
+    flashing.setPosition(0);
+    DelayCounts dc;
+    int32_t delay = 0, chars = 0;
+    EXPECT_EQ(flashing.displayTextBurst(dc, delay, chars, false), 1);
+    EXPECT_EQ(flashing.line(0), "bb");
+}
+
 TEST_F(ViewTest, FormattedLineBreaksBeforeAWordWithoutRoomInTheLineBuffer)
 {
     FixedWidthMeasurer tiny(0.01f, 1);

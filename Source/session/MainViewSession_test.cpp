@@ -60,5 +60,49 @@ TEST(MainViewSession, ATextPlaysWordByWordToItsEnd)
     EXPECT_EQ(QorWindow::lastPercentPosted(), 100);
 }
 
+TEST(MainViewSession, PagesOfBlankLinesAndWideWordsDoNotEndTheRun)
+{
+    struct Case {
+        const char* name;
+        int mode, opt;
+        const char* text;
+    };
+    const Case cases[] = {
+        // Three lines a page: the second page holds only line ends.
+        {"formatted page", 4, 6, "aa\rbb\rcc\r\r\r\r\r\rdd ee\rff"},
+        {"highlighted words", 3, 7, "go http://example.invalid/a/very/long/address/and/more on ff"},
+        {"centre", 0, 0, "go http://example.invalid/a/very/long/address/and/more on ff"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_session::Session s;
+        s.withOptions([&](OptionsRecord& r) {
+            r.unit = kUnitWPM;
+            r.speed = 600;
+            r.displayMode = {c.mode, c.opt, 1, 0};
+            r.font.margin = 205;
+        });
+        FixedWidthMeasurer measurer;
+        MainViewExpert view(measurer, s.options, s.bus);
+        view.setViewSize(300, 73);
+        std::string seen;
+        MainViewSession session(view, [&] {
+            for (int i = 0; i < view.lineCount(); ++i)
+                seen += std::string(view.line(i)) + "|";
+        });
+        QorWindow window({session, s.options, s.prefs, *s.tts, s.clock, s.bus, s.host, s.timer});
+        s.window.reset();
+        window.loadTextFromClipboardBuffer(TextBuffer::fromBytes(c.text, TextEncoding::Utf8));
+        s.post(note::kStartPlaying);
+        for (int guard = 0; s.timer.running && guard < 100000; ++guard) {
+            s.clock.setMicroseconds(std::max(s.clock.microseconds(), window.nextPollMicros()));
+            window.myTimer();
+        }
+        EXPECT_FALSE(window.playing());
+        EXPECT_TRUE(view.endOfText());
+        EXPECT_NE(seen.find("ff"), std::string::npos) << seen;
+    }
+}
+
 }  // namespace
 }  // namespace qor

@@ -370,17 +370,7 @@ void QorWindow::getNextWords(bool resetLine)
     DelayCounts dc;
     int32_t delay = 0;
     int32_t chars = 0;
-    int32_t words = m_view.displayTextBurst(dc, delay, chars, resetLine);
-    // A word the view cannot show (wider than the column) yields nothing
-    // mid-text: step over it rather than stop at it every time.
-    for (int guard = 0; words == 0 && m_view.hasText() && !m_view.endOfText() && guard < 10000; ++guard) {
-        const int32_t before = m_view.getStart();
-        m_view.forwardOneWord();
-        if (m_view.getStart() == before && m_view.current() <= before)
-            break;
-        dc.clear();
-        words = m_view.displayTextBurst(dc, delay, chars, resetLine);
-    }
+    const int32_t words = m_view.displayTextBurst(dc, delay, chars, resetLine);
     m_curWords = words;
     m_curCounted = false;
     m_msDelay = delay;

@@ -310,13 +310,14 @@ TEST(Runs, StartIsIgnoredDuringARunAndABurstSaysItStarted)
     EXPECT_EQ(s.view.runsShown(), 1);
 }
 
-TEST(Runs, AWordTheViewCannotShowIsSteppedOver)
+TEST(Runs, NothingShownEndsTheRun)
 {
     Session s;
     s.view.setRuns({Chunk{1}, Chunk{0}, Chunk{1}, Chunk{1}});
     s.post(note::kStartPlaying);
     s.runToEnd();
-    EXPECT_EQ(s.view.shownRuns, (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(s.view.shownRuns, (std::vector<int>{0}));
+    EXPECT_FALSE(s.window->playing());
 }
 
 TEST(Runs, TheReadTimerCountsSecondsOfRunningAndIsSavedAtEachRunsEnd)

@@ -32,7 +32,7 @@ struct Chunk {
 
 // A text made of runs: run i covers bytes [start(i), start(i + 1)) of a
 // text of letters and blanks, so speech positions can point into it.
-// A run of 0 words is one the view cannot show (an overlong word).
+// A run of 0 words answers 0, as the real view does only at the end.
 class ScriptedView final : public SessionView {
 public:
     explicit ScriptedView(Clock& clock) : m_clock(clock) {}
@@ -106,7 +106,7 @@ public:
             return 0;
         const Chunk& r = m_runs[m_next];
         if (r.words == 0)
-            return 0;  // stuck until stepped over
+            return 0;
         m_shown = m_next++;
         counts = r.counts;
         counts.words = static_cast<int16_t>(r.words);
