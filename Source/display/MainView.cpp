@@ -1100,6 +1100,8 @@ int32_t MainView::displayTextHighBurst(DelayCounts& dc, int32_t& delay, int32_t&
     m_nPreviousLines = m_nLines;
     m_bNeedsDisplay = true;
     m_history.push_back(start);
+    if (m_history.size() > kKeptChunkStarts)
+        m_history.pop_front();  // an older step back lays its page out again
 
     delay = chunkDelay();
     m_totalWordCount = chunkWords;

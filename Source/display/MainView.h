@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ class BorderView;
 
 inline constexpr int kMaxChunkLines = 100;
 inline constexpr int kMaxLineBytes = 255;
+// The highlighted chunks kept for stepping back (about 40 bytes each).
+inline constexpr size_t kKeptChunkStarts = 4096;
 
 // One display line: at most 255 bytes, always zero-terminated.
 struct DisplayLine {
@@ -288,7 +291,7 @@ private:
     // Per entry point: measured once.
     float m_S = 0;
     float m_h = 1;
-    std::vector<ChunkStart> m_history;
+    std::deque<ChunkStart> m_history;  // at most kKeptChunkStarts, the latest
     bool m_bReplaying = false;
     // What the kept chunk starts were laid out with.
     struct LayoutKey {

@@ -748,6 +748,25 @@ TEST_F(ViewTest, FormattedLineBreaksBeforeAWordWithoutRoomInTheLineBuffer)
     EXPECT_EQ(v->line(1), word + " end");
 }
 
+TEST_F(ViewTest, KeptChunkStartsAreBoundedAndStillServeTheBackSteps)
+{
+    configure(3, 7, 1, 105, 205, 213);
+    std::string text;
+    for (size_t i = 0; i < kKeptChunkStarts + 500; ++i)
+        text += "w" + std::to_string(i % 10) + " ";
+    load(text);
+    std::vector<std::string> seen{shown()};
+    while (next().words > 0)
+        seen.push_back(shown());
+    ASSERT_GT(seen.size(), kKeptChunkStarts);
+    EXPECT_LE(view->keptChunkStarts(), kKeptChunkStarts);
+    for (size_t i = seen.size() - 2; i + 20 > seen.size(); --i) {
+        bool highlight = false;
+        ASSERT_TRUE(view->backBlock(highlight));
+        EXPECT_EQ(shown(), seen[i]) << i;
+    }
+}
+
 // --- the test panel's view and the border strip --------------------------------------------
 
 TEST(MainViewTest, RunsOnItsOwnRecordAndFixesTheBorder)
