@@ -16,4 +16,28 @@ inline bool isSeparator(unsigned char c)
     return c == kTab || c == kCR || c == kSpace;
 }
 
+// The separators within a line.
+inline bool isBlank(unsigned char c)
+{
+    return c == kTab || c == kSpace;
+}
+
+// Sentence punctuation: a word ending in it ends a sentence when a
+// sentence follower comes next.
+inline bool isSentenceMark(unsigned char c)
+{
+    return c == '!' || c == '.' || c == '?';
+}
+
+inline bool isSentenceFollower(unsigned char c)
+{
+    return c == kLF || c == kCR || c == kSpace;
+}
+
+// Punctuation inside a sentence.
+inline bool isPunctuationMark(unsigned char c)
+{
+    return c == ',' || c == ':' || c == ';';
+}
+
 }  // namespace qor::textchars

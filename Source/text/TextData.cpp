@@ -15,16 +15,6 @@ namespace {
 
 using namespace textchars;
 
-inline bool isSentencePunctuation(unsigned char c)
-{
-    return c == '!' || c == '.' || c == '?';
-}
-
-inline bool isSentenceFollower(unsigned char c)
-{
-    return c == kLF || c == kCR || c == kSpace;
-}
-
 inline unsigned char foldAscii(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
@@ -167,7 +157,7 @@ const char* TextData::getNextWordAndLength(int32_t& length, int32_t& numOfSent, 
         ++i;
     m_current = i;
     const int32_t len = i - first;
-    if (i == n || (len > 0 && isSentencePunctuation(at(i - 1)) && isSentenceFollower(at(i))))
+    if (endsSentence(first, i))
         numOfSent = 1;
     if (len == 0)
         return nullptr;
@@ -177,6 +167,63 @@ const char* TextData::getNextWordAndLength(int32_t& length, int32_t& numOfSent, 
     endWithCR = j < n && at(j) == kCR;
     length = len;
     return m_data.data() + first;
+}
+
+bool TextData::endsSentence(int32_t first, int32_t end) const
+{
+    return end == m_bufferSize || (end > first && isSentenceMark(at(end - 1)) && isSentenceFollower(at(end)));
+}
+
+int32_t TextData::blanksEnd(int32_t i) const
+{
+    while (i < m_bufferSize && isBlank(at(i)))
+        ++i;
+    return i;
+}
+
+FullWord TextData::getNextFullWord(bool formatted)
+{
+    FullWord w;
+    if (cursorBeyondText())
+        return w;
+    m_last = m_current;
+    const int32_t n = m_bufferSize;
+    int32_t i = m_current;
+    if (formatted) {
+        for (; i < n && isBlank(at(i)); ++i)
+            if (at(i) == kSpace)
+                ++w.spaces;
+        if (i < n && at(i) == kCR) {
+            m_current = i + 1;
+            w.offset = i;
+            w.lineEnd = true;
+            w.textEnd = m_current == n;
+            return w;
+        }
+    } else {
+        const int32_t first = i;
+        while (i < n && isSeparator(at(i)))
+            ++i;
+        w.spaces = i > first ? 1 : 0;
+    }
+    const int32_t first = i;
+    while (i < n && !isSeparator(at(i)))
+        ++i;
+    m_current = i;
+    w.offset = first;
+    w.length = i - first;
+    w.sentences = w.length > 0 && endsSentence(first, i) ? 1 : 0;
+    w.textEnd = i == n;
+    return w;
+}
+
+bool TextData::passLineEnd()
+{
+    const int32_t i = blanksEnd(m_current);
+    if (i >= m_bufferSize || at(i) != kCR)
+        return false;
+    m_current = i + 1;
+    return true;
 }
 
 const char* TextData::getNextFormattedLineAndLength(int32_t& length)
@@ -301,7 +348,7 @@ bool TextData::searchForSentence(const char* word)
             const unsigned char before = at(static_cast<int32_t>(i - 1));
             // The end of the text is no sentence follower.
             accepted = ((before == kCR || before == kSpace) && after == kSpace) ||
-                       (before == kSpace && isSentencePunctuation(after) && afterAt + 1 < n &&
+                       (before == kSpace && isSentenceMark(after) && afterAt + 1 < n &&
                         isSentenceFollower(at(static_cast<int32_t>(afterAt + 1))));
         }
         if (!accepted)
@@ -309,7 +356,7 @@ bool TextData::searchForSentence(const char* word)
         // Back to the nearest sentence end before the match.
         int64_t cur = 0;
         for (int64_t j = i - 2; j >= 0; --j) {
-            if (isSentencePunctuation(at(static_cast<int32_t>(j))) &&
+            if (isSentenceMark(at(static_cast<int32_t>(j))) &&
                 isSentenceFollower(at(static_cast<int32_t>(j + 1)))) {
                 cur = j + 2;
                 while (cur < i && isSeparator(at(static_cast<int32_t>(cur))))

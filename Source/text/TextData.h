@@ -15,6 +15,16 @@
 
 namespace qor {
 
+// One word of a page as the highlight options read it (getNextFullWord).
+struct FullWord {
+    int32_t offset = 0;     // the word's first byte (a line end: the CR's)
+    int32_t length = 0;     // 0: no word (a line end, or blanks up to the end)
+    int32_t spaces = 0;     // the blanks shown before it (see getNextFullWord)
+    int32_t sentences = 0;  // 1 when the word ends a sentence
+    bool lineEnd = false;   // formatted: a CR came before any word
+    bool textEnd = false;   // the cursor reached the end of the text
+};
+
 class TextData {
 public:
     TextData() = default;
@@ -69,6 +79,21 @@ public:
     void pointToNextWord();
     // Cursor + n when that is inside the text, else the last byte.
     void forwardChars(int32_t n);
+
+    // --- lines and blanks (Formatted Page) ---
+    // The next word with the blanks before it. Formatted: every space
+    // before it counts (TABs are dropped); a CR before any word ends the
+    // read with the spaces read so far, and is passed. Otherwise: one
+    // space when any separator came before the word, and no line end.
+    // The sentence rule is getNextWordAndLength's.
+    FullWord getNextFullWord(bool formatted);
+    // The cursor back to where the last read began.
+    void undoLastRead() { m_current = m_last; }
+    // Passes the blanks at the cursor and the CR after them; false, and
+    // nothing moves, when the line holds more than blanks.
+    bool passLineEnd();
+    // Passes the blanks (spaces and TABs) at the cursor.
+    void skipBlanks() { m_current = blanksEnd(m_current); }
     // Finds the word (bytes in the buffer's encoding, 1 to 255 of them;
     // ASCII letters match either case) from the cursor on and moves the
     // cursor to the start of its sentence. The block start does not move.
@@ -85,6 +110,10 @@ private:
     // treated as the end.
     bool cursorBeyondText();
     unsigned char at(int32_t i) const { return static_cast<unsigned char>(m_data.data()[i]); }
+    // The first byte from i on that is not a blank (the size at most).
+    int32_t blanksEnd(int32_t i) const;
+    // The sentence rule for the word [first, end).
+    bool endsSentence(int32_t first, int32_t end) const;
 
     TextBuffer m_data;
     int32_t m_current = 0;

@@ -96,6 +96,77 @@ TEST(TextDataWords, EmptyStoreGivesNothing)
     EXPECT_EQ(store.getNextWordAndLength(len, sent, true, sep, cr), nullptr);
 }
 
+// One full-word read, as the highlight options see it.
+std::string fullWordsOf(const std::string& text, bool formatted)
+{
+    TextData store;
+    store.initData(bytes(text));
+    int32_t size = 0;
+    const char* b = store.bufferAndSize(size);
+    std::string out;
+    for (int guard = 0; guard < 100; ++guard) {
+        const FullWord w = store.getNextFullWord(formatted);
+        out += "[" + std::string(static_cast<size_t>(w.spaces), '_') + std::string(b + w.offset, static_cast<size_t>(w.length));
+        if (w.sentences)
+            out += "|s";
+        if (w.lineEnd)
+            out += "|cr";
+        out += "]";
+        if (w.textEnd)
+            return out + "$";
+    }
+    return out;
+}
+
+TEST(TextDataWords, FullWordsKeepTheirBlanks)
+{
+    struct Case {
+        std::string text;
+        bool formatted;
+        std::string reads;
+    };
+    const Case cases[] = {
+        // Formatted: every space stays, TABs are dropped, a CR stops a read.
+        {"  ab\t cd.\r\r   ef", true, "[__ab][_cd.|s][|cr][|cr][___ef|s]$"},
+        {"ab   \rcd", true, "[ab][___|cr][cd|s]$"},
+        {"ab  ", true, "[ab][__]$"},
+        // The text's last word ends a sentence, as in the word walk.
+        {"Mr. Smith", true, "[Mr.|s][_Smith|s]$"},
+        {"end.\tnext", true, "[end.][next|s]$"},
+        // Otherwise: one space for any separators, line ends included.
+        {"  ab\t cd.\r\r   ef", false, "[_ab][_cd.|s][_ef|s]$"},
+        {"ab \r ", false, "[ab][_]$"},
+        {"", false, "[]$"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fullWordsOf(c.text, c.formatted), c.reads) << "'" << c.text << "' formatted " << c.formatted;
+}
+
+TEST(TextDataWords, LineEndsBlanksAndUndo)
+{
+    TextData store;
+    store.initData(bytes("ab \t \r  \rcd  x"));
+    store.setCurrent(2);
+    EXPECT_TRUE(store.passLineEnd());  // the blanks and the CR
+    EXPECT_EQ(store.current(), 6);
+    EXPECT_TRUE(store.passLineEnd());  // a line of blanks
+    EXPECT_EQ(store.current(), 9);
+    EXPECT_FALSE(store.passLineEnd());  // a line with a word: nothing moves
+    EXPECT_EQ(store.current(), 9);
+    store.setCurrent(11);
+    store.skipBlanks();
+    EXPECT_EQ(store.current(), 13);
+    store.skipBlanks();
+    EXPECT_EQ(store.current(), 13);
+    store.setCurrent(9);
+    store.getNextFullWord(true);
+    EXPECT_EQ(store.current(), 11);
+    store.undoLastRead();
+    EXPECT_EQ(store.current(), 9);
+    store.setCurrent(14);
+    EXPECT_FALSE(store.passLineEnd());  // the end of the text is no line end
+}
+
 TEST(TextDataLines, SkipEmptyLinesExceptOnACR)
 {
     TextData store;
