@@ -11,7 +11,16 @@
 //
 // Every entry point reads the options once through getOptions(), the one
 // way the geometry sees them; MainViewTest answers its own record there.
+//
+// The sources by concern: MainView.cpp (options, geometry, the text, the
+// entry point and a chunk's figures, moves, pictures, the two views),
+// MainViewLines.cpp (the line builder, options 0 to 6, and its placement),
+// MainViewHighlight.cpp (the highlight builder, options 7 to 9, its
+// placement and the page text behind), MainViewBack.cpp (back steps and
+// burst repeats), MainViewDraw.cpp (what to draw). FixationZones holds the
+// zone fit of options 1 and 8, ChunkHistory the kept highlighted chunks.
 
+#include "display/ChunkHistory.h"
 #include "display/DelayCounts.h"
 #include "display/OptionsRecord.h"
 #include "display/TextMeasurer.h"
@@ -21,7 +30,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,8 +42,6 @@ class BorderView;
 
 inline constexpr int kMaxChunkLines = 100;
 inline constexpr int kMaxLineBytes = 255;
-// The highlighted chunks kept for stepping back (about 40 bytes each).
-inline constexpr size_t kKeptChunkStarts = 4096;
 
 // One display line: at most 255 bytes, always zero-terminated.
 struct DisplayLine {
@@ -182,55 +188,77 @@ public:
     size_t keptChunkStarts() const { return m_history.size(); }
 
 protected:
-    const OptionsRecord& refreshOptions();
     OptionsRecord m_options;
     CurrentOptions& m_currentOptions;
     BorderView* mBorderView = nullptr;
 
 private:
-    struct Item {  // one read of the highlight builder's word reader
-        std::string_view word;  // leading spaces included
-        int spaces = 0;
+    // One read of the page reader (the highlight options): a word of the
+    // text with the blanks shown before it, cut to fit a display line.
+    struct Item {
         const char* text = nullptr;  // the word's bytes in the text
-        int32_t textLen = 0;
+        int32_t len = 0;             // at most 255; 0: no word
+        int32_t spaces = 0;          // at most 255 - len
         int32_t sentences = 0;
-        bool cr = false;
-        bool end = false;
+        bool cr = false;   // Formatted Page: a line end came before any word
+        bool end = false;  // the text ends after it
+        bool blank() const { return len == 0; }
+        size_t size() const { return static_cast<size_t>(spaces + len); }
     };
-    // The state a highlighted chunk is built from, kept for each chunk shown.
-    struct ChunkStart {
-        int32_t blockStart;
-        int32_t nLines;
-        int32_t fixation;
-        int32_t bgPos;
-        int32_t bgLine;
-        float sX;
-        float sY;
-        float line0Width;
-        bool resetLine;
-    };
+    struct LineChunk;       // the line builder's chunk as it is built
+    struct LineItem;        // one read of the line builder
+    struct LineFill;        // one display line of it as it is filled
+    struct HighlightChunk;  // the highlight builder's chunk as it is built
 
+    // --- measuring (MainView.cpp) ---
     void snapshotOptions();
     // Widths of the text's words, remembered by their place in the text
     // (a chunk measures the words it peeks at, counts and places once).
-    float textWidth(const char* word, int32_t len, int spaces, std::string_view bytes);
-    float itemWidth(const Item& it) { return it.text ? textWidth(it.text, it.textLen, it.spaces, it.word) : stringWidth(it.word); }
+    float wordWidth(const char* word, int32_t len) { return cachedWidth(word, len, 0); }
+    float itemWidth(const Item& it) { return it.blank() ? 0 : cachedWidth(it.text, it.len, it.spaces); }
+    float cachedWidth(const char* word, int32_t len, int spaces);
     void dropWidths();
     bool highlightOption() const;
+    bool formattedPage() const;
     float colMargin() const;
+    bool layoutChanged();
+    int32_t widestFormattedLine();
+
+    // --- the line builder, options 0 to 6 (MainViewLines.cpp) ---
     int32_t displayTextOrigBurst(DelayCounts& dc, int32_t& delay, int32_t& numChars, bool resetLine);
-    int32_t displayTextHighBurst(DelayCounts& dc, int32_t& delay, int32_t& numChars, bool resetLine);
-    bool calculateXY(bool resetLine);
-    int calculateNewXY(bool resetLine, bool& pageReset, float& x, float& y);
+    LineChunk planLineChunk(bool resetLine);
+    void fillLine(LineChunk& c, DisplayLine& out, LineFill& f);
+    bool readLineItem(LineChunk& c, const LineFill& f, LineItem& it);
+    // Whether the item fits the line; false with `bufferFull` when only the
+    // line buffer lacks room; `endAfter` when the line ends after it.
+    bool fitLineItem(LineChunk& c, const LineItem& it, const DisplayLine& out, LineFill& f, bool& endAfter,
+                     bool& bufferFull);
+    // Formatted Page: a TAB, a space or a CR read on its own; true when it
+    // ends the line.
+    bool takeFormattedSeparator(const LineChunk& c, const LineItem& it, DisplayLine& out, LineFill& f);
+    int32_t finishLineChunk(LineChunk& c, int32_t kept, DelayCounts& dc, int32_t& delay);
     int32_t calculateWordsForSpace();
+    bool calculateXY(bool resetLine);
+
+    // --- the highlight builder, options 7 to 9 (MainViewHighlight.cpp) ---
+    int32_t displayTextHighBurst(DelayCounts& dc, int32_t& delay, int32_t& numChars, bool resetLine);
+    HighlightChunk planHighlightChunk(bool& pageReset);
+    int32_t fillHighlightLine(HighlightChunk& c, int line, DisplayLine& out, float& width);
+    void takeHighlightLineEnd(HighlightChunk& c, int line, bool lineEmpty);
+    bool fitsHighlightLine(const Item& it, float width, float a);
+    Item getNextFullWord();
+    static void appendItem(DisplayLine& out, const Item& it);
+    // After a word that did not fit: the blanks before the next one.
+    void skipBlanksAfterWrap();
     int32_t calculateWordsLeftOnLine();
-    bool getNextFullWord(Item& item);
-    void goBackFullWord();
-    void skipBlanksAfterUndo();
+    int calculateNewXY(bool resetLine, bool& pageReset, float& x, float& y);
     void buildBackground(int32_t firstPos, int32_t k);
+
+    // --- the chunk's figures (MainViewLines.cpp) ---
     int32_t chunkDelay();
-    float zoneEnd(int k, bool wholePoints);
-    // The back walks of the line builder's options.
+    int16_t chunkPunctuations() const;
+
+    // --- back steps (MainViewBack.cpp) ---
     // The word before the cursor; the cursor is left at its start.
     struct PreviousWord {
         int32_t pos = 0;
@@ -242,16 +270,13 @@ private:
     void walkBackLines(int nLines, int maxWords);
     void walkBackMarks(int option, int n);
     void walkBackFixation();
-    // Shows again the chunk of a kept start (the top one is removed first).
+    // Shows again the chunk of a kept start.
     void showChunkStart(const ChunkStart& s);
     bool highlightStepBack();
     bool highlightBackTo(int32_t t);
     // Lays the text out from about a page before t and shows chunks until
     // the one holding t (inclusive) or the one before it.
     void replayNear(int32_t t, bool inclusive);
-    void dropChunkStarts() { m_history.clear(); }
-    bool layoutChanged();
-    int32_t widestFormattedLine();
 
     TextMeasurer& m_measurer;
     FontTrait m_font;
@@ -269,14 +294,10 @@ private:
     int32_t m_nPreviousLines = 0;
     int32_t m_nLines = 0;
     float m_lineLen = 0;
-    int32_t m_lineCount = 0;
     float m_sX = 0;
     float m_sY = 0;
     int32_t m_fixation = 1;
-    int32_t m_currentWord = 0;
     int32_t m_lastCount = 0;
-    int32_t m_nLastFullPosition = 0;
-    int32_t m_totalWordCount = 0;
     bool m_bBackGroundSet = false;
     int32_t m_nBackgroundLines = 0;
     int32_t m_bgPos = 0;
@@ -291,7 +312,7 @@ private:
     // Per entry point: measured once.
     float m_S = 0;
     float m_h = 1;
-    std::deque<ChunkStart> m_history;  // at most kKeptChunkStarts, the latest
+    ChunkHistory m_history;
     bool m_bReplaying = false;
     // What the kept chunk starts were laid out with.
     struct LayoutKey {

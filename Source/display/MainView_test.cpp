@@ -1,13 +1,8 @@
-// The reading view's engine, laid out with a fixed-width measurer: every
-// byte is 10 points wide, every line 20 points high. With a column
-// `margin` M the text column is M - 5 wide and starts at (view width - M) / 2;
-// the usable height is the view height - 13.
-#include "display/MainView.h"
-
+// The reading view's chunks: every mode and option, the highlighted runs
+// over the page text, the end of the text, figures and delays.
+#include "display/MainViewTestSupport.h"
 #include "display/BorderView.h"
-#include "display/CurrentOptions.h"
 #include "display/StandardOptions.h"
-#include "shell/Notifications.h"
 
 #include <gtest/gtest.h>
 
@@ -17,81 +12,7 @@
 namespace qor {
 namespace {
 
-struct Chunk {
-    int32_t words;
-    std::string lines;  // the chunk's lines joined by "|"
-    DelayCounts counts;
-};
-
-class ViewTest : public ::testing::Test {
-protected:
-    ViewTest()
-    {
-        holder.setUserFolderSource([] { return std::string(); });
-        rec = holder.options();
-        view = std::make_unique<MainViewExpert>(measurer, holder, bus);
-    }
-
-    void configure(int mode, int opt, int num, int margin, float viewWidth = 400, float viewHeight = 213,
-                   bool combine = false)
-    {
-        rec.displayMode.mode = mode;
-        rec.displayMode.modeOpt = opt;
-        rec.displayMode.modeOptNum = num;
-        rec.displayMode.modeOptCombineRes = combine ? 1 : 0;
-        rec.font.margin = margin;
-        holder.setOptions(rec);
-        rec = holder.options();
-        view->setViewSize(viewWidth, viewHeight);
-    }
-
-    void load(std::string_view text)
-    {
-        view->initData(TextBuffer::fromBytes(text, TextEncoding::Utf8));
-        view->setPosition(0);
-    }
-
-    std::string shown() const
-    {
-        std::string s;
-        for (int i = 0; i < view->lineCount(); ++i) {
-            if (i)
-                s += "|";
-            s += view->line(i);
-        }
-        return s;
-    }
-
-    Chunk next(bool resetLine = false)
-    {
-        Chunk c;
-        int32_t delay = 0, chars = 0;
-        c.words = view->displayTextBurst(c.counts, delay, chars, resetLine);
-        c.lines = shown();
-        return c;
-    }
-
-    // The chunk on screen after loading, then every further one.
-    std::vector<std::string> allChunks(int limit = 200)
-    {
-        std::vector<std::string> out{shown()};
-        for (int i = 0; i < limit; ++i) {
-            Chunk c = next();
-            if (c.words == 0)
-                break;
-            out.push_back(c.lines);
-        }
-        return out;
-    }
-
-    FixedWidthMeasurer measurer{10, 20};
-    NotificationBus bus;
-    CurrentOptions holder;
-    OptionsRecord rec;
-    std::unique_ptr<MainViewExpert> view;
-};
-
-using Lines = std::vector<std::string>;
+using namespace testing_view;
 
 // --- chunking, every mode and option -------------------------------------------------
 
@@ -294,130 +215,6 @@ TEST_F(ViewTest, HighlightFixationsUseTheZones)
     EXPECT_EQ(chunks[1], " cccc dddd");
 }
 
-// --- back steps ----------------------------------------------------------------------------
-
-TEST_F(ViewTest, BackStepTables)
-{
-    struct Case {
-        const char* name;
-        int mode, opt, num, margin;
-        const char* text;
-        Lines chunks;  // as shown going forward; a step back from the last
-                       // shows the one before it
-    };
-    const Case cases[] = {
-        {"words", 0, 0, 2, 105, "aa bb cc dd ee ff", {"aa bb ", "cc dd ", "ee ff "}},
-        {"sentences", 0, 3, 1, 305, "One a. Two b. Three c.", {"One a. ", "Two b. ", "Three c. "}},
-        {"two sentences", 0, 3, 2, 305, "A. B. C. D. E.", {"A. B. ", "C. D. ", "E. "}},
-        {"newline phrases", 0, 4, 1, 305, "a b\rc d\re f", {"a b ", "c d ", "e f "}},
-        {"punctuation", 1, 5, 1, 305, "a, b; c, d", {"a, ", "b; ", "c, ", "d "}},
-        {"whole lines", 1, 2, 1, 75, "aa bb cc dd ee ff", {"aa bb ", "cc dd ", "ee ff "}},
-        {"eye trainer words", 2, 0, 2, 205, "aa bb cc dd ee ff", {"aa bb ", "cc dd ", "ee ff "}},
-        {"page", 3, 6, 0, 75, "aa bb cc dd ee ff gg hh ii jj kk ll mm nn oo pp qq rr ss tt uu vv",
-         {"aa bb |cc dd |ee ff |gg hh |ii jj |kk ll |mm nn |oo pp |qq rr |ss tt ", "uu vv "}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        configure(c.mode, c.opt, c.num, c.margin, 300, 213);
-        load(c.text);
-        ASSERT_EQ(allChunks(), c.chunks);
-        load(c.text);
-        for (size_t i = 1; i < c.chunks.size(); ++i)
-            next();
-        bool highlight = true;
-        ASSERT_TRUE(view->backBlock(highlight));
-        EXPECT_FALSE(highlight);
-        EXPECT_EQ(next(true).lines, c.chunks[c.chunks.size() - 2]);
-    }
-    // The first chunk of the text: nothing to go back to.
-    configure(0, 0, 1, 105);
-    load("aa bb");
-    bool highlight = true;
-    EXPECT_FALSE(view->backBlock(highlight));
-    EXPECT_EQ(view->position(), 0);
-}
-
-TEST_F(ViewTest, HighlightStepBackShowsThePreviousChunkAsItWasShown)
-{
-    configure(3, 7, 2, 105, 205, 100);
-    load("aa bb cc dd ee ff gg hh ii jj kk ll mm nn");
-    std::vector<std::pair<std::string, float>> seen{{shown(), view->sY()}};
-    for (int i = 0; i < 6; ++i) {
-        next();
-        seen.push_back({shown(), view->sY()});
-    }
-    for (int i = 5; i >= 0; --i) {
-        bool highlight = false;
-        ASSERT_TRUE(view->backBlock(highlight));
-        EXPECT_TRUE(highlight);
-        EXPECT_EQ(shown(), seen[static_cast<size_t>(i)].first) << i;
-        EXPECT_FLOAT_EQ(view->sY(), seen[static_cast<size_t>(i)].second) << i;
-    }
-    bool highlight = false;
-    EXPECT_FALSE(view->backBlock(highlight));
-    // Forward again gives the same chunks.
-    EXPECT_EQ(next().lines, seen[1].first);
-}
-
-TEST_F(ViewTest, HighlightStepBackAfterAJumpLaysOutAPageNearby)
-{
-    configure(3, 7, 2, 105, 205, 100);
-    std::string text;
-    for (int i = 0; i < 200; ++i)
-        text += "w" + std::to_string(i % 10) + " ";
-    load(text);
-    view->setPosition(300);  // a jump: nothing kept before it
-    const int32_t at = view->position();
-    bool highlight = false;
-    ASSERT_TRUE(view->backBlock(highlight));
-    EXPECT_TRUE(highlight);
-    EXPECT_LT(view->position(), at);
-    EXPECT_GT(view->position(), at - 60);
-}
-
-TEST_F(ViewTest, BurstRepeatGoesBackToTheBurstStart)
-{
-    configure(0, 0, 1, 105);
-    load("aa bb cc dd");
-    next();
-    const int32_t burst = view->position();
-    next();
-    next();
-    bool highlight = true;
-    ASSERT_TRUE(view->backToPos(burst, highlight));
-    EXPECT_FALSE(highlight);
-    EXPECT_EQ(next(true).lines, "bb ");
-
-    configure(3, 7, 1, 105, 205, 213);
-    load("aa bb cc dd ee");
-    next();
-    const int32_t hlBurst = view->position();
-    const std::string hlShown = shown();
-    next();
-    next();
-    ASSERT_TRUE(view->backToPos(hlBurst, highlight));
-    EXPECT_TRUE(highlight);
-    EXPECT_EQ(shown(), hlShown);
-}
-
-TEST_F(ViewTest, WordMovesAndSearch)
-{
-    configure(0, 0, 1, 105);
-    load("The cat sat. Then other bathe. A dog ran.");
-    view->forwardOneWord();
-    EXPECT_EQ(next(true).lines, "cat ");
-    view->backwardOneWord();
-    EXPECT_EQ(next(true).lines, "The ");
-    // 'the' only inside other words: nothing moves.
-    load("An other bathe.");
-    const int32_t before = view->position();
-    EXPECT_FALSE(view->searchString("the"));
-    EXPECT_EQ(view->position(), before);
-    load("The cat sat. A dog ran.");
-    EXPECT_TRUE(view->searchString("dog"));
-    EXPECT_EQ(shown(), "A ");
-}
-
 // --- Formatted Page widths --------------------------------------------------------------
 
 TEST_F(ViewTest, LongestLineAndCheckForMargin)
@@ -575,34 +372,6 @@ TEST_F(ViewTest, WideWordsAreShownAloneClippedInEveryOption)
     }
 }
 
-TEST_F(ViewTest, ReplayAndBurstStartsEndWithinTheText)
-{
-    configure(3, 7, 1, 105, 205, 100);
-    load("aa bb cc");
-    bool highlight = false;
-    // A burst start from a longer text, and one before the text.
-    EXPECT_TRUE(view->backToPos(1 << 30, highlight));
-    EXPECT_LE(view->position(), 8);
-    EXPECT_TRUE(view->backToPos(-5, highlight));
-    EXPECT_EQ(view->position(), 0);
-    load("");
-    EXPECT_FALSE(view->backBlock(highlight));
-    EXPECT_TRUE(view->backToPos(3, highlight));
-}
-
-TEST_F(ViewTest, SearchTakesAtMost255BytesAndIgnoresEmptyOrUnencodable)
-{
-    configure(0, 0, 1, 105);
-    load("A word here. Another one.");
-    const int32_t before = view->position();
-    EXPECT_FALSE(view->searchString(""));
-    EXPECT_FALSE(view->searchString(std::string(510, 'w')));
-    EXPECT_EQ(view->position(), before);
-    // A Mac OS Roman text cannot hold this character.
-    view->initData(TextBuffer::fromBytes("A word. B", TextEncoding::MacRoman));
-    EXPECT_FALSE(view->searchString("\xe4\xb8\xad"));
-}
-
 TEST_F(ViewTest, FontNameIsCutTo255Bytes)
 {
     FontTrait f;
@@ -615,26 +384,6 @@ TEST_F(ViewTest, FontNameIsCutTo255Bytes)
     EXPECT_GE(flat.lineHeight(), 1.0f);
 }
 
-TEST_F(ViewTest, KeptChunkStartsAreDroppedOnChange)
-{
-    configure(3, 7, 1, 105, 205, 213);
-    load("aa bb cc dd ee");
-    next();
-    next();
-    EXPECT_GE(view->keptChunkStarts(), 3u);
-    view->setViewSize(305, 213);
-    EXPECT_LE(view->keptChunkStarts(), 1u);
-    next();
-    configure(3, 7, 2, 105, 305, 213);
-    bool highlight = false;
-    view->backBlock(highlight);
-    EXPECT_LE(view->keptChunkStarts(), 2u);
-    load("new text");
-    EXPECT_LE(view->keptChunkStarts(), 1u);
-}
-
-// Every highlighted run of the frame, with the page text under it where
-// it is drawn (the fixed-width measurer: a byte is 10 points).
 struct RunOverText {
     std::string run;
     std::string under;
@@ -748,26 +497,7 @@ TEST_F(ViewTest, FormattedLineBreaksBeforeAWordWithoutRoomInTheLineBuffer)
     EXPECT_EQ(v->line(1), word + " end");
 }
 
-TEST_F(ViewTest, KeptChunkStartsAreBoundedAndStillServeTheBackSteps)
-{
-    configure(3, 7, 1, 105, 205, 213);
-    std::string text;
-    for (size_t i = 0; i < kKeptChunkStarts + 500; ++i)
-        text += "w" + std::to_string(i % 10) + " ";
-    load(text);
-    std::vector<std::string> seen{shown()};
-    while (next().words > 0)
-        seen.push_back(shown());
-    ASSERT_GT(seen.size(), kKeptChunkStarts);
-    EXPECT_LE(view->keptChunkStarts(), kKeptChunkStarts);
-    for (size_t i = seen.size() - 2; i + 20 > seen.size(); --i) {
-        bool highlight = false;
-        ASSERT_TRUE(view->backBlock(highlight));
-        EXPECT_EQ(shown(), seen[i]) << i;
-    }
-}
-
-// --- the test panel's view and the border strip --------------------------------------------
+// --- the timed test's view ---------------------------------------------------------------------
 
 TEST(MainViewTest, RunsOnItsOwnRecordAndFixesTheBorder)
 {
@@ -795,136 +525,6 @@ TEST(MainViewTest, RunsOnItsOwnRecordAndFixesTheBorder)
     view.setOptions(rec);
     EXPECT_EQ(view.getOptions().font.margin, 150);
     EXPECT_EQ(border.getMargin(), 150);
-}
-
-TEST(BorderView, MarginTable)
-{
-    NotificationBus bus;
-    CurrentOptions holder;
-    holder.setUserFolderSource([] { return std::string(); });
-    BorderView border(holder, bus, true);
-    border.setStripWidth(400);
-    struct Press {
-        float x;
-        bool starts;
-        int margin;
-    };
-    const Press presses[] = {
-        {10, false, -1},  // within 16 points of the edge
-        {395, false, -1},
-        {190, true, 40},  // near the centre: a 40-point column
-        {100, true, 200},
-        {350, true, 300},
-    };
-    for (const Press& p : presses) {
-        SCOPED_TRACE(p.x);
-        const int before = border.getMargin();
-        EXPECT_EQ(border.mouseDown(p.x, 5), p.starts);
-        EXPECT_EQ(border.getMargin(), p.margin < 0 ? before : p.margin);
-        border.mouseUp();
-    }
-    EXPECT_FALSE(border.mouseDown(100, 30));  // below the marker band
-    // Dragging stops 24 points from the edges and ignores the centre.
-    ASSERT_TRUE(border.mouseDown(100, 5));
-    border.mouseDragged(2);
-    EXPECT_EQ(border.getMargin(), 400 - 48);
-    border.mouseDragged(205);
-    EXPECT_EQ(border.getMargin(), 400 - 48);
-    border.mouseUp();
-    EXPECT_FLOAT_EQ(border.leftMarkerCentre(), 24 - 3);
-    EXPECT_FLOAT_EQ(border.rightMarkerCentre(), 376 + 3);
-    // A narrower strip narrows the column on resize, never below 40.
-    border.setStripWidth(200);
-    EXPECT_EQ(border.getMargin(), 160);
-    border.setStripWidth(30);
-    EXPECT_EQ(border.getMargin(), 40);
-    EXPECT_GT(holder.options().font.margin, 0);
-}
-
-TEST(BorderView, OnlyTheReadingWindowsStripMaximizes)
-{
-    NotificationBus bus;
-    CurrentOptions holder;
-    holder.setUserFolderSource([] { return std::string(); });
-    BorderView reading(holder, bus, true);
-    BorderView panel(holder, bus, false);
-    panel.setManualMargin(100);
-    reading.setStripWidth(500);
-    panel.setStripWidth(500);
-    EXPECT_EQ(bus.observerCount(note::kMaximizeMargins), 1u);
-    bus.post(note::kMaximizeMargins);
-    EXPECT_EQ(reading.getMargin(), 500 - 44);
-    EXPECT_EQ(panel.getMargin(), 100);
-}
-
-// --- pictures -----------------------------------------------------------------------------------
-
-class FakeImage : public SequenceImage {
-public:
-    FakeImage(int w, int h) : m_w(w), m_h(h) {}
-    int width() const override { return m_w; }
-    int height() const override { return m_h; }
-
-private:
-    int m_w, m_h;
-};
-
-class SizedLoader : public ImageLoader {
-public:
-    std::shared_ptr<SequenceImage> load(const std::string& path) override
-    {
-        if (path.find("big") != std::string::npos)
-            return std::make_shared<FakeImage>(1000, 1000);
-        if (path.find("missing") != std::string::npos)
-            return nullptr;
-        return std::make_shared<FakeImage>(100, 50);
-    }
-};
-
-TEST_F(ViewTest, PictureModeSkipsPicturesTooLargeInAnAdvanceStep)
-{
-    SizedLoader loader;
-    auto list = std::make_unique<DispImg>();
-    list->parse("// t\n// QUORLINTH IMAGE FILE\n10,20,30\nbig.png,0,5,5,100,0\na.png,0,5,5,100,0\n", "/ss", loader);
-    view->setViewSize(640, 480);
-    view->setGraphicsList(std::move(list));
-    ASSERT_TRUE(view->isGraphics());
-    EXPECT_EQ(view->graphicsList()->currentIndex(), 1);
-    DisplayFrame f;
-    view->frame(f);
-    ASSERT_NE(f.picture, nullptr);
-    EXPECT_FLOAT_EQ(f.pictureX, 270);
-    EXPECT_FLOAT_EQ(f.pictureY, 215);
-    EXPECT_EQ(f.background.red, 10 * 257);
-    view->frame(f);  // painting again moves nothing
-    EXPECT_EQ(view->graphicsList()->currentIndex(), 1);
-    EXPECT_FALSE(view->nextPicture());
-
-    // No picture lines: the background only.
-    auto empty = std::make_unique<DispImg>();
-    empty->parse("// t\n// QUORLINTH IMAGE FILE\n0,0,255\n", "/ss", loader);
-    view->setGraphicsList(std::move(empty));
-    EXPECT_FALSE(view->advancePictures());
-    view->frame(f);
-    EXPECT_EQ(f.picture, nullptr);
-    EXPECT_EQ(f.background.blue, 65535);
-    EXPECT_FALSE(view->nextPicture());
-}
-
-TEST_F(ViewTest, SingleCharacterIsCentredAndASpaceClearsIt)
-{
-    configure(0, 0, 1, 105, 205, 213);
-    load("one");
-    view->displayChar('X');
-    DisplayFrame f;
-    view->frame(f);
-    ASSERT_TRUE(f.singleChar);
-    ASSERT_EQ(f.texts.size(), 1u);
-    EXPECT_FLOAT_EQ(f.texts[0].x, 102.5f - 5);
-    view->displayChar(' ');
-    view->frame(f);
-    EXPECT_FALSE(f.singleChar);
-    EXPECT_TRUE(f.texts.empty());
 }
 
 }  // namespace
