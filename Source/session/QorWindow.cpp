@@ -230,8 +230,6 @@ void QorWindow::endRunNow()
         finishStoppedRun();
 }
 
-void QorWindow::stopAnyRun() { endRunNow(); }
-
 // --- the poll ---------------------------------------------------------------------
 
 void QorWindow::myTimer()

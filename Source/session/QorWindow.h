@@ -178,7 +178,6 @@ private:
     void saveReadTime();
     void storeFrame();
     void loadText(TextBuffer block, const std::string* path, int32_t position);
-    void stopAnyRun();
     void changed();
 
     SessionView& m_view;
