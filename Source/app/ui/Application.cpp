@@ -1,4 +1,4 @@
-#include "AppMenus.h"
+#include "app/ui/Application.h"
 
 #include "base/Clock.h"
 #include "base/Files.h"
@@ -24,7 +24,7 @@
 #include "shell/Platform.h"
 #include "shell/QorAlert.h"
 #include "shell/QorVersion.h"
-#include "shell/ui/ReadingWindow.h"
+#include "app/ui/ReadingWindow.h"
 #include "tests/TestFilesList.h"
 #include "tests/TestStoryReader.h"
 #include "tests/UnpackTests.h"

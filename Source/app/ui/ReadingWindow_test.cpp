@@ -1,4 +1,4 @@
-#include "shell/ui/ReadingWindow.h"
+#include "app/ui/ReadingWindow.h"
 
 #include "shell/QorVersion.h"
 

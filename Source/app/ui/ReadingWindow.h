@@ -1,6 +1,6 @@
 #pragma once
 // The reading window: the one window in which text is read. Its menus
-// are the application's (shell/ui/main).
+// are the application's (app/ui).
 
 #include "text/MaterialLoader.h"
 #include "text/ReadingWindowTarget.h"

@@ -5,9 +5,9 @@
 #include "shell/ObjUtils.h"
 #include "shell/QorDebug.h"
 #include "shell/ui/QtPlatform.h"
-#include "shell/ui/ReadingWindow.h"
+#include "app/ui/ReadingWindow.h"
 
-#include "AppMenus.h"
+#include "app/ui/Application.h"
 #include "controls/TTS.h"
 #include "controls/ui/KeyCodes.h"
 #include "controls/ui/SpeechDialogs.h"

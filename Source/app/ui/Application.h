@@ -3,7 +3,7 @@
 // the reading window's session, and the File, Options, Readers, Content
 // and Help menus.
 
-#include "shell/QorControl.h"
+#include "app/QorControl.h"
 
 #include <memory>
 #include <string>

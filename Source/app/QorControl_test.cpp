@@ -1,4 +1,4 @@
-#include "shell/QorControl.h"
+#include "app/QorControl.h"
 
 #include "base/Files.h"
 #include "base/TempFolder.h"
