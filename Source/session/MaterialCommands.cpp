@@ -6,6 +6,7 @@
 #include "display/OptionsRecord.h"
 #include "shell/NotificationBus.h"
 #include "shell/Notifications.h"
+#include "text/MaterialLoader.h"
 #include "text/PdfReader.h"
 #include "users/CurrentPrefs.h"
 
@@ -35,6 +36,15 @@ MaterialRequest bookmarkRequest(const std::string& path, int32_t position)
     MaterialRequest r = openDocumentRequest(path);
     r.position = std::max<int32_t>(0, position);
     return r;
+}
+
+bool openDocument(MaterialLoader& material, CurrentPrefs& prefs, const std::string& path)
+{
+    const MaterialRequest r = openDocumentRequest(path);
+    if (!material.loadMaterialFromFileName(r.path, r.position, r.isStory, r.isPdf))
+        return false;
+    addRecentDocument(prefs, path);
+    return true;
 }
 
 std::vector<std::string> recentDocuments(const CurrentPrefs& prefs)

@@ -12,6 +12,7 @@ namespace qor {
 
 class CurrentOptions;
 class CurrentPrefs;
+class MaterialLoader;
 class NotificationBus;
 struct OptionsRecord;
 
@@ -28,6 +29,12 @@ struct MaterialRequest {
 MaterialRequest openDocumentRequest(const std::string& path);
 // A bookmarked file at its position.
 MaterialRequest bookmarkRequest(const std::string& path, int32_t position);
+
+// Open..., a recent document, a document named when the program starts:
+// hands the document to the material entry by the one rule above; once it
+// has loaded it joins the recent documents. False when it did not load
+// (the material entry has said why).
+bool openDocument(MaterialLoader& material, CurrentPrefs& prefs, const std::string& path);
 
 // The reader's recent documents, most recent first, kept in the
 // preference "RecentDocuments" (at most kMaxRecent, no duplicates).

@@ -246,39 +246,65 @@ TEST(Notifications, NamesAreUniqueAndTheKeyMapSetIsAmongThem)
     EXPECT_EQ(admin.size(), admintask::kAll.size());
 }
 
-TEST(TaskDispatcher, RunsKnownCodesAndIgnoresEverythingElse)
+TEST(TaskDispatcher, RunsKnownCodesOfBothKindsAndIgnoresEverythingElse)
 {
     NotificationBus bus;
     std::vector<int> ran;
-    TaskDispatcher menu(TaskDispatcher::Kind::Menu);
-    TaskDispatcher admin(TaskDispatcher::Kind::Admin);
+    TaskDispatcher tasks;
+    auto record = [&ran](int mark) { return [&ran, mark] { ran.push_back(mark); }; };
     for (int code = task::kFirst; code <= task::kLast; ++code)
-        EXPECT_TRUE(menu.setCommand(code, [&ran, code] { ran.push_back(code); }));
-    EXPECT_FALSE(menu.setCommand(110, [&] { ran.push_back(110); }));
-    EXPECT_FALSE(menu.setCommand(admintask::kAddCustomOption, [&] { ran.push_back(-1); }));
-    EXPECT_TRUE(admin.setCommand(admintask::kAddCustomOption, [&] { ran.push_back(1031); }));
-    EXPECT_FALSE(admin.setCommand(0, [&] { ran.push_back(0); }));  // a heading
-    EXPECT_FALSE(admin.setCommand(task::kDrill, [&] { ran.push_back(-2); }));
-    menu.attach(bus);
-    admin.attach(bus);
+        EXPECT_TRUE(tasks.setCommand({TaskKind::Menu, code}, record(code)));
+    // Codes a kind does not take are refused.
+    struct Refused {
+        Task task;
+        const char* why;
+    } refused[] = {
+        {{TaskKind::Menu, 110}, "past the menu table"},
+        {{TaskKind::Menu, admintask::kAddCustomOption}, "an administrator's code as a menu task"},
+        {{TaskKind::Admin, 0}, "a heading"},
+        {{TaskKind::Admin, task::kDrill}, "a menu code as an administrator's task"},
+        {{TaskKind::Admin, 1035}, "not in the administrator's table"},
+    };
+    for (const Refused& r : refused)
+        EXPECT_FALSE(tasks.setCommand(r.task, record(-1))) << r.why;
+    EXPECT_FALSE(tasks.setCommand({TaskKind::Admin, admintask::kUserLogons}, {})) << "an empty command";
+    EXPECT_TRUE(tasks.setCommand({TaskKind::Admin, admintask::kAddCustomOption}, record(1031)));
+    EXPECT_TRUE(tasks.duplicates().empty());
+    tasks.attach(bus);
 
-    bus.post(note::kPerformMenuTask, task::kDrill);
+    TaskDispatcher::post({TaskKind::Menu, task::kDrill}, bus);
     bus.post(note::kPerformMenuTask, task::kFlashCardGame);
-    // Unknown codes, wrong kinds and missing objects do nothing.
+    // Unknown codes, wrong kinds and objects that are no integer do nothing.
     for (NotificationObject o : {NotificationObject(99), NotificationObject(110), NotificationObject(0),
                                  NotificationObject(-100), NotificationObject(), NotificationObject(true),
                                  NotificationObject("104"), NotificationObject(1031)})
         bus.post(note::kPerformMenuTask, o);
-    bus.post(note::kPerformAdminTask, admintask::kAddCustomOption);
+    TaskDispatcher::post({TaskKind::Admin, admintask::kAddCustomOption}, bus);
     bus.post(note::kPerformAdminTask, 0);
     bus.post(note::kPerformAdminTask, 1035);
-    bus.post(note::kPerformAdminTask, admintask::kRemoveCustomOption);  // known, no command yet
+    bus.post(note::kPerformAdminTask, admintask::kRemoveCustomOption);  // known, no command
     bus.post(note::kPerformAdminTask, task::kDrill);
     EXPECT_EQ(ran, (std::vector<int>{task::kDrill, task::kFlashCardGame, 1031}));
 
-    menu.detach();
+    tasks.detach();
     bus.post(note::kPerformMenuTask, task::kDrill);
+    bus.post(note::kPerformAdminTask, admintask::kAddCustomOption);
     EXPECT_EQ(ran.size(), 3u);
+}
+
+TEST(TaskDispatcher, ASecondClaimOnACodeIsRefusedAndReported)
+{
+    TaskDispatcher tasks;
+    int first = 0, second = 0;
+    const Task logons{TaskKind::Admin, admintask::kUserLogons};
+    EXPECT_TRUE(tasks.setCommand(logons, [&] { ++first; }));
+    EXPECT_FALSE(tasks.setCommand(logons, [&] { ++second; }));
+    EXPECT_EQ(tasks.duplicates(), std::vector<Task>{logons});
+    EXPECT_TRUE(tasks.perform(logons));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_TRUE(tasks.hasCommand(logons));
+    EXPECT_FALSE(tasks.hasCommand({TaskKind::Menu, admintask::kUserLogons}));
 }
 
 }  // namespace

@@ -1,43 +1,61 @@
 #pragma once
-// Turns the task codes of the launcher into commands.
+// The one dispatcher of task codes.
 //
-// "PerformMenuTaskNotification" carries one of the ten menu task codes and
-// "PerformAdminTaskNotification" one of the administrator's; the
-// application controller gives each code its command here. A code outside
-// the table, a heading's 0, a code without a command and a missing or
-// non-number object are all ignored.
+// A menu entry, the launcher and the course page start a feature the same
+// way: they post its task code, "PerformMenuTaskNotification" with one of
+// the ten menu task codes or "PerformAdminTaskNotification" with one of the
+// administrator's. Each subsystem registers the commands of the codes it
+// owns (see shell/ui/AppModule.h), and the dispatcher runs them. A code
+// outside its table, a heading's 0, a code without a command and an object
+// that is not an integer are all ignored.
 
 #include "shell/NotificationBus.h"
 
 #include <functional>
 #include <map>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qor {
 
+enum class TaskKind { Menu, Admin };
+
+struct Task {
+    TaskKind kind = TaskKind::Menu;
+    int code = 0;
+    friend bool operator==(const Task&, const Task&) = default;
+};
+
 class TaskDispatcher {
 public:
-    enum class Kind { Menu, Admin };
+    // Which codes a kind takes.
+    static bool knows(Task task);
+    // The notification that carries a kind's codes.
+    static std::string_view notificationName(TaskKind kind);
+    // Starts a task as every menu and the launcher do: posts its code.
+    static void post(Task task, NotificationBus& bus = NotificationBus::instance());
 
-    explicit TaskDispatcher(Kind kind) : m_kind(kind) {}
-
-    // Which codes this dispatcher takes.
-    bool knows(int code) const;
-    // Gives a code its command; false (and nothing stored) for a code the
-    // dispatcher does not take.
-    bool setCommand(int code, std::function<void()> command);
+    // Gives a code its command. False, and nothing stored, for a code its
+    // kind does not take, an empty command, or a code that has a command
+    // already (two subsystems claiming one task: see duplicates()).
+    bool setCommand(Task task, std::function<void()> command);
+    bool hasCommand(Task task) const;
     // Runs the code's command; false when nothing ran.
-    bool perform(int code) const;
-    bool perform(const Notification& n) const;
+    bool perform(Task task) const;
+    bool perform(TaskKind kind, const Notification& n) const;
+    // Codes registered twice, in the order the second claims came.
+    const std::vector<Task>& duplicates() const { return m_duplicates; }
 
-    // Observes the dispatcher's notification on the bus until detach() or
-    // destruction.
+    // Observes both notifications on the bus until detach() or destruction.
     void attach(NotificationBus& bus = NotificationBus::instance());
-    void detach() { m_sub.cancel(); }
+    void detach();
 
 private:
-    Kind m_kind;
-    std::map<int, std::function<void()>> m_commands;
-    Subscription m_sub;
+    std::map<std::pair<TaskKind, int>, std::function<void()>> m_commands;
+    std::vector<Task> m_duplicates;
+    Subscription m_menuSub;
+    Subscription m_adminSub;
 };
 
 }  // namespace qor

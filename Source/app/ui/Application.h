@@ -15,6 +15,7 @@ namespace qor {
 
 class ReadingWindow;
 class ReadingSession;
+class TaskDispatcher;
 
 class Application {
 public:
@@ -36,6 +37,8 @@ public:
     ReadingWindow& window();
     ReadingSession& session();
     QorControl& control();
+    // The one dispatcher of task codes, with every module's commands.
+    TaskDispatcher& tasks();
 
     // Hands a document to the reading window as the File menu does (a
     // story by its suffix, a PDF by the PDF rule); on success it joins the
@@ -45,7 +48,7 @@ public:
 private:
     struct Parts;
     std::unique_ptr<Parts> m;
-    void buildMenus();
+    void addModules();
 };
 
 }  // namespace qor

@@ -6,6 +6,7 @@
 #include "sets/ui/CustomOptionsPanels.h"
 #include "sets/ui/SetPanels.h"
 #include "shell/NotificationBus.h"
+#include "shell/Notifications.h"
 #include "users/CurrentPrefs.h"
 #include "users/QorAdmin.h"
 
@@ -33,10 +34,14 @@ struct KindCodes {
 };
 
 const KindCodes kKindCodes[] = {
-    {SetKindId::CompTest, "Comprehension Test Sets", 1480, 1481, 1482},
-    {SetKindId::CustomOptions, "Custom Options Sets", 1451, 1452, 1453},
-    {SetKindId::DrillText, "Drill Text Sets", 1460, 1461, 1462},
-    {SetKindId::Drill, "Drill Sets", 1470, 1471, 1472},
+    {SetKindId::CompTest, "Comprehension Test Sets", admintask::kCreateNewCompTestSet,
+     admintask::kDuplicateCompTestSet, admintask::kDeleteCompTestSet},
+    {SetKindId::CustomOptions, "Custom Options Sets", admintask::kCreateCustomOptionsSet,
+     admintask::kDuplicateCustomOptionsSet, admintask::kDeleteCustomOptionsSet},
+    {SetKindId::DrillText, "Drill Text Sets", admintask::kCreateDrillTextSet, admintask::kDuplicateDrillTextSet,
+     admintask::kDeleteDrillTextSet},
+    {SetKindId::Drill, "Drill Sets", admintask::kCreateDrillSet, admintask::kDuplicateDrillSet,
+     admintask::kDeleteDrillSet},
 };
 
 bool adminCheck(QWidget* parent)
@@ -49,11 +54,11 @@ bool adminCheck(QWidget* parent)
 
 bool runSetCommand(int code, QWidget* parent, const SetMenuHooks& hooks)
 {
-    if (code == 1031) {
+    if (code == admintask::kAddCustomOption) {
         runAddCustomOption(parent);
         return true;
     }
-    if (code == 1450) {
+    if (code == admintask::kRemoveCustomOption) {
         runRemoveCustomOption(parent);
         return true;
     }
@@ -72,36 +77,32 @@ bool runSetCommand(int code, QWidget* parent, const SetMenuHooks& hooks)
     return false;
 }
 
-void installSetMenus(QMenu* adminMenu, QWidget* parent, SetMenuHooks hooks)
+void SetMenus::registerCommands(TaskDispatcher& tasks, const AppContext& app)
 {
-    if (!adminMenu)
-        return;
-    for (const KindCodes& k : kKindCodes) {
-        QMenu* sub = adminMenu->addMenu(QMenu::tr(k.menuTitle));
-        const std::pair<const char*, int> entries[] = {
-            {"Create Set...", k.create}, {"Duplicate Set...", k.duplicate}, {"Delete Set...", k.remove}};
-        for (const auto& [title, code] : entries) {
-            QAction* a = sub->addAction(QMenu::tr(title));
-            a->setData(code);
-            QObject::connect(a, &QAction::triggered, parent,
-                             [parent, code = code, hooks] { runSetCommand(code, parent, hooks); });
-        }
-    }
-    adminMenu->addSeparator();
-    QAction* save = adminMenu->addAction(QMenu::tr("Save Custom Option..."));
-    save->setData(1031);
-    QObject::connect(save, &QAction::triggered, parent, [parent] { runAddCustomOption(parent); });
-    QAction* remove = adminMenu->addAction(QMenu::tr("Remove Custom Option..."));
-    remove->setData(1450);
-    QObject::connect(remove, &QAction::triggered, parent, [parent] { runRemoveCustomOption(parent); });
+    QWidget* parent = app.window;
+    std::vector<int> codes{admintask::kAddCustomOption, admintask::kRemoveCustomOption};
+    for (const KindCodes& k : kKindCodes)
+        codes.insert(codes.end(), {k.create, k.duplicate, k.remove});
+    for (int code : codes)
+        tasks.setCommand({TaskKind::Admin, code},
+                         [code, parent, hooks = m_hooks] { runSetCommand(code, parent, hooks); });
 }
 
-void installCustomOptionsMenu(QMenu* optionsMenu, QWidget* parent)
+void SetMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
 {
-    if (!optionsMenu)
-        return;
-    QAction* a = optionsMenu->addAction(QMenu::tr("Custom Option Settings..."));
-    QObject::connect(a, &QAction::triggered, parent, [parent] { runCustomOptionSettings(parent); });
+    QWidget* parent = app.window;
+    for (const KindCodes& k : kKindCodes) {
+        QMenu* sub = menus.addSubmenu(MenuSection::ContentSets, QMenu::tr(k.menuTitle));
+        menus.addTask(sub, QMenu::tr("Create Set..."), {TaskKind::Admin, k.create});
+        menus.addTask(sub, QMenu::tr("Duplicate Set..."), {TaskKind::Admin, k.duplicate});
+        menus.addTask(sub, QMenu::tr("Delete Set..."), {TaskKind::Admin, k.remove});
+    }
+    menus.addTask(MenuSection::ContentCustomOptions, QMenu::tr("Save Custom Option..."),
+                  {TaskKind::Admin, admintask::kAddCustomOption});
+    menus.addTask(MenuSection::ContentCustomOptions, QMenu::tr("Remove Custom Option..."),
+                  {TaskKind::Admin, admintask::kRemoveCustomOption});
+    menus.addCommand(MenuSection::OptionsPresets, QMenu::tr("Custom Option Settings..."),
+                     [parent] { runCustomOptionSettings(parent); });
 }
 
 void runCustomOptionSettings(QWidget* parent)

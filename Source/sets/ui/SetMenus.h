@@ -1,12 +1,14 @@
 #pragma once
-// The entry points of the set commands and the custom option dialogs, as
-// the menus and the launcher's administrator tasks run them. Each works on
-// the process-wide reader (QorAdmin), preferences, reading options and bus.
+// The sets in the application: the administrator's set commands under
+// their task codes with their entries in the Content menu, and the custom
+// option dialogs. Each command works on the process-wide reader
+// (QorAdmin), preferences, reading options and bus.
+
+#include "shell/ui/AppModule.h"
 
 #include <functional>
 #include <string>
 
-class QMenu;
 class QWidget;
 
 namespace qor {
@@ -16,17 +18,26 @@ struct SetMenuHooks {
     std::function<void(QWidget* parent, const std::string& set)> openDrillEditor;
 };
 
-// Adds the administrator's entries to a menu: one sub-menu per kind of
-// set ("Comprehension Test Sets", "Custom Options Sets", "Drill Text
-// Sets", "Drill Sets") with Create, Duplicate and Delete, and the custom
-// option entries "Save Custom Option..." and "Remove Custom Option...".
-void installSetMenus(QMenu* adminMenu, QWidget* parent, SetMenuHooks hooks = {});
+// Registers the commands of the administrator task codes 1031, 1450 to
+// 1453, 1460 to 1462, 1470 to 1472 and 1480 to 1482; adds to the Content
+// menu one sub-menu per kind of set ("Comprehension Test Sets", "Custom
+// Options Sets", "Drill Text Sets", "Drill Sets") with Create, Duplicate
+// and Delete, and "Save Custom Option..." and "Remove Custom Option...",
+// each posting its code; adds "Custom Option Settings..." (apply an
+// option) to the Options menu.
+class SetMenus final : public AppModule {
+public:
+    explicit SetMenus(SetMenuHooks hooks = {}) : m_hooks(std::move(hooks)) {}
+    std::string_view moduleName() const override { return "sets"; }
+    void registerCommands(TaskDispatcher& tasks, const AppContext& app) override;
+    void addMenuEntries(MenuBuilder& menus, const AppContext& app) override;
 
-// Adds "Custom Option Settings..." (apply an option) to a reader's menu.
-void installCustomOptionsMenu(QMenu* optionsMenu, QWidget* parent);
+private:
+    SetMenuHooks m_hooks;
+};
 
-// Runs the command of an administrator task code (1031, 1450 to 1453,
-// 1460 to 1462, 1470 to 1472, 1480 to 1482). False for another code.
+// Runs the command of one of those administrator task codes. False for
+// another code.
 bool runSetCommand(int adminTaskCode, QWidget* parent, const SetMenuHooks& hooks = {});
 
 // The custom option dialogs.

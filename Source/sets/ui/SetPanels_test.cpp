@@ -7,6 +7,7 @@
 #include "sets/SetsTestSupport.h"
 #include "shell/Messages.h"
 #include "shell/NotificationBus.h"
+#include "shell/Notifications.h"
 #include "testing/ui/WidgetTestSupport.h"
 #include "users/CurrentPrefs.h"
 
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -247,22 +249,45 @@ TEST(RemoveCustomOptionsPanelWidget, RemoveIsEnabledOnlyWithRows)
     EXPECT_FALSE(panel.isVisible());
 }
 
-TEST(SetMenusWidget, OneSubMenuPerKindWithItsTaskCodes)
+// The Content menu's entries as (title, the task codes they post).
+std::vector<std::pair<QString, std::vector<int>>> contentEntries(const MenuBuilder& menus)
 {
-    QWidget parent;
-    QMenu admin;
-    installSetMenus(&admin, &parent);
     std::vector<std::pair<QString, std::vector<int>>> got;
-    for (QAction* a : admin.actions()) {
+    for (QAction* a : menus.menu(MenuSection::ContentSets)->actions()) {
         if (QMenu* sub = a->menu()) {
             std::vector<int> codes;
             for (QAction* entry : sub->actions())
-                codes.push_back(entry->data().toInt());
+                codes.push_back(MenuBuilder::taskOf(entry) ? MenuBuilder::taskOf(entry)->code : -1);
             got.emplace_back(a->text(), codes);
         } else if (!a->isSeparator()) {
-            got.emplace_back(a->text(), std::vector<int>{a->data().toInt()});
+            auto task = MenuBuilder::taskOf(a);
+            got.emplace_back(a->text(), std::vector<int>{task && task->kind == TaskKind::Admin ? task->code : -1});
         }
     }
+    return got;
+}
+
+TEST(SetMenusWidget, EveryEntryReachesItsCommandThroughTheDispatcher)
+{
+    SetSite s;
+    Tables t;
+    // A reader who is not the administrator: every set command refuses
+    // with "AdminOnly" and runs no panel.
+    s.addUser("Ann");
+    ASSERT_TRUE(QorAdmin::instance().setTheUser("Ann"));
+    QWidget parent;
+    QMenuBar bar;
+    NotificationBus bus;
+    AppContext app;
+    app.window = &parent;
+    app.bus = &bus;
+    SetMenus module;
+    TaskDispatcher tasks;
+    module.registerCommands(tasks, app);
+    MenuBuilder menus(&bar, bus);
+    module.addMenuEntries(menus, app);
+    tasks.attach(bus);
+
     const std::vector<std::pair<QString, std::vector<int>>> want = {
         {"Comprehension Test Sets", {1480, 1481, 1482}},
         {"Custom Options Sets", {1451, 1452, 1453}},
@@ -271,8 +296,25 @@ TEST(SetMenusWidget, OneSubMenuPerKindWithItsTaskCodes)
         {"Save Custom Option...", {1031}},
         {"Remove Custom Option...", {1450}},
     };
-    EXPECT_EQ(got, want);
+    EXPECT_EQ(contentEntries(menus), want);
+    EXPECT_TRUE(tasks.duplicates().empty());
+
+    ModalWatch panels;
+    const std::vector<QAction*> entries = MenuBuilder::taskEntries(menus.menu(MenuSection::ContentSets));
+    ASSERT_EQ(entries.size(), 14u);
+    for (QAction* entry : entries) {
+        s.alerts.shown.clear();
+        entry->trigger();
+        EXPECT_EQ(s.alertTexts(), std::vector<std::string>{MessageTables::localizedString("AdminOnly", table::kError)})
+            << entry->text().toStdString() << " " << MenuBuilder::taskOf(entry)->code;
+    }
+    EXPECT_TRUE(panels.titles().empty());
+    // Posted by the launcher instead, a code reaches the same command.
+    s.alerts.shown.clear();
+    TaskDispatcher::post({TaskKind::Admin, admintask::kDeleteDrillSet}, bus);
+    EXPECT_EQ(s.alerts.shown.size(), 1u);
     EXPECT_FALSE(runSetCommand(1484, &parent)); // export is not a set command here
+    QorAdmin::instance().logoff();
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "users/ui/LoginPanel.h"
 #include "users/ui/PreferenceWindow.h"
 #include "users/ui/SiteOptionsPanels.h"
+#include "users/ui/UsersPanels.h"
 #include "users/ui/ViewLogonsPanel.h"
 
 #include "users/CurrentPrefs.h"
 #include "users/UsersTestSupport.h"
+#include "testing/ui/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
 
