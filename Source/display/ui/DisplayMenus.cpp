@@ -20,7 +20,7 @@ const std::vector<PresetFamily>& presetFamilies()
          {kFamilyDefaultTag, 20, 30, 35, 40, 50, 60, 70, 80, 90, 100}},
         {"Education, No Highlighting",
          &StandardOptions::educationNonHighlightCode,
-         {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110}},
+         {kFamilyDefaultTag, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110}},
     };
     return kFamilies;
 }

@@ -1,0 +1,139 @@
+// The application put together, on a site in a temporary folder: what its
+// menus offer and where each entry leads.
+#include "app/ui/Application.h"
+
+#include "app/ui/ReadingWindow.h"
+#include "controls/BookmarkDialogs.h"
+#include "display/CurrentOptions.h"
+#include "display/PresetFontInfo.h"
+#include "display/StandardOptions.h"
+#include "session/MaterialCommands.h"
+#include "shell/Messages.h"
+#include "shell/Notifications.h"
+#include "shell/TaskDispatcher.h"
+#include "shell/ui/AppModule.h"
+#include "shell/ui/QtPlatform.h"
+#include "testing/ui/WidgetTestSupport.h"
+#include "tests/TestFiles.h"
+#include "users/CurrentPrefs.h"
+#include "users/GlobalOptions.h"
+#include "users/QorAdmin.h"
+#include "users/UsersTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <set>
+
+namespace qor {
+namespace {
+
+// The entry of a menu (or of the menu bar) with that title, looked for in
+// every submenu; the '&' of a shortcut letter is ignored.
+QAction* findEntry(const QWidget* menu, const QString& title)
+{
+    for (QAction* a : menu->actions()) {
+        if (QString(a->text()).remove('&') == title)
+            return a;
+        if (QMenu* sub = a->menu())
+            if (QAction* inner = findEntry(sub, title))
+                return inner;
+    }
+    return nullptr;
+}
+
+// A site with the administrator and the reader "Ann" logged on, the
+// message tables, recorded alerts and the real clipboard.
+struct AppFixture {
+    explicit AppFixture(bool start = false)
+    {
+        MessageTables::setFolder(std::string(QOR_RESOURCES_DIR) + "/Messages");
+        for (const char* folder : kRequiredFolders)
+            fs::makeFolder(site.external + folder);
+        site.addUser("Admin", "pw");
+        site.addUser("Ann");
+        PlatformServices services;
+        services.alerts = &site.alerts;
+        services.clipboard = &clipboard;
+        installPlatform(services);
+        setStoryLockout(true);
+        fs::writeFileAtomic(story, shiftTestText("Bees make honey from the nectar of flowers."));
+        app = std::make_unique<Application>();
+        if (!start) {
+            QorAdmin::instance().setTheUser("Ann");
+            app->control().initUserPrefs("Ann");
+        }
+    }
+    ~AppFixture()
+    {
+        app.reset();
+        QorAdmin::instance().logoff();
+        MessageTables::setFolder("");
+    }
+
+    void setStoryLockout(bool on)
+    {
+        MiscOptions misc = GlobalOptions::instance().miscValues();
+        misc.lockoutCompStories = on;
+        GlobalOptions::instance().saveMiscValues(misc);
+    }
+    QMenuBar* bar() const { return app->window().menuBar(); }
+    QAction* entry(const QString& title) const { return findEntry(bar(), title); }
+    std::vector<std::string> alerts() const { return site.alertTexts(); }
+    static std::string text(const char* key) { return MessageTables::localizedString(key, table::kError); }
+
+    testing_site::Site site;
+    QtClipboard clipboard;
+    std::string story = site.external + "Library/Bees.sty";
+    std::unique_ptr<Application> app;
+};
+
+TEST(ApplicationMenus, PresetsOfferEveryStandardPresetOnce)
+{
+    AppFixture f;
+    QAction* presets = f.entry("Presets");
+    ASSERT_TRUE(presets && presets->menu());
+    std::vector<int> codes;
+    std::vector<QMenu*> pending{presets->menu()};
+    while (!pending.empty()) {
+        QMenu* menu = pending.back();
+        pending.pop_back();
+        for (QAction* a : menu->actions()) {
+            if (a->menu())
+                pending.push_back(a->menu());
+            else if (!a->isSeparator())
+                codes.push_back(a->data().toInt());
+        }
+    }
+    std::sort(codes.begin(), codes.end());
+    std::vector<int> all;
+    for (int code = StandardOptions::kOriginalCode; code <= StandardOptions::kLastCode; ++code)
+        all.push_back(code);
+    EXPECT_EQ(codes, all);
+
+    // Each entry applies its own preset.
+    QAction* last = nullptr;
+    for (QAction* a : presets->menu()->actions())
+        if (a->menu())
+            for (QAction* item : a->menu()->actions())
+                if (item->data().toInt() == StandardOptions::kLastCode)
+                    last = item;
+    ASSERT_NE(last, nullptr);
+    last->trigger();
+    OptionsRecord want;
+    StandardOptions::getStandardOption(want, StandardOptions::kLastCode);
+    EXPECT_EQ(CurrentOptions::instance().record().displayMode.mode, want.displayMode.mode);
+    EXPECT_EQ(CurrentOptions::instance().record().speed, want.speed);
+}
+
+}  // namespace
+}  // namespace qor
