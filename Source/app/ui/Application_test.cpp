@@ -51,6 +51,8 @@ QAction* findEntry(const QWidget* menu, const QString& title)
     return nullptr;
 }
 
+std::array<int, 4> rgba(const QorColor& c) { return {c.red, c.green, c.blue, c.alpha}; }
+
 // A site with the administrator and the reader "Ann" logged on, the
 // message tables, recorded alerts and the real clipboard.
 struct AppFixture {
@@ -133,6 +135,49 @@ TEST(ApplicationMenus, PresetsOfferEveryStandardPresetOnce)
     StandardOptions::getStandardOption(want, StandardOptions::kLastCode);
     EXPECT_EQ(CurrentOptions::instance().record().displayMode.mode, want.displayMode.mode);
     EXPECT_EQ(CurrentOptions::instance().record().speed, want.speed);
+}
+
+TEST(ApplicationMenus, PresetFontsAndColorsAppliesThePresetChosen)
+{
+    AppFixture f;
+    // A preset whose colours differ from the reader's.
+    const FontTrait before = CurrentOptions::instance().record().font;
+    int chosen = -1;
+    FontTrait preset;
+    for (int i = 0; i < PresetFontInfo::count() && chosen < 0; ++i)
+        if (PresetFontInfo::traits(preset, i) && rgba(preset.backgroundColor) != rgba(before.backgroundColor) &&
+            rgba(preset.fontColor) != rgba(before.fontColor))
+            chosen = i;
+    ASSERT_GE(chosen, 0);
+    const int32_t margin = CurrentOptions::instance().record().font.margin;
+    int updates = 0;
+    Subscription sub = NotificationBus::instance().subscribe(note::kOptionsUpdate, [&](const Notification&) { ++updates; });
+
+    ModalWatch panels([chosen](QWidget* panel) {
+        auto* list = panel->findChild<QListWidget*>("presetList");
+        ASSERT_NE(list, nullptr);
+        list->setCurrentRow(chosen);
+        static_cast<QDialog*>(panel)->accept();
+    });
+    QAction* item = f.entry("Preset Fonts and Colors...");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    ASSERT_EQ(panels.titles().size(), 1u);
+
+    const FontTrait& font = CurrentOptions::instance().record().font;
+    EXPECT_EQ(rgba(font.fontColor), rgba(preset.fontColor));
+    EXPECT_EQ(rgba(font.backgroundColor), rgba(preset.backgroundColor));
+    EXPECT_EQ(rgba(font.highlightFontColor), rgba(preset.highlightFontColor));
+    EXPECT_EQ(rgba(font.highlightBackgroundColor), rgba(preset.highlightBackgroundColor));
+    EXPECT_EQ(font.size, preset.size);
+    EXPECT_EQ(font.fontName, preset.fontName);
+    EXPECT_EQ(font.margin, margin);  // the column width stays
+    EXPECT_EQ(updates, 1);
+    // Stored for the reader, not only shown.
+    CurrentOptions again;
+    again.setUserFolderSource([&f] { return f.site.users() + "Ann/"; });
+    again.loadOptionsFile();
+    EXPECT_EQ(rgba(again.record().font.backgroundColor), rgba(preset.backgroundColor));
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ void DisplayMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
     menus.addCommand(dialogs, QMenu::tr("Burst..."), [w] { runBurstOptionsDialog(w); });
     menus.addCommand(dialogs, QMenu::tr("Fine Tune..."), [w] { runFineTuneDialog(w); });
     menus.addCommand(dialogs, QMenu::tr("Font and Colors..."), [w] { runFontAndColorsDialog(w); });
-    menus.addCommand(dialogs, QMenu::tr("Preset Fonts and Colors..."), [w] { runPresetFontColorChooser(CurrentOptions::instance().record().font, w); });
+    menus.addCommand(dialogs, QMenu::tr("Preset Fonts and Colors..."), [w] { runPresetFontsAndColors(w); });
 
     QMenu* presets = menus.addSubmenu(MenuSection::OptionsPresets, QMenu::tr("Presets"));
     addPreset(menus, presets, QMenu::tr("Original Settings"), StandardOptions::kOriginalCode);

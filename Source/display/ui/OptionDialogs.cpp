@@ -59,4 +59,15 @@ int runPresetFontColorChooser(const FontTrait& current, QWidget* parent)
     return panel.exec() == QDialog::Accepted ? model.chosenIndex() : -1;
 }
 
+bool runPresetFontsAndColors(QWidget* parent)
+{
+    FontAndColorsModel model(CurrentOptions::instance(), NotificationBus::instance());
+    model.initialize();
+    const int index = runPresetFontColorChooser(model.working(), parent);
+    if (index < 0 || !model.applyPreset(index))
+        return false;
+    model.ok();
+    return true;
+}
+
 }  // namespace qor

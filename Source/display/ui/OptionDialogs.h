@@ -23,5 +23,9 @@ bool runFineTuneDialog(QWidget* parent = nullptr);
 bool runFontAndColorsDialog(QWidget* parent = nullptr);
 // The preset chooser alone: the preset index chosen, or -1.
 int runPresetFontColorChooser(const FontTrait& current, QWidget* parent = nullptr);
+// The preset chooser over the reader's font and colours; the chosen
+// preset's colours, size and font become the reader's, stored and
+// announced as the font dialog's OK does. True when one was applied.
+bool runPresetFontsAndColors(QWidget* parent = nullptr);
 
 }  // namespace qor
