@@ -180,5 +180,24 @@ TEST(ApplicationMenus, PresetFontsAndColorsAppliesThePresetChosen)
     EXPECT_EQ(rgba(again.record().font.backgroundColor), rgba(preset.backgroundColor));
 }
 
+TEST(ApplicationMenus, PasteFollowsTheClipboard)
+{
+    AppFixture f;
+    QAction* paste = f.entry("Paste");
+    ASSERT_NE(paste, nullptr);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    QMenu* file = f.bar()->actions().front()->menu();
+    emit file->aboutToShow();
+    EXPECT_FALSE(paste->isEnabled());
+    // Text arrives while the menu is closed: its shortcut works at once.
+    clipboard->setText("Words to read");
+    EXPECT_TRUE(paste->isEnabled());
+    paste->trigger();
+    EXPECT_EQ(f.app->window().material().caption(), "Clipboard: (3 Words)");
+    clipboard->clear();
+    EXPECT_FALSE(paste->isEnabled());
+}
+
 }  // namespace
 }  // namespace qor

@@ -87,6 +87,8 @@ void SessionMenus::addFileEntries(MenuBuilder& menus, const AppContext& app)
     });
     saveAs->setShortcut(QKeySequence::SaveAs);
 
+    // Paste is there while the clipboard holds text: the entry follows the
+    // clipboard's changes, so its shortcut works as soon as text arrives.
     QAction* paste = menus.addCommand(MenuSection::FileSave, QMenu::tr("&Paste"), [material] {
         if (material)
             material->paste();
@@ -96,6 +98,8 @@ void SessionMenus::addFileEntries(MenuBuilder& menus, const AppContext& app)
         const Clipboard* clip = platform().clipboard;
         paste->setEnabled(clip && clip->hasText());
     };
+    follow();
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, paste, follow);
     QObject::connect(menus.menu(MenuSection::FileSave), &QMenu::aboutToShow, paste, follow);
 }
 
