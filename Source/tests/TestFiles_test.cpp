@@ -1,3 +1,4 @@
+#include "tests/StoryLockout.h"
 #include "tests/TestFiles.h"
 #include "tests/TestFilesList.h"
 #include "tests/TestStoryReader.h"
@@ -6,6 +7,7 @@
 #include "base/Files.h"
 #include "text/MaterialLoader.h"
 #include "text/ReadingWindowTarget.h"
+#include "users/GlobalOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +201,34 @@ TEST(TestStoryReader, LoadsShiftedAndPlainStoriesAsReadingMaterial)
     ASSERT_TRUE(loader.loadMaterialFromFileName(site.set("S") + "Plain.sty", 0, true, false));
     EXPECT_EQ(window.text, "Plain story of five words.");
     EXPECT_FALSE(loader.loadMaterialFromFileName(site.set("S") + "None.sty", 0, true, false));
+}
+
+// The site's lockout refuses every story, for every reader, before the
+// story is read; switched off, stories read as before.
+TEST(StoryLockout, TheReadingWindowsStoryReaderRefusesStoriesWhileItIsOn)
+{
+    TestSite site;
+    site.put("S", "Plain.sty", "Plain story.\n");
+    GlobalOptions options(site.external, 3);
+    StoryWindow window;
+    MaterialLoader loader(window);
+    LockoutStoryReader stories(TestStoryReader::instance(), options);
+    loader.setStoryReader(&stories);
+    ASSERT_TRUE(loader.loadMaterialFromText("Before."));
+
+    for (bool locked : {true, false}) {
+        MiscOptions misc = options.miscValues();
+        misc.lockoutCompStories = locked;
+        ASSERT_TRUE(options.saveMiscValues(misc));
+        site.alerts.shown.clear();
+        EXPECT_EQ(testStoriesLockedOut(options), locked);
+        EXPECT_EQ(loader.loadMaterialFromFileName(site.set("S") + "Plain.sty", 0, true, false), !locked);
+        EXPECT_EQ(window.caption, locked ? "Text: (1 Words)" : "File: Plain.sty (2 Words)");
+        EXPECT_EQ(site.alertTexts(), locked ? std::vector<std::string>{"MiscFeature"} : std::vector<std::string>{});
+        // A text that is no story is not concerned.
+        site.put("S", "notes.txt", "Notes.");
+        EXPECT_TRUE(loader.loadMaterialFromFileName(site.set("S") + "notes.txt", 0, false, false));
+    }
 }
 
 }  // namespace

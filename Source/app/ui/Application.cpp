@@ -26,6 +26,7 @@
 #include "shell/QorVersion.h"
 #include "shell/TaskDispatcher.h"
 #include "shell/ui/AppModule.h"
+#include "tests/StoryLockout.h"
 #include "tests/TestFilesList.h"
 #include "tests/TestStoryReader.h"
 #include "tests/UnpackTests.h"
@@ -102,6 +103,8 @@ struct Application::Parts final : StartupHost {
     ReadingSession* session;  // a child of the window
     KeyMappingSeams keys{KeyMapping::instance()};
     QtBookmarkService bookmarks{&window};
+    // Every story the reading window opens meets the site's lockout.
+    LockoutStoryReader stories{TestStoryReader::instance(), GlobalOptions::instance()};
     QorControl control;
     TaskDispatcher tasks;
     std::vector<std::unique_ptr<AppModule>> modules;
@@ -251,7 +254,7 @@ Application::Application() : m(std::make_unique<Parts>())
     m->app = this;
     m->window.setMinimumSize(640, 460);
     m->window.setReadingArea(m->session->readingArea(), m->session);
-    m->window.material().setStoryReader(&TestStoryReader::instance());
+    m->window.material().setStoryReader(&m->stories);
     m->core().setKeyHandler(&m->keys);
     m->core().setBookmarkService(&m->bookmarks);
     const ReadingStrips strips = buildReadingStrips(&m->window);

@@ -199,5 +199,62 @@ TEST(ApplicationMenus, PasteFollowsTheClipboard)
     EXPECT_FALSE(paste->isEnabled());
 }
 
+TEST(StoryLockout, EveryPathThatOpensAStoryMeetsIt)
+{
+    struct Path {
+        const char* name;
+        std::function<void(AppFixture&)> open;
+    } paths[] = {
+        {"File > Open...", [](AppFixture& f) { f.app->openDocument(f.story); }},
+        {"File > Open Recent",
+         [](AppFixture& f) {
+             addRecentDocument(CurrentPrefs::instance(), f.story);
+             QAction* recent = f.entry("Open Recent");
+             ASSERT_TRUE(recent && recent->menu());
+             emit recent->menu()->aboutToShow();
+             recent->menu()->actions().front()->trigger();
+         }},
+        {"File > Open Test Story...", [](AppFixture& f) { f.entry("Open Test Story...")->trigger(); }},
+        {"a bookmark",
+         [](AppFixture& f) {
+             f.app->window().material().loadMaterialFromFileName(f.story, 0, isStoryPath(f.story), false);
+         }},
+    };
+    for (const Path& p : paths) {
+        AppFixture f;
+        ASSERT_TRUE(f.app->window().material().loadMaterialFromText("Something else to read."));
+        ModalWatch panels;
+        p.open(f);
+        EXPECT_EQ(f.alerts(), std::vector<std::string>{f.text("MiscFeature")}) << p.name;
+        EXPECT_EQ(f.app->window().material().caption(), "Text: (4 Words)") << p.name;
+        EXPECT_TRUE(panels.titles().empty()) << p.name;
+    }
+
+    // Without the lockout the same story opens.
+    AppFixture f;
+    f.setStoryLockout(false);
+    EXPECT_TRUE(f.app->openDocument(f.story));
+    EXPECT_EQ(f.app->window().material().caption(), "File: Bees.sty (8 Words)");
+    EXPECT_TRUE(f.alerts().empty());
+}
+
+TEST(StoryLockout, ADocumentNamedAtStartUpMeetsIt)
+{
+    AppFixture f(/*start=*/true);
+    // Enough shipped tests that none are unpacked.
+    for (int i = 0; i < 30; ++i) {
+        const std::string base = f.site.external + "Tests/# Comprehension Test Set 1/Test " + std::to_string(i);
+        fs::makeFolders(f.site.external + "Tests/# Comprehension Test Set 1");
+        fs::writeFileAtomic(base + ".sty", shiftTestText("A story."));
+        fs::writeFileAtomic(base + ".tst", "");
+    }
+    f.app->setReaderWithoutPassword("Ann");
+    ASSERT_TRUE(f.app->start(f.story));
+    EXPECT_EQ(QorAdmin::instance().userName(), "Ann");
+    EXPECT_EQ(f.alerts(), std::vector<std::string>{f.text("MiscFeature")});
+    EXPECT_EQ(f.app->window().material().caption().find("Bees"), std::string::npos);
+    f.app->terminate();
+}
+
 }  // namespace
 }  // namespace qor

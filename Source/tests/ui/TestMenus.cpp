@@ -1,7 +1,6 @@
 #include "tests/ui/TestMenus.h"
 
-#include "shell/Messages.h"
-#include "shell/QorAlert.h"
+#include "tests/StoryLockout.h"
 #include "tests/ui/TestPanels.h"
 #include "text/MaterialLoader.h"
 #include "users/GlobalOptions.h"
@@ -12,13 +11,9 @@ namespace qor {
 
 void openTestStory(const AppContext& app)
 {
-    MiscOptions misc;
-    GlobalOptions::instance().getMiscValues(misc);
-    if (misc.lockoutCompStories) {
-        QorAlert::message(MessageTables::localizedString("MiscFeature", table::kError), kAlertOK,
-                          kSeverityInformational);
+    // The chooser is not even shown while stories are locked out.
+    if (refuseLockedOutStory(GlobalOptions::instance()))
         return;
-    }
     std::string path, set;
     if (!runLoadCompTestStory(app.window, "LastCompTestSetForLoading", "LastCompTestForLoading", path, set))
         return;
