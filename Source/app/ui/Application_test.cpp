@@ -53,6 +53,15 @@ QAction* findEntry(const QWidget* menu, const QString& title)
 
 std::array<int, 4> rgba(const QorColor& c) { return {c.red, c.green, c.blue, c.alpha}; }
 
+std::vector<QMenu*> topMenus(const QMenuBar* bar)
+{
+    std::vector<QMenu*> out;
+    for (QAction* a : bar->actions())
+        if (a->menu())
+            out.push_back(a->menu());
+    return out;
+}
+
 // A site with the administrator and the reader "Ann" logged on, the
 // message tables, recorded alerts and the real clipboard.
 struct AppFixture {
@@ -98,6 +107,38 @@ struct AppFixture {
     std::string story = site.external + "Library/Bees.sty";
     std::unique_ptr<Application> app;
 };
+
+TEST(ApplicationMenus, EveryTaskEntryReachesItsCommandThroughTheDispatcher)
+{
+    AppFixture f;
+    TaskDispatcher& tasks = f.app->tasks();
+    EXPECT_TRUE(tasks.duplicates().empty());
+    std::vector<QAction*> entries;
+    for (QMenu* menu : topMenus(f.bar())) {
+        std::vector<QAction*> inner = MenuBuilder::taskEntries(menu);
+        entries.insert(entries.end(), inner.begin(), inner.end());
+    }
+    std::set<int> offered;
+    for (QAction* a : entries) {
+        const Task t = *MenuBuilder::taskOf(a);
+        EXPECT_TRUE(tasks.hasCommand(t)) << a->text().toStdString() << " " << t.code;
+        EXPECT_TRUE(offered.insert(t.code).second) << "offered twice: " << t.code;
+    }
+    // The Readers and Content menus: every entry is an administrator task.
+    EXPECT_EQ(offered, (std::set<int>{admintask::kUserLogons, admintask::kSetBaseReadingSpeedOptions,
+                                      admintask::kMiscellaneousOptions, 1031, 1450, 1451, 1452, 1453, 1460, 1461,
+                                      1462, 1470, 1471, 1472, 1480, 1481, 1482}));
+
+    // "Ann" is not the administrator: each entry reaches its own command,
+    // which refuses her with "AdminOnly" and runs no panel.
+    ModalWatch panels;
+    for (QAction* a : entries) {
+        f.site.alerts.shown.clear();
+        a->trigger();
+        EXPECT_EQ(f.alerts(), std::vector<std::string>{f.text("AdminOnly")}) << a->text().toStdString();
+    }
+    EXPECT_TRUE(panels.titles().empty());
+}
 
 TEST(ApplicationMenus, PresetsOfferEveryStandardPresetOnce)
 {
@@ -199,6 +240,9 @@ TEST(ApplicationMenus, PasteFollowsTheClipboard)
     EXPECT_FALSE(paste->isEnabled());
 }
 
+// While the site locks test stories out, no path opens one: Open..., the
+// recent documents, the story chooser, a bookmark (through the material
+// entry) and a document named on the command line.
 TEST(StoryLockout, EveryPathThatOpensAStoryMeetsIt)
 {
     struct Path {

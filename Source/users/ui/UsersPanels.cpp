@@ -24,6 +24,9 @@ int runLoginPanel(QWidget* parent, QorAdmin& admin, GlobalOptions& site)
 
 void runViewLogonsPanel(QWidget* parent, QorAdmin& admin)
 {
+    // Clearing another reader's logon is the administrator's.
+    if (!checkAdminForSitePanel(admin))
+        return;
     ViewLogonsPanel panel(admin, parent);
     panel.initialize();
     panel.exec();

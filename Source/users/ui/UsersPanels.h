@@ -23,7 +23,8 @@ bool runLogon(QWidget* parent, QorAdmin& admin = QorAdmin::instance(),
 int runLoginPanel(QWidget* parent, QorAdmin& admin = QorAdmin::instance(),
                   GlobalOptions& site = GlobalOptions::instance());
 
-// The readers logged on, for the administrator to clear a logon.
+// The readers logged on, for the administrator to clear a logon
+// ("AdminOnly" for anyone else, and no panel).
 void runViewLogonsPanel(QWidget* parent, QorAdmin& admin = QorAdmin::instance());
 
 // What the preferences window needs from other parts of the application.

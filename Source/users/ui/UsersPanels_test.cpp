@@ -158,6 +158,50 @@ TEST(ViewLogonsWidget, ClearALogon)
     EXPECT_EQ(panel.table()->item(0, 0)->text(), "Bob");
 }
 
+// The logon list and the two site panels are the administrator's: any
+// other reader is told "AdminOnly", sees no panel, and no lock is cleared.
+TEST(AdministratorPanels, OpenOnlyForTheAdministrator)
+{
+    struct Entry {
+        const char* name;
+        std::function<void(QorAdmin&, GlobalOptions&)> run;
+    } entries[] = {
+        {"view logons", [](QorAdmin& a, GlobalOptions&) { runViewLogonsPanel(nullptr, a); }},
+        {"base reading speed", [](QorAdmin& a, GlobalOptions& g) { runBaseReadingSpeedPanel(nullptr, a, g); }},
+        {"miscellaneous", [](QorAdmin& a, GlobalOptions& g) { runMiscellaneousOptionsPanel(nullptr, a, g); }},
+    };
+    for (const Entry& e : entries) {
+        Site s;
+        s.addUser("Admin", "pw");
+        s.addUser("Ann");
+        s.addUser("Bob");
+        fs::createFile(s.userFile("Bob", "LockFile"));
+        ASSERT_TRUE(s.admin->setTheUser("Ann"));
+        {
+            ModalWatch panels([](QWidget* panel) {
+                // Whatever opens is asked to clear every logon it lists.
+                auto* logons = qobject_cast<ViewLogonsPanel*>(panel);
+                for (int left = 4; logons && logons->table()->rowCount() > 0 && left > 0; --left) {
+                    logons->table()->setCurrentCell(0, 0);
+                    QTest::mouseClick(logons->logoffButton(), Qt::LeftButton);
+                }
+            });
+            s.alerts.answers = {0, 0, 0, 0};
+            e.run(*s.admin, *s.site);
+            EXPECT_EQ(s.alertTexts(), std::vector<std::string>{"AdminOnly"}) << e.name;
+            EXPECT_TRUE(panels.titles().empty()) << e.name;
+        }
+        EXPECT_TRUE(fs::exists(s.userFile("Bob", "LockFile"))) << e.name;
+
+        s.alerts.shown.clear();
+        ASSERT_TRUE(s.admin->setTheUser("Admin"));
+        ModalWatch panels;
+        e.run(*s.admin, *s.site);
+        EXPECT_TRUE(s.alerts.shown.empty()) << e.name;
+        EXPECT_EQ(panels.titles().size(), 1u) << e.name;
+    }
+}
+
 class TwoKeys final : public KeyMapTable {
 public:
     int functionCount() const override { return 2; }
