@@ -171,7 +171,10 @@ bool QorControl::launchWizardScreen(bool coursePage) { return launcherLoop(cours
 
 bool QorControl::switchReader()
 {
+    // The outgoing reader keeps the window's frame and the read time, as
+    // at shutdown, while their preferences are still the current ones.
     m_host.stopRun();
+    m_host.saveWindowFrame();
     m_host.windowCleanup();
     m_host.hideWindow();
     const std::string outgoing = m_host.userName();

@@ -96,7 +96,7 @@ public:
     // text follow it).
     void initUserPrefs(const std::string& user);
     // Log on as another reader: stops the run, keeps the outgoing reader's
-    // read time, hides the window and logs on again. False when the reader
+    // window frame and read time, hides the window and logs on again. False when the reader
     // quit at the logon.
     bool changeUser();
     // "LaunchWizardPanelNotification": the launcher, and a new logon after

@@ -249,7 +249,7 @@ TEST(StartUp, ADocumentAskedForLoadsInPlaceOfTheExample)
     EXPECT_EQ(tail, (std::vector<std::string>{"document:/gone.txt", "example", "text:This is a test and only a test"}));
 }
 
-TEST(ChangeOfReader, StopsTheRunKeepsTheReadTimeAndAppliesTheNewReader)
+TEST(ChangeOfReader, StopsTheRunKeepsTheFrameAndReadTimeAndAppliesTheNewReader)
 {
     Fixture f;
     f.host.logons = {"Ann", "Bob"};
@@ -260,8 +260,11 @@ TEST(ChangeOfReader, StopsTheRunKeepsTheReadTimeAndAppliesTheNewReader)
     for (auto& l : bob)
         if (l.find("Ann") != std::string::npos)
             l.replace(l.find("Ann"), 3, "Bob");
-    EXPECT_EQ(f.host.log, concat(concat({"stopRun", "cleanup", "hide", "logoff", "unlock:Ann", "logon"}, bob),
-                                 {"show", "example"}));
+    // The outgoing reader's frame and read time are saved while that
+    // reader's preferences are still the current ones.
+    EXPECT_EQ(f.host.log,
+              concat(concat({"stopRun", "saveFrame", "cleanup", "hide", "logoff", "unlock:Ann", "logon"}, bob),
+                     {"show", "example"}));
 }
 
 TEST(ChangeOfReader, QuitInTheLauncherLoopsWithoutNesting)
@@ -279,6 +282,7 @@ TEST(ChangeOfReader, QuitInTheLauncherLoopsWithoutNesting)
     EXPECT_EQ(count("example"), 1);
     EXPECT_EQ(f.host.user, "Cy");
     EXPECT_EQ(f.host.log.back(), "example");
+    EXPECT_EQ(count("saveFrame"), 2);  // once for each reader who left
 
     Fixture g;
     g.host.wizard = true;
