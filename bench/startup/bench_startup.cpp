@@ -1,9 +1,9 @@
 // Start-up benchmark: the time from exec to the first painted reading
 // window with the example text, against a bare Qt window program (this
-// executable with "--bare"), both under the same X display (Xvfb when
-// there is none). The reader "Bench" has no password, so the logon panel
-// is skipped; the launcher is not shown. Each program prints "painted"
-// right after its first paint with content, and quits.
+// executable with "--bare"), both under the same X display (bench/run
+// starts Xvfb when there is none). The reader "Bench" has no password, so
+// the logon panel is skipped; the launcher is not shown. Each program
+// prints "painted" right after its first paint with content, and quits.
 //
 //   bench/run startup
 
@@ -115,6 +115,12 @@ int main(int argc, char** argv)
     if (argc > 1 && std::string(argv[1]) == "--bare")
         return bare(argc, argv);
 
+    // bench/run gives this group a display (Xvfb when there is none).
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "bench_startup: no X display; run it through bench/run startup\n");
+        return 1;
+    }
+
     namespace fs = std::filesystem;
     const fs::path self = fs::canonical("/proc/self/exe");
     const fs::path build = self.parent_path().parent_path();
@@ -127,22 +133,6 @@ int main(int argc, char** argv)
     }
     fs::create_directories(site / "Users" / "Bench");
 
-    pid_t xvfb = 0;
-    if (!std::getenv("DISPLAY")) {
-        int n = 150;
-        while (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-            ++n;
-        const std::string display = ":" + std::to_string(n);
-        std::vector<std::string> xargs = {"/usr/bin/Xvfb", display, "-screen", "0", "1280x900x24", "-nolisten", "tcp"};
-        std::vector<char*> a;
-        for (auto& s : xargs)
-            a.push_back(s.data());
-        a.push_back(nullptr);
-        posix_spawn(&xvfb, a[0], nullptr, nullptr, a.data(), environ);
-        for (int i = 0; i < 100 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); ++i)
-            usleep(50000);
-        setenv("DISPLAY", display.c_str(), 1);
-    }
     unsetenv("QT_QPA_PLATFORM");
 
     const std::vector<std::string> app = {(site / "Quorlinth" / "quorlinth").string(), "--reader", "Bench",
@@ -156,8 +146,6 @@ int main(int argc, char** argv)
         appMs.push_back(timeToFirstPaint(app));
         bareMs.push_back(timeToFirstPaint(plain));
     }
-    if (xvfb)
-        kill(xvfb, SIGTERM);
     fs::remove_all(site);
 
     const double a = median(appMs), b = median(bareMs);
