@@ -14,7 +14,10 @@ std::string_view TaskDispatcher::notificationName(TaskKind kind)
     return kind == TaskKind::Menu ? note::kPerformMenuTask : note::kPerformAdminTask;
 }
 
-void TaskDispatcher::post(Task task, NotificationBus& bus) { bus.post(notificationName(task.kind), task.code); }
+void TaskDispatcher::post(Task task, NotificationBus& bus)
+{
+    bus.post(notificationName(task.kind), task.code);
+}
 
 bool TaskDispatcher::setCommand(Task task, std::function<void()> command)
 {
@@ -26,7 +29,10 @@ bool TaskDispatcher::setCommand(Task task, std::function<void()> command)
     return inserted;
 }
 
-bool TaskDispatcher::hasCommand(Task task) const { return m_commands.count({task.kind, task.code}) != 0; }
+bool TaskDispatcher::hasCommand(Task task) const
+{
+    return m_commands.count({task.kind, task.code}) != 0;
+}
 
 bool TaskDispatcher::perform(Task task) const
 {
@@ -64,4 +70,4 @@ void TaskDispatcher::detach()
     m_adminSub.cancel();
 }
 
-}  // namespace qor
+} // namespace qor

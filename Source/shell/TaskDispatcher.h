@@ -58,4 +58,4 @@ private:
     Subscription m_adminSub;
 };
 
-}  // namespace qor
+} // namespace qor

@@ -17,7 +17,8 @@ bool refuseLockedOutStory(GlobalOptions& site)
 {
     if (!testStoriesLockedOut(site))
         return false;
-    QorAlert::message(MessageTables::localizedString("MiscFeature", table::kError), kAlertOK, kSeverityInformational);
+    QorAlert::message(MessageTables::localizedString("MiscFeature", table::kError), kAlertOK,
+                      kSeverityInformational);
     return true;
 }
 
@@ -28,4 +29,4 @@ TextBuffer LockoutStoryReader::getStoryFileFromURL(const std::string& path, bool
     return m_stories.getStoryFileFromURL(path, fromEditor, keepFormat);
 }
 
-}  // namespace qor
+} // namespace qor

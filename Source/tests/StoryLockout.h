@@ -30,4 +30,4 @@ private:
     GlobalOptions& m_site;
 };
 
-}  // namespace qor
+} // namespace qor

@@ -25,11 +25,13 @@ void AppMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
     quit->setShortcut(QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
 
-    menus.addCommand(MenuSection::HelpAbout,
-                     QMenu::tr("About %1").arg(QString::fromStdString(QorVersion::qorVersionString())),
-                     [window] { window->showAbout(); })
+    menus
+        .addCommand(MenuSection::HelpAbout,
+                    QMenu::tr("About %1").arg(QString::fromStdString(QorVersion::qorVersionString())),
+                    [window] { window->showAbout(); })
         ->setMenuRole(QAction::AboutRole);
-    menus.addCommand(MenuSection::HelpDocuments, QMenu::tr("Quorlinth Help"), [] { ObjUtils::displayHelp(); });
+    menus.addCommand(MenuSection::HelpDocuments, QMenu::tr("Quorlinth Help"),
+                     [] { ObjUtils::displayHelp(); });
 }
 
-}  // namespace qor
+} // namespace qor

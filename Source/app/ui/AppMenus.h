@@ -20,4 +20,4 @@ private:
     QorControl& m_control;
 };
 
-}  // namespace qor
+} // namespace qor

@@ -51,7 +51,10 @@ QAction* findEntry(const QWidget* menu, const QString& title)
     return nullptr;
 }
 
-std::array<int, 4> rgba(const QorColor& c) { return {c.red, c.green, c.blue, c.alpha}; }
+std::array<int, 4> rgba(const QorColor& c)
+{
+    return {c.red, c.green, c.blue, c.alpha};
+}
 
 std::vector<QMenu*> topMenus(const QMenuBar* bar)
 {
@@ -126,8 +129,8 @@ TEST(ApplicationMenus, EveryTaskEntryReachesItsCommandThroughTheDispatcher)
     }
     // The Readers and Content menus: every entry is an administrator task.
     EXPECT_EQ(offered, (std::set<int>{admintask::kUserLogons, admintask::kSetBaseReadingSpeedOptions,
-                                      admintask::kMiscellaneousOptions, 1031, 1450, 1451, 1452, 1453, 1460, 1461,
-                                      1462, 1470, 1471, 1472, 1480, 1481, 1482}));
+                                      admintask::kMiscellaneousOptions, 1031, 1450, 1451, 1452, 1453, 1460,
+                                      1461, 1462, 1470, 1471, 1472, 1480, 1481, 1482}));
 
     // "Ann" is not the administrator: each entry reaches its own command,
     // which refuses her with "AdminOnly" and runs no panel.
@@ -186,13 +189,15 @@ TEST(ApplicationMenus, PresetFontsAndColorsAppliesThePresetChosen)
     int chosen = -1;
     FontTrait preset;
     for (int i = 0; i < PresetFontInfo::count() && chosen < 0; ++i)
-        if (PresetFontInfo::traits(preset, i) && rgba(preset.backgroundColor) != rgba(before.backgroundColor) &&
+        if (PresetFontInfo::traits(preset, i) &&
+            rgba(preset.backgroundColor) != rgba(before.backgroundColor) &&
             rgba(preset.fontColor) != rgba(before.fontColor))
             chosen = i;
     ASSERT_GE(chosen, 0);
     const int32_t margin = CurrentOptions::instance().record().font.margin;
     int updates = 0;
-    Subscription sub = NotificationBus::instance().subscribe(note::kOptionsUpdate, [&](const Notification&) { ++updates; });
+    Subscription sub =
+        NotificationBus::instance().subscribe(note::kOptionsUpdate, [&](const Notification&) { ++updates; });
 
     ModalWatch panels([chosen](QWidget* panel) {
         auto* list = panel->findChild<QListWidget*>("presetList");
@@ -212,7 +217,7 @@ TEST(ApplicationMenus, PresetFontsAndColorsAppliesThePresetChosen)
     EXPECT_EQ(rgba(font.highlightBackgroundColor), rgba(preset.highlightBackgroundColor));
     EXPECT_EQ(font.size, preset.size);
     EXPECT_EQ(font.fontName, preset.fontName);
-    EXPECT_EQ(font.margin, margin);  // the column width stays
+    EXPECT_EQ(font.margin, margin); // the column width stays
     EXPECT_EQ(updates, 1);
     // Stored for the reader, not only shown.
     CurrentOptions again;
@@ -287,7 +292,8 @@ TEST(StoryLockout, ADocumentNamedAtStartUpMeetsIt)
     AppFixture f(/*start=*/true);
     // Enough shipped tests that none are unpacked.
     for (int i = 0; i < 30; ++i) {
-        const std::string base = f.site.external + "Tests/# Comprehension Test Set 1/Test " + std::to_string(i);
+        const std::string base =
+            f.site.external + "Tests/# Comprehension Test Set 1/Test " + std::to_string(i);
         fs::makeFolders(f.site.external + "Tests/# Comprehension Test Set 1");
         fs::writeFileAtomic(base + ".sty", shiftTestText("A story."));
         fs::writeFileAtomic(base + ".tst", "");
@@ -300,5 +306,5 @@ TEST(StoryLockout, ADocumentNamedAtStartUpMeetsIt)
     f.app->terminate();
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

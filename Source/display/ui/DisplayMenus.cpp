@@ -44,7 +44,8 @@ namespace {
 
 void applyPreset(int code)
 {
-    const int status = StandardOptions::applyStandardOption(code, CurrentOptions::instance(), NotificationBus::instance());
+    const int status =
+        StandardOptions::applyStandardOption(code, CurrentOptions::instance(), NotificationBus::instance());
     if (status != 0)
         alertOptionsNotSaved(status);
 }
@@ -56,7 +57,7 @@ QAction* addPreset(MenuBuilder& menus, QMenu* menu, const QString& title, int co
     return a;
 }
 
-}  // namespace
+} // namespace
 
 void DisplayMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
 {
@@ -80,4 +81,4 @@ void DisplayMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
     }
 }
 
-}  // namespace qor
+} // namespace qor

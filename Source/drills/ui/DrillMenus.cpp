@@ -11,11 +11,13 @@ void DrillMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
 {
     menus.addCommand(MenuSection::FileOpen, QMenu::tr("Open Drill Text..."), [app] {
         std::string path, set;
-        if (!runLoadDrillTextPanel(app.window, "LastDrillTextSetForLoading", "LastDrillTextForLoading", path, set))
+        if (!runLoadDrillTextPanel(app.window, "LastDrillTextSetForLoading", "LastDrillTextForLoading", path,
+                                   set))
             return;
-        if (app.material && app.material->loadMaterialFromFileName(path, 0, false, false) && app.rememberDocument)
+        if (app.material && app.material->loadMaterialFromFileName(path, 0, false, false) &&
+            app.rememberDocument)
             app.rememberDocument(path);
     });
 }
 
-}  // namespace qor
+} // namespace qor

@@ -41,8 +41,8 @@ void SessionMenus::addFileEntries(MenuBuilder& menus, const AppContext& app)
     };
 
     QAction* openFile = menus.addCommand(MenuSection::FileOpen, QMenu::tr("&Open..."), [w, open] {
-        const QString path = QFileDialog::getOpenFileName(w, QMenu::tr("Open"), QString(),
-                                                          QMenu::tr("Texts and PDFs (*.txt *.pdf);;All files (*)"));
+        const QString path = QFileDialog::getOpenFileName(
+            w, QMenu::tr("Open"), QString(), QMenu::tr("Texts and PDFs (*.txt *.pdf);;All files (*)"));
         if (!path.isEmpty())
             open(path.toStdString());
     });
@@ -63,16 +63,19 @@ void SessionMenus::addFileEntries(MenuBuilder& menus, const AppContext& app)
         recent->addSeparator();
         QAction* clear = recent->addAction(QMenu::tr("Clear Menu"));
         clear->setEnabled(!list.empty());
-        QObject::connect(clear, &QAction::triggered, recent, [] { clearRecentDocuments(CurrentPrefs::instance()); });
+        QObject::connect(clear, &QAction::triggered, recent,
+                         [] { clearRecentDocuments(CurrentPrefs::instance()); });
     });
 
     menus.addCommand(MenuSection::FileBookmarks, QMenu::tr("Open at Bookmark..."), [w, material] {
         runLoadBookmarkPanel(w, [material](const std::string& path, int32_t position, bool isPdf) {
             if (material)
-                material->loadMaterialFromFileName(path, std::max<int32_t>(0, position), isStoryPath(path), isPdf);
+                material->loadMaterialFromFileName(path, std::max<int32_t>(0, position), isStoryPath(path),
+                                                   isPdf);
         });
     });
-    menus.addCommand(MenuSection::FileBookmarks, QMenu::tr("Remove Bookmarks..."), [w] { runRemoveBookmarksPanel(w); });
+    menus.addCommand(MenuSection::FileBookmarks, QMenu::tr("Remove Bookmarks..."),
+                     [w] { runRemoveBookmarksPanel(w); });
 
     QorWindow* core = &m_session.core();
     QAction* saveAs = menus.addCommand(MenuSection::FileSave, QMenu::tr("Save &As..."), [w, core] {
@@ -107,7 +110,8 @@ void SessionMenus::addSwitches(MenuBuilder& menus)
 {
     // Radio pairs: the checks are read from the state each time the menu
     // opens, and a pick of the checked item changes nothing.
-    auto pair = [&menus](MenuSection section, const QString& on, const QString& off, std::function<void(bool)> apply) {
+    auto pair = [&menus](MenuSection section, const QString& on, const QString& off,
+                         std::function<void(bool)> apply) {
         QAction* a = menus.addCommand(section, on, [apply] { apply(true); });
         QAction* b = menus.addCommand(section, off, [apply] { apply(false); });
         auto* group = new QActionGroup(menus.menu(section));
@@ -117,21 +121,22 @@ void SessionMenus::addSwitches(MenuBuilder& menus)
         }
         return std::pair{a, b};
     };
-    auto speech = pair(MenuSection::OptionsSpeechSwitch, QMenu::tr("Text to Speech On"),
-                       QMenu::tr("Text to Speech Off"), [](bool on) {
-                           CurrentPrefs& prefs = CurrentPrefs::instance();
-                           if (prefs.boolValue(prefkey::kSpeakingOn) == on)
-                               return;
-                           setSpeaking(on, prefs, CurrentOptions::instance().record(), NotificationBus::instance());
-                       });
+    auto speech =
+        pair(MenuSection::OptionsSpeechSwitch, QMenu::tr("Text to Speech On"),
+             QMenu::tr("Text to Speech Off"), [](bool on) {
+                 CurrentPrefs& prefs = CurrentPrefs::instance();
+                 if (prefs.boolValue(prefkey::kSpeakingOn) == on)
+                     return;
+                 setSpeaking(on, prefs, CurrentOptions::instance().record(), NotificationBus::instance());
+             });
     QorWindow* core = &m_session.core();
-    auto slider = pair(MenuSection::OptionsStrips, QMenu::tr("Show Position Strip"), QMenu::tr("Hide Position Strip"),
-                       [core](bool show) {
+    auto slider = pair(MenuSection::OptionsStrips, QMenu::tr("Show Position Strip"),
+                       QMenu::tr("Hide Position Strip"), [core](bool show) {
                            if (core->sliderViewHidden() == show)
                                core->setSliderViewHidden(!show);
                        });
-    auto strip = pair(MenuSection::OptionsStrips, QMenu::tr("Show Control Strip"), QMenu::tr("Hide Control Strip"),
-                      [core](bool show) {
+    auto strip = pair(MenuSection::OptionsStrips, QMenu::tr("Show Control Strip"),
+                      QMenu::tr("Hide Control Strip"), [core](bool show) {
                           if (core->controlViewHidden() == show)
                               core->setControlViewHidden(!show);
                       });
@@ -147,4 +152,4 @@ void SessionMenus::addSwitches(MenuBuilder& menus)
     });
 }
 
-}  // namespace qor
+} // namespace qor

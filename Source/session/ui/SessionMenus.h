@@ -23,4 +23,4 @@ private:
     ReadingSession& m_session;
 };
 
-}  // namespace qor
+} // namespace qor

@@ -12,18 +12,28 @@ constexpr const char* kTaskKindProperty = "qorTaskKind";
 
 struct MenuOf {
     MenuSection section;
-    int menu;  // index into kMenuTitles
+    int menu; // index into kMenuTitles
 };
 
 const char* const kMenuTitles[] = {"&File", "&Options", "&Readers", "&Content", "&Help"};
 
 constexpr MenuOf kSectionMenus[] = {
-    {MenuSection::FileOpen, 0},          {MenuSection::FileBookmarks, 0},   {MenuSection::FileSave, 0},
-    {MenuSection::FileWindow, 0},        {MenuSection::FileQuit, 0},        {MenuSection::OptionsDialogs, 1},
-    {MenuSection::OptionsSpeech, 1},     {MenuSection::OptionsSpeechSwitch, 1}, {MenuSection::OptionsStrips, 1},
+    {MenuSection::FileOpen, 0},
+    {MenuSection::FileBookmarks, 0},
+    {MenuSection::FileSave, 0},
+    {MenuSection::FileWindow, 0},
+    {MenuSection::FileQuit, 0},
+    {MenuSection::OptionsDialogs, 1},
+    {MenuSection::OptionsSpeech, 1},
+    {MenuSection::OptionsSpeechSwitch, 1},
+    {MenuSection::OptionsStrips, 1},
     {MenuSection::OptionsPresets, 1},
-    {MenuSection::OptionsPreferences, 1}, {MenuSection::ReadersLogons, 2},  {MenuSection::ReadersSite, 2},
-    {MenuSection::ContentSets, 3},       {MenuSection::ContentCustomOptions, 3}, {MenuSection::HelpAbout, 4},
+    {MenuSection::OptionsPreferences, 1},
+    {MenuSection::ReadersLogons, 2},
+    {MenuSection::ReadersSite, 2},
+    {MenuSection::ContentSets, 3},
+    {MenuSection::ContentCustomOptions, 3},
+    {MenuSection::HelpAbout, 4},
     {MenuSection::HelpDocuments, 4},
 };
 
@@ -37,7 +47,7 @@ constexpr bool sectionsInOrder()
 }
 static_assert(sectionsInOrder());
 
-}  // namespace
+} // namespace
 
 MenuBuilder::MenuBuilder(QMenuBar* bar, NotificationBus& bus) : m_bus(bus)
 {
@@ -56,7 +66,10 @@ MenuBuilder::MenuBuilder(QMenuBar* bar, NotificationBus& bus) : m_bus(bus)
     }
 }
 
-QMenu* MenuBuilder::menu(MenuSection section) const { return m_sections[static_cast<size_t>(section)].menu; }
+QMenu* MenuBuilder::menu(MenuSection section) const
+{
+    return m_sections[static_cast<size_t>(section)].menu;
+}
 
 QAction* MenuBuilder::place(MenuSection section, QAction* action)
 {
@@ -135,4 +148,4 @@ std::vector<QAction*> MenuBuilder::taskEntries(const QMenu* menu)
     return out;
 }
 
-}  // namespace qor
+} // namespace qor

@@ -93,7 +93,7 @@ public:
 private:
     struct Section {
         QMenu* menu = nullptr;
-        QAction* end = nullptr;  // entries of the section go before it; null: at the end of its menu
+        QAction* end = nullptr; // entries of the section go before it; null: at the end of its menu
     };
     QAction* place(MenuSection section, QAction* action);
     QAction* makeTask(QObject* parent, const QString& title, Task task);
@@ -114,4 +114,4 @@ public:
     virtual void addMenuEntries(MenuBuilder& menus, const AppContext& app) {}
 };
 
-}  // namespace qor
+} // namespace qor

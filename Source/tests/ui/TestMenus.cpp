@@ -26,4 +26,4 @@ void TestMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
     menus.addCommand(MenuSection::FileOpen, QMenu::tr("Open Test Story..."), [app] { openTestStory(app); });
 }
 
-}  // namespace qor
+} // namespace qor

@@ -16,4 +16,4 @@ public:
 // (it then joins the recent documents).
 void openTestStory(const AppContext& app);
 
-}  // namespace qor
+} // namespace qor

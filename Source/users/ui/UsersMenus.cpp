@@ -13,12 +13,14 @@ void UsersMenus::registerCommands(TaskDispatcher& tasks, const AppContext& app)
     tasks.setCommand({TaskKind::Admin, admintask::kUserLogons}, [w] { runViewLogonsPanel(w); });
     tasks.setCommand({TaskKind::Admin, admintask::kSetBaseReadingSpeedOptions},
                      [w] { runBaseReadingSpeedPanel(w); });
-    tasks.setCommand({TaskKind::Admin, admintask::kMiscellaneousOptions}, [w] { runMiscellaneousOptionsPanel(w); });
+    tasks.setCommand({TaskKind::Admin, admintask::kMiscellaneousOptions},
+                     [w] { runMiscellaneousOptionsPanel(w); });
 }
 
 void UsersMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
 {
-    menus.addTask(MenuSection::ReadersLogons, QMenu::tr("View Logons..."), {TaskKind::Admin, admintask::kUserLogons});
+    menus.addTask(MenuSection::ReadersLogons, QMenu::tr("View Logons..."),
+                  {TaskKind::Admin, admintask::kUserLogons});
     menus.addTask(MenuSection::ReadersSite, QMenu::tr("Base Reading Speed Settings..."),
                   {TaskKind::Admin, admintask::kSetBaseReadingSpeedOptions});
     menus.addTask(MenuSection::ReadersSite, QMenu::tr("Miscellaneous Settings..."),
@@ -26,13 +28,14 @@ void UsersMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
 
     QWidget* w = app.window;
     NotificationBus* bus = app.bus ? app.bus : &NotificationBus::instance();
-    menus.addCommand(MenuSection::OptionsPreferences, QMenu::tr("Preferences..."), [w, bus, add = m_addHooks] {
-        PreferencesHooks hooks;
-        if (add)
-            add(hooks);
-        hooks.tooltipsChanged = [bus](bool on) { bus->post(note::kTurnOnToolTips, on); };
-        runPreferencesWindow(w, hooks);
-    });
+    menus.addCommand(MenuSection::OptionsPreferences, QMenu::tr("Preferences..."),
+                     [w, bus, add = m_addHooks] {
+                         PreferencesHooks hooks;
+                         if (add)
+                             add(hooks);
+                         hooks.tooltipsChanged = [bus](bool on) { bus->post(note::kTurnOnToolTips, on); };
+                         runPreferencesWindow(w, hooks);
+                     });
 }
 
-}  // namespace qor
+} // namespace qor

@@ -14,7 +14,10 @@ class UsersMenus final : public AppModule {
 public:
     // `addHooks` completes the preferences window's hooks with what other
     // subsystems give it (the key map); the tooltips switch is set here.
-    explicit UsersMenus(std::function<void(PreferencesHooks&)> addHooks = {}) : m_addHooks(std::move(addHooks)) {}
+    explicit UsersMenus(std::function<void(PreferencesHooks&)> addHooks = {})
+        : m_addHooks(std::move(addHooks))
+    {
+    }
     std::string_view moduleName() const override { return "users"; }
     void registerCommands(TaskDispatcher& tasks, const AppContext& app) override;
     void addMenuEntries(MenuBuilder& menus, const AppContext& app) override;
@@ -23,4 +26,4 @@ private:
     std::function<void(PreferencesHooks&)> m_addHooks;
 };
 
-}  // namespace qor
+} // namespace qor
