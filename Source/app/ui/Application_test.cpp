@@ -141,6 +141,20 @@ TEST(ApplicationMenus, EveryTaskEntryReachesItsCommandThroughTheDispatcher)
         EXPECT_EQ(f.alerts(), std::vector<std::string>{f.text("AdminOnly")}) << a->text().toStdString();
     }
     EXPECT_TRUE(panels.titles().empty());
+
+    // The administrator gets through to each command: a panel, or the
+    // command's own word (an empty list, say), never "AdminOnly".
+    QorAdmin::instance().logoff();
+    ASSERT_TRUE(QorAdmin::instance().setTheUser("Admin"));
+    for (QAction* a : entries) {
+        f.site.alerts.shown.clear();
+        const size_t before = panels.titles().size();
+        a->trigger();
+        const size_t opened = panels.titles().size() - before;
+        const std::vector<std::string> said = f.alerts();
+        EXPECT_EQ(opened + said.size(), 1u) << a->text().toStdString();
+        EXPECT_EQ(std::count(said.begin(), said.end(), f.text("AdminOnly")), 0) << a->text().toStdString();
+    }
 }
 
 TEST(ApplicationMenus, PresetsOfferEveryStandardPresetOnce)
