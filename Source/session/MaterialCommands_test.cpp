@@ -4,6 +4,8 @@
 #include "display/StandardOptions.h"
 #include "session/SessionTestSupport.h"
 #include "shell/Notifications.h"
+#include "text/MaterialLoader.h"
+#include "text/ReadingWindowTarget.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,29 @@ TEST(MaterialCommands, RecentDocumentsAreNewestFirstWithoutRepeatsAndKept)
     EXPECT_EQ(recentDocuments(again), list);
     clearRecentDocuments(s.prefs);
     EXPECT_TRUE(recentDocuments(s.prefs).empty());
+}
+
+class CaptionOnly final : public ReadingWindowTarget {
+public:
+    void loadTextBuffer(TextBuffer, const std::string&, int32_t) override {}
+    void loadTextFromClipboardBuffer(TextBuffer) override {}
+    void setMaterialCaption(const std::string& c) override { caption = c; }
+    std::string caption;
+};
+
+TEST(MaterialCommands, AnOpenedDocumentJoinsTheRecentDocumentsOnlyWhenItLoaded)
+{
+    testing_session::Session s;
+    TempFolder dir;
+    const std::string notes = dir.path() + "/notes.txt";
+    fs::writeFileAtomic(notes, "Three short words.");
+    CaptionOnly window;
+    MaterialLoader material(window);
+    EXPECT_FALSE(openDocument(material, s.prefs, dir.path() + "/gone.txt"));
+    EXPECT_TRUE(recentDocuments(s.prefs).empty());
+    EXPECT_TRUE(openDocument(material, s.prefs, notes));
+    EXPECT_EQ(window.caption, "File: notes.txt (3 Words)");
+    EXPECT_EQ(recentDocuments(s.prefs), std::vector<std::string>{notes});
 }
 
 TEST(MaterialCommands, SaveAsWritesUtf8OrRefuses)
