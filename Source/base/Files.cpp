@@ -3,6 +3,7 @@
 #include "base/Encoding.h"
 
 #include <dirent.h>
+#include <stdio.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -116,6 +117,12 @@ bool isFolder(const std::string& path)
 {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool isRealFolder(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool isPlainFile(const std::string& path)
@@ -330,6 +337,20 @@ int removeFile(const std::string& path)
 int renamePath(const std::string& from, const std::string& to)
 {
     return ::rename(from.c_str(), to.c_str()) == 0 ? kNoErr : statusFromErrno(errno);
+}
+
+int renameNoReplace(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return kNoErr;
+    if (errno != EINVAL && errno != ENOSYS)
+        return statusFromErrno(errno);
+    // A file system without the flag: a second link fails when the name is
+    // taken, and the old name goes once the new one stands.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return statusFromErrno(errno);
+    ::unlink(from.c_str());
+    return kNoErr;
 }
 
 int listFolder(const std::string& path, std::vector<Entry>& out)

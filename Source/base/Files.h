@@ -54,6 +54,7 @@ std::string lastComponent(std::string_view path);
 
 bool exists(const std::string& path);
 bool isFolder(const std::string& path);      // follows links
+bool isRealFolder(const std::string& path);  // a folder itself, not a link to one
 bool isPlainFile(const std::string& path);   // follows links
 bool isLink(const std::string& path);
 // The size of a file, or a negative status.
@@ -94,6 +95,8 @@ int makeFolder(const std::string& path, mode_t mode = kFolderMode);
 int makeFolders(const std::string& path, mode_t mode = kFolderMode);
 int removeFile(const std::string& path);
 int renamePath(const std::string& from, const std::string& to);
+// Renames only when nothing is at `to` (kDuplicateName otherwise).
+int renameNoReplace(const std::string& from, const std::string& to);
 
 enum class EntryType : uint8_t { File, Folder, Link, Other };
 
