@@ -7,6 +7,7 @@
 #include "shell/Messages.h"
 #include "shell/ObjUtils.h"
 #include "shell/QorAlert.h"
+#include "shell/QorDebug.h"
 #include "users/GlobalOptions.h"
 #include "users/QorEncryption.h"
 #include "users/UsersUtils.h"
@@ -48,6 +49,7 @@ bool sameFile(int fd, const std::string& path)
 QorAdmin& QorAdmin::instance()
 {
     static QorAdmin admin;
+    admin.m_bProcessWide = true;
     return admin;
 }
 
@@ -192,6 +194,8 @@ bool QorAdmin::setTheUser(std::string_view user)
     if (!mUserName.empty())
         deleteLockFile(mUserName);
     setCstrUserName(*name);
+    if (m_bProcessWide)
+        QorDebug::setReaderFolder(userFolderPath(*name));
     if (!setLockForUser(*name))
         logLine("The logon lock of \"" + *name + "\" could not be created");
     m_bCurrentUserValid = true;
