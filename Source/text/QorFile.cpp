@@ -429,6 +429,16 @@ TextBuffer QorFile::readBufferFromFileCF(const std::string& path, bool isPDF, Pd
 {
     TextBuffer block;
     if (isPDF) {
+        // The PDF reader opens the file by its path: a pipe or a device is
+        // refused before it could wait on one.
+        int fd = fs::openForReading(path);
+        if (fd < 0) {
+            if (pdfStatus)
+                *pdfStatus = PdfStatus::NoText;
+            showReadFailure(fd);
+            return block;
+        }
+        ::close(fd);
         PdfStatus s = readPdfFile(path, block, reader ? *reader : standardPdfReader());
         if (pdfStatus)
             *pdfStatus = s;
