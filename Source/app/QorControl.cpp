@@ -49,10 +49,9 @@ bool QorControl::awakeFromNib()
             {m_host.editionName()}));
         return false;
     }
-    if (!m_host.createUsersDirectory()) {
-        m_host.criticalAlert(MessageTables::localizedString("UsersFolderError", table::kError));
+    // The user store says why when it cannot make the folder.
+    if (!m_host.createUsersDirectory())
         return false;
-    }
     return true;
 }
 

@@ -29,6 +29,7 @@ public:
     virtual std::string externalFolder() const = 0;
 
     virtual void criticalAlert(const std::string& text) = 0;
+    // Makes "Users" when missing; when it cannot, it shows the alert itself.
     virtual bool createUsersDirectory() = 0;
     virtual int shippedTestCount() = 0;
     // True when a shipped set came from an older pack than the one in the

@@ -43,6 +43,8 @@ public:
     bool createUsersDirectory() override
     {
         log.push_back("createUsersDirectory");
+        if (!usersFolderOK)
+            log.push_back("alert:UserDirectoryCreateErr");  // as the user store does
         return usersFolderOK;
     }
     int shippedTestCount() override { return tests; }
@@ -187,8 +189,8 @@ TEST(StartUp, AReadOnlyVolumeOrAMissingFolderEndsWithItsAlert)
         Fixture f;
         f.host.usersFolderOK = false;
         EXPECT_FALSE(f.control.awakeFromNib());
-        ASSERT_EQ(f.host.log.size(), 2u);
-        EXPECT_EQ(f.host.log[1].rfind("alert:", 0), 0u);  // said, not silent
+        // Said once, by the user store, and not a second time.
+        EXPECT_EQ(f.host.log, (std::vector<std::string>{"createUsersDirectory", "alert:UserDirectoryCreateErr"}));
     }
     {
         Fixture f;

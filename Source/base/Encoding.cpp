@@ -132,6 +132,55 @@ void appendUtf8(std::string& out, char32_t cp)
     }
 }
 
+ByteOrderMark byteOrderMarkOf(std::string_view bytes)
+{
+    auto at = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    if (bytes.size() >= 3 && at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF)
+        return ByteOrderMark::Utf8;
+    if (bytes.size() >= 2 && at(0) == 0xFF && at(1) == 0xFE)
+        return ByteOrderMark::Utf16LE;
+    if (bytes.size() >= 2 && at(0) == 0xFE && at(1) == 0xFF)
+        return ByteOrderMark::Utf16BE;
+    return ByteOrderMark::None;
+}
+
+size_t byteOrderMarkLength(ByteOrderMark mark)
+{
+    switch (mark) {
+    case ByteOrderMark::Utf8: return 3;
+    case ByteOrderMark::Utf16LE:
+    case ByteOrderMark::Utf16BE: return 2;
+    case ByteOrderMark::None: break;
+    }
+    return 0;
+}
+
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t units = bytes.size() / 2;
+    auto unit = [&](size_t i) -> char32_t {
+        return bigEndian ? (char32_t(b[2 * i]) << 8) | b[2 * i + 1] : (char32_t(b[2 * i + 1]) << 8) | b[2 * i];
+    };
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    for (size_t i = 0; i < units; ++i) {
+        char32_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
+            char32_t low = unit(i + 1);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                ++i;
+                continue;
+            }
+        }
+        appendUtf8(out, u);  // a lone surrogate becomes U+FFFD there
+    }
+    if (bytes.size() % 2)
+        appendUtf8(out, 0xFFFD);
+    return out;
+}
+
 char32_t decodeUtf8(std::string_view bytes, size_t& pos)
 {
     const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());

@@ -31,6 +31,18 @@ void appendUtf8(std::string& out, char32_t cp);
 // advances one byte on an invalid sequence.
 char32_t decodeUtf8(std::string_view bytes, size_t& pos);
 
+// --- byte-order marks and UTF-16 --------------------------------------------
+
+enum class ByteOrderMark : uint8_t { None, Utf8, Utf16LE, Utf16BE };
+
+// The mark a text begins with (EF BB BF, FF FE or FE FF), and its length.
+ByteOrderMark byteOrderMarkOf(std::string_view bytes);
+size_t byteOrderMarkLength(ByteOrderMark mark);
+
+// UTF-16 bytes (without their mark) as UTF-8: surrogate pairs are joined; a
+// lone surrogate, and an odd last byte, become U+FFFD.
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian);
+
 // --- Mac OS Roman ----------------------------------------------------------
 
 // The Unicode character of a Mac OS Roman byte (every byte has one).

@@ -120,6 +120,46 @@ TEST(Utf8, DecodeAndEncode)
     EXPECT_EQ(sur, "\xEF\xBF\xBD");
 }
 
+TEST(Utf16, MarksAndDecoding)
+{
+    struct MarkCase {
+        std::string bytes;
+        ByteOrderMark mark;
+    };
+    const MarkCase marks[] = {
+        {"\xEF\xBB\xBFx", ByteOrderMark::Utf8}, {"\xFF\xFEx", ByteOrderMark::Utf16LE},
+        {"\xFE\xFF", ByteOrderMark::Utf16BE}, {"\xEF\xBB", ByteOrderMark::None},
+        {"\xFF", ByteOrderMark::None},          {"plain", ByteOrderMark::None},
+    };
+    for (const auto& c : marks)
+        EXPECT_EQ(byteOrderMarkOf(c.bytes), c.mark) << c.bytes;
+    EXPECT_EQ(byteOrderMarkLength(ByteOrderMark::Utf16BE), 2u);
+
+    struct Case {
+        const char* what;
+        std::string le; // little-endian units
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"ASCII", std::string("A\0b\0", 4), "Ab"},
+        {"two and three bytes", std::string("\xE9\0\xAC\x20", 4), "\xC3\xA9\xE2\x82\xAC"},
+        {"a pair", std::string("\x3D\xD8\x00\xDE", 4), "\xF0\x9F\x98\x80"},
+        {"a high surrogate last", "\x3D\xD8", "\xEF\xBF\xBD"},
+        {"two high surrogates", std::string("\x3D\xD8\x3D\xD8\x00\xDE", 6), "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+        {"a low surrogate alone", std::string("\x00\xDCz\0", 4), "\xEF\xBF\xBDz"},
+        {"an odd byte", std::string("a\0b", 3), "a\xEF\xBF\xBD"},
+        {"U+0000 stays", std::string("\0\0", 2), std::string("\0", 1)},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(utf16ToUtf8(c.le, false), c.utf8) << c.what;
+        std::string be = c.le;
+        for (size_t i = 0; i + 1 < be.size(); i += 2)
+            std::swap(be[i], be[i + 1]);
+        EXPECT_EQ(utf16ToUtf8(be, true), c.utf8) << c.what;
+    }
+}
+
 TEST(DisplayRule, Utf8FirstMacRomanSecond)
 {
     EXPECT_EQ(displayText("caf\xC3\xA9"), "caf\xC3\xA9");

@@ -3,12 +3,14 @@
 #include "base/Encoding.h"
 
 #include <dirent.h>
+#include <stdio.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 
 namespace qor::fs {
@@ -117,6 +119,12 @@ bool isFolder(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool isRealFolder(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool isPlainFile(const std::string& path)
 {
     struct stat st;
@@ -137,30 +145,41 @@ int64_t fileSize(const std::string& path)
     return static_cast<int64_t>(st.st_size);
 }
 
-int readFile(const std::string& path, std::string& out, size_t maxBytes)
+int openForReading(const std::string& path, Links links)
 {
-    out.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return statusFromErrno(errno);
+    int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    if (links == Links::Refuse)
+        flags |= O_NOFOLLOW;
+    int fd = ::open(path.c_str(), flags);
+    if (fd < 0) {
+        int e = errno;
+        // A link where links are refused; a socket, which cannot be opened.
+        if ((e == ELOOP && links == Links::Refuse) || e == ENXIO)
+            return kNotAFile;
+        return statusFromErrno(e);
+    }
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         int e = errno;
         ::close(fd);
         return statusFromErrno(e);
     }
-    if (S_ISDIR(st.st_mode)) {
+    if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return kParamError;
+        return S_ISDIR(st.st_mode) ? kParamError : kNotAFile;
     }
-    if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > maxBytes) {
-        ::close(fd);
-        return kMemFull;
-    }
-    // Read until the end of the file, never more than one byte past the
-    // bound (the file may have grown since fstat).
-    const size_t cap = maxBytes + 1;
-    out.resize(std::min(static_cast<size_t>(st.st_size) + 1, cap));
+    int fl = ::fcntl(fd, F_GETFL);
+    if (fl >= 0)
+        ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+    return fd;
+}
+
+namespace {
+
+// Reads from fd until its end or until `cap` bytes are in out.
+int readUpTo(int fd, std::string& out, size_t cap, size_t sizeHint)
+{
+    out.resize(std::min(sizeHint, cap));
     size_t got = 0;
     while (got < cap) {
         if (got == out.size())
@@ -170,7 +189,6 @@ int readFile(const std::string& path, std::string& out, size_t maxBytes)
             if (errno == EINTR)
                 continue;
             int e = errno;
-            ::close(fd);
             out.clear();
             return statusFromErrno(e);
         }
@@ -178,12 +196,62 @@ int readFile(const std::string& path, std::string& out, size_t maxBytes)
             break;
         got += static_cast<size_t>(r);
     }
+    out.resize(got);
+    return kNoErr;
+}
+
+int64_t sizeOf(int fd)
+{
+    struct stat st;
+    return ::fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : -1;
+}
+
+}  // namespace
+
+int readFile(const std::string& path, std::string& out, size_t maxBytes, Links links)
+{
+    out.clear();
+    int fd = openForReading(path, links);
+    if (fd < 0)
+        return fd;
+    int64_t size = sizeOf(fd);
+    if (size < 0 || static_cast<uint64_t>(size) > maxBytes) {
+        ::close(fd);
+        return kMemFull;
+    }
+    // Never more than one byte past the bound (the file may have grown
+    // since its size was taken).
+    int rc = readUpTo(fd, out, maxBytes + 1, static_cast<size_t>(size) + 1);
     ::close(fd);
-    if (got > maxBytes) {
+    if (rc != kNoErr)
+        return rc;
+    if (out.size() > maxBytes) {
         out.clear();
         return kMemFull;
     }
-    out.resize(got);
+    return kNoErr;
+}
+
+int readFilePrefix(const std::string& path, std::string& out, size_t maxBytes, Links links, bool* more)
+{
+    out.clear();
+    if (more)
+        *more = false;
+    int fd = openForReading(path, links);
+    if (fd < 0)
+        return fd;
+    int64_t size = sizeOf(fd);
+    // One byte more than asked tells whether the file goes on.
+    size_t cap = maxBytes == SIZE_MAX ? maxBytes : maxBytes + 1;
+    int rc = readUpTo(fd, out, cap, size < 0 ? 0 : static_cast<size_t>(size) + 1);
+    ::close(fd);
+    if (rc != kNoErr)
+        return rc;
+    if (out.size() > maxBytes) {
+        out.resize(maxBytes);
+        if (more)
+            *more = true;
+    }
     return kNoErr;
 }
 
@@ -193,7 +261,9 @@ int writeFileAtomic(const std::string& path, std::string_view data, mode_t mode)
     std::string name = lastComponent(path);
     if (path.empty() || path.back() == '/' || name == "." || name == "..")
         return kBadName;
-    std::string tmpl = dir + "." + name + ".tmp.XXXXXX";
+    // A short name, so that the longest name the name rule allows can be
+    // written; mkostemp makes it unique in the folder.
+    std::string tmpl = dir + ".qtmpXXXXXX";
     int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0)
         return statusFromErrno(errno);
@@ -267,6 +337,20 @@ int removeFile(const std::string& path)
 int renamePath(const std::string& from, const std::string& to)
 {
     return ::rename(from.c_str(), to.c_str()) == 0 ? kNoErr : statusFromErrno(errno);
+}
+
+int renameNoReplace(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return kNoErr;
+    if (errno != EINVAL && errno != ENOSYS)
+        return statusFromErrno(errno);
+    // A file system without the flag: a second link fails when the name is
+    // taken, and the old name goes once the new one stands.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return statusFromErrno(errno);
+    ::unlink(from.c_str());
+    return kNoErr;
 }
 
 int listFolder(const std::string& path, std::vector<Entry>& out)

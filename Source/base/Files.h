@@ -34,6 +34,7 @@ enum Status : int {
     kParamError = -50,
     kWritePermission = -61,
     kFolderNotFound = -120,
+    kNotAFile = -1302,  // a pipe, a socket, a device, or a link where links are refused
     kUnresolvedFolder = -4960,
     kAccessDenied = -5000,
 };
@@ -53,18 +54,37 @@ std::string lastComponent(std::string_view path);
 
 bool exists(const std::string& path);
 bool isFolder(const std::string& path);      // follows links
+bool isRealFolder(const std::string& path);  // a folder itself, not a link to one
 bool isPlainFile(const std::string& path);   // follows links
 bool isLink(const std::string& path);
 // The size of a file, or a negative status.
 int64_t fileSize(const std::string& path);
 
+// Whether a read follows a link that is the last component of its path.
+// The files of the site and of the readers refuse links, so that a link
+// planted in a shared folder cannot point a read elsewhere.
+enum class Links : uint8_t { Follow, Refuse };
+
+// Opens a plain file for reading and answers its descriptor, or a negative
+// status. Nothing can make it wait: the open does not block (a named pipe
+// without a writer would hold it forever), and anything but a plain file is
+// refused (a folder with kParamError, a pipe, socket or device, and a link
+// where links are refused, with kNotAFile). The descriptor blocks as usual.
+int openForReading(const std::string& path, Links links = Links::Follow);
+
 // Reads a whole file of at most maxBytes bytes. A larger file gives kMemFull
 // and leaves out empty.
-int readFile(const std::string& path, std::string& out, size_t maxBytes);
+int readFile(const std::string& path, std::string& out, size_t maxBytes, Links links = Links::Follow);
+// Reads the first maxBytes bytes of a file, or all of it when it is
+// shorter. *more (when given) tells whether the file went on.
+int readFilePrefix(const std::string& path, std::string& out, size_t maxBytes, Links links = Links::Follow,
+                   bool* more = nullptr);
 
 // Replaces the file at path with data: writes a temporary file in the same
 // folder, sets its mode, syncs it, and renames it over the old one, so the
-// old file stays whole until the new one is complete.
+// old file stays whole until the new one is complete. The temporary name is
+// short and hidden (".qtmp" and six random characters), so any name the
+// name rule allows can be written.
 int writeFileAtomic(const std::string& path, std::string_view data, mode_t mode = kFileMode);
 
 // Creates an empty file with mode 0666; kDuplicateName when it exists.
@@ -75,6 +95,8 @@ int makeFolder(const std::string& path, mode_t mode = kFolderMode);
 int makeFolders(const std::string& path, mode_t mode = kFolderMode);
 int removeFile(const std::string& path);
 int renamePath(const std::string& from, const std::string& to);
+// Renames only when nothing is at `to` (kDuplicateName otherwise).
+int renameNoReplace(const std::string& from, const std::string& to);
 
 enum class EntryType : uint8_t { File, Folder, Link, Other };
 

@@ -1,14 +1,18 @@
+#include "base/ChildRun.h"
 #include "base/Files.h"
 #include "base/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace qor::fs {
 namespace {
@@ -115,6 +119,98 @@ TEST(ReadFile, IsBounded)
     EXPECT_TRUE(out.empty());
     EXPECT_EQ(readFile(dir / "missing", out, 10), kFileNotFound);
     EXPECT_EQ(readFile(dir.path(), out, 10), kParamError);
+}
+
+TEST(AtomicWrite, TakesTheLongestNameTheNameRuleAllows)
+{
+    TempFolder dir;
+    const std::string name(255, 'n');
+    ASSERT_EQ(writeFileAtomic(dir / name, "first"), kNoErr);
+    ASSERT_EQ(writeFileAtomic(dir / name, "second"), kNoErr);
+    EXPECT_EQ(contents(dir / name), "second");
+    std::vector<Entry> entries;
+    ASSERT_EQ(listFolder(dir.path(), entries), kNoErr);
+    EXPECT_EQ(entries.size(), 1u);
+}
+
+TEST(ReadFile, RefusesWhatIsNoPlainFileWithoutWaiting)
+{
+    TempFolder dir;
+    ASSERT_EQ(writeFileAtomic(dir / "plain", "text"), kNoErr);
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0666), 0);
+    ASSERT_EQ(::symlink((dir / "plain").c_str(), (dir / "link").c_str()), 0);
+    int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::string sockPath = dir / "socket";
+    ASSERT_LT(sockPath.size(), sizeof addr.sun_path);
+    std::memcpy(addr.sun_path, sockPath.c_str(), sockPath.size() + 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+
+    struct Case {
+        const char* what;
+        std::string path;
+        Links links;
+        int status;
+    };
+    const Case cases[] = {
+        {"a named pipe", dir / "pipe", Links::Follow, kNotAFile},
+        {"a character device", "/dev/zero", Links::Follow, kNotAFile},
+        {"a socket", sockPath, Links::Follow, kNotAFile},
+        {"a folder", dir.path(), Links::Follow, kParamError},
+        {"a link where links are refused", dir / "link", Links::Refuse, kNotAFile},
+        {"a link where links are followed", dir / "link", Links::Follow, kNoErr},
+        {"a plain file where links are refused", dir / "plain", Links::Refuse, kNoErr},
+    };
+    for (const auto& c : cases) {
+        // In a child, so that a read that waits fails the test instead of
+        // holding it.
+        auto whole = runInChild(
+            [&] {
+                std::string out;
+                return readFile(c.path, out, 100, c.links) == c.status ? 0 : 1;
+            },
+            10);
+        ASSERT_TRUE(whole.has_value()) << c.what << ": the read did not end";
+        EXPECT_EQ(*whole, 0) << c.what << ": not status " << c.status;
+        auto prefix = runInChild(
+            [&] {
+                std::string out;
+                return readFilePrefix(c.path, out, 2, c.links) == c.status ? 0 : 1;
+            },
+            10);
+        ASSERT_TRUE(prefix.has_value()) << c.what << ": the prefix read did not end";
+        EXPECT_EQ(*prefix, 0) << c.what << ": not status " << c.status;
+    }
+    ::close(sock);
+}
+
+TEST(ReadFile, APrefixIsReadWhateverTheFilesLength)
+{
+    TempFolder dir;
+    ASSERT_EQ(writeFileAtomic(dir / "f", "0123456789"), kNoErr);
+    struct Case {
+        size_t max;
+        std::string bytes;
+        bool more;
+    };
+    const Case cases[] = {
+        {4, "0123", true},
+        {9, "012345678", true},
+        {10, "0123456789", false},
+        {1000, "0123456789", false},
+        {0, "", true},
+    };
+    for (const auto& c : cases) {
+        std::string out = "stale";
+        bool more = !c.more;
+        EXPECT_EQ(readFilePrefix(dir / "f", out, c.max, Links::Follow, &more), kNoErr) << c.max;
+        EXPECT_EQ(out, c.bytes) << c.max;
+        EXPECT_EQ(more, c.more) << c.max;
+    }
+    std::string out;
+    EXPECT_EQ(readFilePrefix(dir / "missing", out, 10), kFileNotFound);
 }
 
 TEST(Status, FromErrno)

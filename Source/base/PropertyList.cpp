@@ -447,20 +447,41 @@ std::string plistToXml(const PlistValue& v)
     return out;
 }
 
-int readPlistFile(const std::string& path, PlistValue& out)
+std::string moveAsideDamaged(const std::string& path)
 {
+    constexpr int kMaxCopies = 1000;
+    for (int n = 1; n <= kMaxCopies; ++n) {
+        std::string aside = path + ".bad" + (n == 1 ? std::string() : "." + std::to_string(n));
+        int rc = fs::renameNoReplace(path, aside);
+        if (rc == fs::kNoErr) {
+            logLine("The damaged file " + path + " was moved aside to " + aside);
+            return aside;
+        }
+        if (rc != fs::kDuplicateName)
+            break;
+    }
+    logLine("The damaged file " + path + " could not be moved aside");
+    return {};
+}
+
+int readPlistFile(const std::string& path, PlistValue& out, std::string* movedTo)
+{
+    if (movedTo)
+        movedTo->clear();
     std::string bytes;
-    int rc = fs::readFile(path, bytes, kMaxPlistBytes);
+    int rc = fs::readFile(path, bytes, kMaxPlistBytes, fs::Links::Refuse);
     if (rc == fs::kFileNotFound)
         return rc;
     if (rc == fs::kNoErr && parsePlist(bytes, out))
         return fs::kNoErr;
-    if (rc != fs::kNoErr && rc != fs::kMemFull)
+    if (rc != fs::kNoErr && rc != fs::kMemFull) {
+        logLine("Property list " + path + " could not be read (" + std::to_string(rc) + ")");
         return rc;  // could not be read at all: leave it where it is
-    std::string aside = path + ".bad";
-    int mv = fs::renamePath(path, aside);
-    logLine("Property list " + path + " could not be read" +
-            (mv == fs::kNoErr ? "; moved aside to " + aside : "; could not move it aside"));
+    }
+    logLine("Property list " + path + " does not parse");
+    std::string aside = moveAsideDamaged(path);
+    if (movedTo)
+        *movedTo = aside;
     return kPlistUnreadable;
 }
 

@@ -3,8 +3,9 @@
 // written as XML, atomically.
 //
 // A file that exists but does not parse is never overwritten silently: it
-// is moved aside to "<name>.bad" and the move is logged, so the caller can
-// start from defaults without losing what was there.
+// is moved aside to a name of its own ("<name>.bad", then "<name>.bad.2",
+// ...) and the move is logged, so the caller can start from defaults
+// without losing what was there, however often it happens.
 
 #include <cstdint>
 #include <map>
@@ -75,11 +76,19 @@ bool parsePlist(std::string_view bytes, PlistValue& out);
 std::string plistToXml(const PlistValue& v);
 
 // Reads a property-list file. Returns 0 and the value; kFileNotFound when
-// there is none; kPlistUnreadable when it did not
-// parse (the file has then been moved aside to "<path>.bad").
+// there is none; kPlistUnreadable when it did not parse (the file has then
+// been moved aside, to *movedTo when given; "" there when it could not be
+// moved); another status when it could not be read at all (it is then
+// left as it is). A link is not followed: these files belong to the site
+// and its readers.
 constexpr int kPlistUnreadable = -2;
 constexpr size_t kMaxPlistBytes = 64u << 20;
-int readPlistFile(const std::string& path, PlistValue& out);
+int readPlistFile(const std::string& path, PlistValue& out, std::string* movedTo = nullptr);
+
+// Moves a damaged file aside beside itself, never over an earlier copy:
+// "<path>.bad", else "<path>.bad.2", "<path>.bad.3", ... Logs the move and
+// answers the new path, or "" when the file could not be moved.
+std::string moveAsideDamaged(const std::string& path);
 
 // Writes the value as XML, atomically, mode 0666.
 int writePlistFile(const std::string& path, const PlistValue& v);

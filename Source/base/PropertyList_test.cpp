@@ -84,6 +84,16 @@ TEST(PropertyList, UnparsableFileIsMovedAsideNotLost)
     std::string kept;
     ASSERT_EQ(fs::readFile(f + ".bad", kept, 1024), 0);
     EXPECT_EQ(kept, "<?xml version=\"1.0\"?><plist><dict><key>x");
+
+    // A second damaged file never replaces the first copy.
+    ASSERT_EQ(fs::writeFileAtomic(f, "second"), 0);
+    std::string movedTo;
+    EXPECT_EQ(readPlistFile(f, v, &movedTo), kPlistUnreadable);
+    EXPECT_EQ(movedTo, f + ".bad.2");
+    ASSERT_EQ(fs::readFile(f + ".bad", kept, 1024), 0);
+    EXPECT_EQ(kept, "<?xml version=\"1.0\"?><plist><dict><key>x");
+    ASSERT_EQ(fs::readFile(f + ".bad.2", kept, 1024), 0);
+    EXPECT_EQ(kept, "second");
 }
 
 TEST(PropertyList, EmbeddedNulIsRefusedNotFatal)

@@ -5,25 +5,16 @@
 #include "display/StandardOptions.h"
 #include "shell/QorAlert.h"
 
-#include <cstdio>
 
 namespace qor {
 
 namespace {
 
-// Reads at most `limit` bytes of a file; false when it cannot be opened.
+// Reads at most `limit` bytes of a file; false when it cannot be read (a
+// pipe or a device is refused, never waited on).
 bool readHead(const std::string& path, size_t limit, std::string& out)
 {
-    out.clear();
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    out.resize(limit);
-    size_t n = std::fread(out.data(), 1, limit, f);
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    out.resize(n);
-    return !failed;
+    return fs::readFilePrefix(path, out, limit) == fs::kNoErr;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "display/CurrentOptions.h"
 
+#include "base/ChildRun.h"
 #include "display/DisplayTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,17 @@ TEST(CurrentOptions, MissingFileIsRecreatedOnSave)
     ASSERT_EQ(fs::removeFile(f.optionsFile()), 0);
     EXPECT_EQ(f.options.setOptions(custom()), 0);
     EXPECT_EQ(f.fileBytes(), encodeOptionsRecord(custom()));
+}
+
+TEST(CurrentOptions, APipeInPlaceOfTheFileIsNotWaitedOn)
+{
+    ReaderFixture f;
+    ASSERT_EQ(::mkfifo(f.optionsFile().c_str(), 0666), 0);
+    auto ended = runInChild([&] { return f.options.loadOptionsFile() ? 0 : 1; }, 10);
+    ASSERT_TRUE(ended.has_value()) << "reading the options hung";
+    EXPECT_EQ(*ended, 0);
+    ASSERT_TRUE(f.options.loadOptionsFile());
+    EXPECT_EQ(f.options.options(), f.defaults());
 }
 
 TEST(CurrentOptions, SaveFailureIsReported)

@@ -89,37 +89,6 @@ bool DrillFiles::saveDrillTextFile(const std::string& externalFolder, std::strin
     return fs::writeFileAtomic(path, bytes, fs::kFileMode) == fs::kNoErr;
 }
 
-bool DrillFiles::createDrillSet(const std::string& externalFolder, std::string_view setName)
-{
-    std::string folder;
-    if (!drillTextSetFolderPath(externalFolder, setName, folder) || DrillTextSets(externalFolder).isDuplicate(setName))
-        return false;
-    std::string root = fs::joinPath(externalFolder, kDrillTextFolderName);
-    if (!fs::isFolder(root) && fs::makeFolders(root) != fs::kNoErr)
-        return false;
-    return fs::makeFolder(folder) == fs::kNoErr;
-}
-
-bool DrillFiles::duplicateDrillSet(const std::string& externalFolder, std::string_view setName,
-                                   std::string_view newSetName)
-{
-    std::string from;
-    std::string to;
-    if (!getFolderPath(externalFolder, setName, from) || !drillTextSetFolderPath(externalFolder, newSetName, to))
-        return false;
-    if (!createDrillSet(externalFolder, newSetName))
-        return false;
-    return ObjUtils::copyFolderFrom(from, to);
-}
-
-bool DrillFiles::removeDrillSet(const std::string& externalFolder, std::string_view setName)
-{
-    std::string folder;
-    if (!getFolderPath(externalFolder, setName, folder))
-        return false;
-    return ObjUtils::removeFolder(folder, false);
-}
-
 DrillTextSets::DrillTextSets(const std::string& externalFolder)
 {
     if (!externalFolder.empty())

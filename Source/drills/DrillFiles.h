@@ -5,7 +5,9 @@
 //
 // Names are UTF-8 and go through the name rule before they become paths;
 // set and text names are matched ignoring letter case and the entry's own
-// spelling is opened. Saving is atomic (0666), set folders are 0777.
+// spelling is opened. Saving is atomic (0666). Drill text sets are
+// created, duplicated and removed through SetStorage (sets/SetKinds.h), as
+// every kind of set is.
 
 #include "sets/QorCat.h"
 #include "shell/ObjUtils.h"
@@ -46,12 +48,6 @@ public:
     // spelling. False for refused names, a missing set, a failed write.
     static bool saveDrillTextFile(const std::string& externalFolder, std::string_view setName,
                                   std::string_view textName, std::string_view bytes);
-
-    static bool createDrillSet(const std::string& externalFolder, std::string_view setName);
-    // A writable copy (files 0666, folder 0777) of the set's plain files.
-    static bool duplicateDrillSet(const std::string& externalFolder, std::string_view setName,
-                                  std::string_view newSetName);
-    static bool removeDrillSet(const std::string& externalFolder, std::string_view setName);
 };
 
 // The drill text sets: the folders of "DrillText/". An absent root gives an

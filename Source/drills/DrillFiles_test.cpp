@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/NameRule.h"
+#include "sets/SetKinds.h"
 #include "tests/TestsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ using testing_tests::TestSite;
 
 struct DrillSite : TestSite {
     std::string drillSet(const std::string& name) const { return external + "DrillText/" + name + "/"; }
+    SetStorage drillSets() const { return SetStorage(setKind(SetKindId::DrillText), external); }
     void text(const std::string& setName, const std::string& file, const std::string& bytes) const
     {
         fs::makeFolders(drillSet(setName));
@@ -88,8 +90,8 @@ TEST(DrillFilesIo, SavingReplacesTheTextWholeAndAtomically)
     for (const char* bad : {"", "../x", "a/b", "..", ".dot", " lead"}) {
         EXPECT_FALSE(DrillFiles::saveDrillTextFile(s.external, "Set", bad, "x")) << bad;
         EXPECT_FALSE(DrillFiles::saveDrillTextFile(s.external, bad, "T", "x")) << bad;
-        EXPECT_FALSE(DrillFiles::createDrillSet(s.external, bad)) << bad;
-        EXPECT_FALSE(DrillFiles::removeDrillSet(s.external, bad)) << bad;
+        EXPECT_EQ(s.drillSets().create(bad), fs::kBadName) << bad;
+        EXPECT_EQ(s.drillSets().remove(bad), fs::kBadName) << bad;
     }
     EXPECT_FALSE(DrillFiles::saveDrillTextFile(s.external, "Absent", "T", "x"));
     EXPECT_FALSE(fs::exists(s.drillSet("Absent")));
@@ -102,20 +104,22 @@ TEST(DrillSetOperations, CreateDuplicateAndRemoveStayInTheirSets)
     s.text("Other", "Keep.txt", "keep");
     ::chmod((s.drillSet("# Shipped") + "One.txt").c_str(), 0444);
 
-    EXPECT_TRUE(DrillFiles::createDrillSet(s.external, "New"));
-    EXPECT_FALSE(DrillFiles::createDrillSet(s.external, "new")) << "names of one kind ignore case";
-    ASSERT_TRUE(DrillFiles::duplicateDrillSet(s.external, "# shipped", "Mine"));
+    SetStorage sets = s.drillSets();
+    EXPECT_EQ(sets.create("New"), fs::kNoErr);
+    EXPECT_EQ(sets.create("new"), fs::kDuplicateName) << "names of one kind ignore case";
+    ASSERT_EQ(sets.duplicate("# shipped", "Mine"), fs::kNoErr);
     struct stat st {};
     ASSERT_EQ(::stat((s.drillSet("Mine") + "One.txt").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0666u);
     ASSERT_EQ(::stat(s.drillSet("Mine").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0777u);
 
-    EXPECT_TRUE(DrillFiles::removeDrillSet(s.external, "MINE"));
+    EXPECT_EQ(sets.remove("MINE"), fs::kNoErr);
     EXPECT_FALSE(fs::exists(s.drillSet("Mine")));
     EXPECT_TRUE(fs::exists(s.drillSet("Other") + "Keep.txt"));
+    EXPECT_EQ(sets.remove("# Shipped"), fs::kAccessDenied) << "a shipped set stays";
     EXPECT_TRUE(fs::exists(s.drillSet("# Shipped") + "One.txt"));
-    EXPECT_FALSE(DrillFiles::removeDrillSet(s.external, "Absent"));
+    EXPECT_EQ(sets.remove("Absent"), fs::kFileNotFound);
 }
 
 TEST(ShippedDrillTexts, TwoSetsOfEightThatRead)

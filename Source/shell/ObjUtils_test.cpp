@@ -367,10 +367,46 @@ TEST(QorDebugLog, AppendsLinesAndCutsLongOnes)
     fs::readFile(dir / "QorDebug.txt", log, 1 << 20);
     std::string expected = "started\nopen failed (-43)\n" + std::string(511, 'x') + "\ncaf\x8E\n";
     EXPECT_EQ(log, expected);
-    QorDebug::setLogFile(dir / "no/such/folder/log.txt");
-    QorDebug::LogMessage("nowhere");  // silently nothing
-    EXPECT_FALSE(fs::exists(dir / "no"));
     QorDebug::setLogFile("");
+}
+
+TEST(QorDebugLog, GoesWhereItCanBeWrittenWhenTheDesktopIsMissing)
+{
+    TempFolder dir;
+    AppFolders folders;
+    folders.external = dir / "site/";
+    ASSERT_EQ(fs::makeFolder(dir / "site"), 0);
+    ObjUtils::setFolders(folders);
+    QorDebug::setReaderFolder("");
+    QorDebug::setLogFile(dir / "Desktop/QorDebug.txt");
+    auto read = [](const std::string& path) {
+        std::string text;
+        fs::readFile(path, text, 1 << 20);
+        return text;
+    };
+
+    QorDebug::LogMessage("before logon");
+    EXPECT_EQ(read(dir / "site/QorDebug.txt"), "before logon\n") << "the external folder";
+    ASSERT_EQ(fs::makeFolder(dir / "reader"), 0);
+    QorDebug::setReaderFolder(dir / "reader/");
+    QorDebug::LogMessage("after logon");
+    EXPECT_EQ(read(dir / "reader/QorDebug.txt"), "after logon\n") << "the reader's folder";
+    ASSERT_EQ(fs::makeFolder(dir / "Desktop"), 0);
+    QorDebug::LogMessage("on the desktop");
+    EXPECT_EQ(read(dir / "Desktop/QorDebug.txt"), "on the desktop\n");
+    EXPECT_FALSE(fs::exists(dir / "site/Desktop")) << "no folder is made for it";
+
+    // A link planted where the log goes is never written through: the
+    // next place takes the line.
+    ::unlink((dir / "Desktop/QorDebug.txt").c_str());
+    ASSERT_EQ(::symlink((dir / "site/target").c_str(), (dir / "Desktop/QorDebug.txt").c_str()), 0);
+    QorDebug::LogMessage("not through a link");
+    EXPECT_FALSE(fs::exists(dir / "site/target"));
+    EXPECT_EQ(read(dir / "reader/QorDebug.txt"), "after logon\nnot through a link\n");
+
+    QorDebug::setReaderFolder("");
+    QorDebug::setLogFile("");
+    ObjUtils::setFolders({});
 }
 
 TEST(QorVersionNames, EditionsTable)

@@ -174,7 +174,7 @@ TEST(QuizWriter, WhatTheValidatorAcceptsReadsBackTheSame)
 TEST(QuizSave, WritesBothOrNothingAndRefusesShippedSets)
 {
     TestSite site;
-    ASSERT_TRUE(TestFiles::createTestSet(site.external, "Mine"));
+    ASSERT_EQ(site.testSets().create("Mine"), fs::kNoErr);
     CompTestQuiz quiz = makeQuiz({kGood, kGood}, "The story.");
 
     EXPECT_EQ(quiz.saveTheStoryAndQuiz(site.external, "T", "Mine"), 0);
@@ -184,7 +184,7 @@ TEST(QuizSave, WritesBothOrNothingAndRefusesShippedSets)
     EXPECT_EQ(opened.story(), "The story.");
     EXPECT_EQ(opened.quizText(), quiz.quizText());
 
-    TestFiles::createTestSet(site.external, "# Shipped");
+    ASSERT_EQ(site.testSets().create("# Shipped"), fs::kNoErr);
     EXPECT_NE(quiz.saveTheStoryAndQuiz(site.external, "T", "# Shipped"), 0);
     EXPECT_EQ(site.alertTexts().back(), "ReadOnlySet");
     EXPECT_EQ(TestFilesList("# Shipped", site.external).count(), 0);

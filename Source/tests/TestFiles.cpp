@@ -3,7 +3,6 @@
 #include "base/Encoding.h"
 #include "base/Files.h"
 #include "base/NameRule.h"
-#include "shell/ObjUtils.h"
 #include "tests/TestFilesList.h"
 #include "text/QorFile.h"
 
@@ -165,37 +164,6 @@ bool TestFiles::removeStoryAndTestFromName(const std::string& externalFolder, st
             fs::removeFile(path);
     }
     return true;
-}
-
-bool TestFiles::createTestSet(const std::string& externalFolder, std::string_view setName)
-{
-    std::string folder;
-    if (!testSetFolderPath(externalFolder, setName, folder) || TestSets(externalFolder).isDuplicate(setName))
-        return false;
-    std::string root = fs::joinPath(externalFolder, "Tests");
-    if (!fs::isFolder(root) && fs::makeFolders(root) != fs::kNoErr)
-        return false;
-    return fs::makeFolder(folder) == fs::kNoErr;
-}
-
-bool TestFiles::duplicateTestSet(const std::string& externalFolder, std::string_view setName,
-                                 std::string_view newSetName)
-{
-    std::string from;
-    std::string to;
-    if (!existingSetFolder(externalFolder, setName, from) || !testSetFolderPath(externalFolder, newSetName, to))
-        return false;
-    if (!createTestSet(externalFolder, newSetName))
-        return false;
-    return ObjUtils::copyFolderFrom(from, to);
-}
-
-bool TestFiles::removeTestSet(const std::string& externalFolder, std::string_view setName)
-{
-    std::string folder;
-    if (!existingSetFolder(externalFolder, setName, folder))
-        return false;
-    return ObjUtils::removeFolder(folder, false);
 }
 
 }  // namespace qor

@@ -9,7 +9,9 @@
 //
 // Names are UTF-8 and go through the name rule before they become paths.
 // Reads return a zero-terminated block (UTF-8 when the text is valid UTF-8,
-// Mac OS Roman otherwise); writes are atomic, files 0666 and folders 0777.
+// Mac OS Roman otherwise); writes are atomic, files 0666. Test sets are
+// created, duplicated and removed through SetStorage (sets/SetKinds.h), as
+// every kind of set is.
 
 #include "text/TextBuffer.h"
 
@@ -78,15 +80,6 @@ public:
     // is no failure. False only for a name the name rule refuses.
     static bool removeStoryAndTestFromName(const std::string& externalFolder, std::string_view testName,
                                            std::string_view setName);
-
-    // The set operations, on the test sets root. Names go through the name
-    // rule; the root is created when missing.
-    static bool createTestSet(const std::string& externalFolder, std::string_view setName);
-    // A writable copy (files 0666, folder 0777) of every plain file of the
-    // existing set; fails when the new set exists already.
-    static bool duplicateTestSet(const std::string& externalFolder, std::string_view setName,
-                                 std::string_view newSetName);
-    static bool removeTestSet(const std::string& externalFolder, std::string_view setName);
 
 private:
     static int saveShifted(const std::string& externalFolder, std::string_view content,

@@ -65,7 +65,7 @@ TEST(ShiftTable, EveryByteSurvivesTheRoundTrip)
 TEST(TestFilesIo, SavedStoriesAndQuizzesAreShiftedAndReadBack)
 {
     TestSite site;
-    ASSERT_TRUE(TestFiles::createTestSet(site.external, "Mine"));
+    ASSERT_EQ(site.testSets().create("Mine"), fs::kNoErr);
     ASSERT_EQ(TestFiles::saveQuizFile(site.external, "1. Why?\r  *A. So\xFF\r   B. No\r", "T", "Mine"), 0);
     ASSERT_EQ(TestFiles::saveStoryFile(site.external, "One line.\rTwo\tlines.", "T", "Mine"), 0);
 
@@ -101,12 +101,12 @@ TEST(TestFilesIo, PlainFilesReadTheSameAndMissingOnesReadAsNone)
 TEST(TestFilesIo, NamesThatWouldEscapeTheSetAreRefused)
 {
     TestSite site;
-    ASSERT_TRUE(TestFiles::createTestSet(site.external, "S"));
+    ASSERT_EQ(site.testSets().create("S"), fs::kNoErr);
     for (const char* name : {"", "../T", "a/b", "..", ".hidden"}) {
         EXPECT_EQ(TestFiles::saveQuizFile(site.external, "1. Q\r", name, "S"), fs::kBadName) << name;
         EXPECT_EQ(TestFiles::saveStoryFile(site.external, "x", "T", name), fs::kBadName) << name;
-        EXPECT_FALSE(TestFiles::createTestSet(site.external, name)) << name;
-        EXPECT_FALSE(TestFiles::removeTestSet(site.external, name)) << name;
+        EXPECT_EQ(site.testSets().create(name), fs::kBadName) << name;
+        EXPECT_EQ(site.testSets().remove(name), fs::kBadName) << name;
     }
     EXPECT_EQ(TestFiles::saveQuizFile(site.external, "1. Q\r", "T", "Absent"), fs::kFolderNotFound);
     EXPECT_TRUE(fs::isFolder(site.external + "Tests"));
@@ -152,8 +152,9 @@ TEST(TestSetOperations, DuplicateOfAShippedSetIsWritableAndRemoveStaysInside)
     ::chmod((site.set("# Shipped") + "T.sty").c_str(), 0444);
     ::chmod(site.set("# Shipped").c_str(), 0555);
 
-    ASSERT_TRUE(TestFiles::duplicateTestSet(site.external, "# Shipped", "Copy"));
-    EXPECT_FALSE(TestFiles::duplicateTestSet(site.external, "# Shipped", "Copy")) << "the new set exists";
+    SetStorage sets = site.testSets();
+    ASSERT_EQ(sets.duplicate("# shipped", "Copy"), fs::kNoErr);
+    EXPECT_EQ(sets.duplicate("# Shipped", "copy"), fs::kDuplicateName) << "the new set exists";
     struct stat st {};
     ASSERT_EQ(::stat((site.set("Copy") + "T.sty").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0666u);
@@ -163,13 +164,13 @@ TEST(TestSetOperations, DuplicateOfAShippedSetIsWritableAndRemoveStaysInside)
 
     EXPECT_TRUE(TestFiles::removeStoryAndTestFromName(site.external, "t", "Copy"));
     EXPECT_EQ(TestFilesList("Copy", site.external).count(), 0);
-    EXPECT_TRUE(TestFiles::removeTestSet(site.external, "Copy"));
+    EXPECT_EQ(sets.remove("Copy"), fs::kNoErr);
     EXPECT_FALSE(fs::exists(site.set("Copy")));
     EXPECT_TRUE(fs::exists(site.set("Other") + "Keep.sty"));
+    EXPECT_EQ(sets.remove("# Shipped"), fs::kAccessDenied) << "a shipped set stays";
     ::chmod(site.set("# Shipped").c_str(), 0777);
 
-    TestSets sets(site.external);
-    EXPECT_EQ(sets.names(), (std::vector<std::string>{"# Shipped", "Other"}));
+    EXPECT_EQ(TestSets(site.external).names(), (std::vector<std::string>{"# Shipped", "Other"}));
     EXPECT_EQ(TestSets(site.external + "nowhere/").count(), 0);
 }
 
@@ -188,7 +189,7 @@ public:
 TEST(TestStoryReader, LoadsShiftedAndPlainStoriesAsReadingMaterial)
 {
     TestSite site;
-    ASSERT_TRUE(TestFiles::createTestSet(site.external, "S"));
+    ASSERT_EQ(site.testSets().create("S"), fs::kNoErr);
     ASSERT_EQ(TestFiles::saveStoryFile(site.external, "The @fox ran.\rIt hid.", "Fox", "S"), 0);
     site.put("S", "Plain.sty", "Plain   story\nof five words.\n");
     StoryWindow window;

@@ -7,6 +7,7 @@
 #include "shell/ObjUtils.h"
 #include "shell/Platform.h"
 #include "shell/QorAlert.h"
+#include "sets/SetKinds.h"
 
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ struct TestSite {
     ~TestSite() { installPlatform({}); }
 
     std::string set(const std::string& name) const { return external + "Tests/" + name + "/"; }
+    // The test sets, as every set is stored.
+    SetStorage testSets() const { return SetStorage(setKind(SetKindId::CompTest), external); }
     // A file of a set, made with its folder.
     void put(const std::string& setName, const std::string& file, const std::string& bytes) const
     {

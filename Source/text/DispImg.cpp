@@ -164,8 +164,9 @@ bool isGraphicsFileFromSet(const std::string& externalFolder, std::string_view s
     if (path.empty())
         return false;
     std::string bytes;
-    // Two lines of at most 300 bytes each are all that is looked at.
-    if (fs::readFile(path, bytes, 2 * kImageLineMax) < 0)
+    // Two lines of at most 300 bytes each are all that is looked at,
+    // however long the file.
+    if (fs::readFilePrefix(path, bytes, 2 * kImageLineMax) < 0)
         return false;
     std::vector<Line> lines = splitLines(bytes);
     if (lines.size() < 2)
@@ -180,8 +181,14 @@ bool DispImg::loadImgFromSet(const std::string& externalFolder, const std::strin
     if (path.empty())
         return false;
     std::string bytes;
-    if (fs::readFile(path, bytes, kMaxFileBytes) < 0)
+    bool more = false;
+    if (fs::readFilePrefix(path, bytes, kMaxFileBytes, fs::Links::Follow, &more) < 0)
         return false;
+    if (more) {
+        // The bound cut the file: the line it cut goes with the rest.
+        size_t lf = bytes.rfind('\n');
+        bytes.resize(lf == std::string::npos ? 0 : lf + 1);
+    }
     parse(bytes, sharedSupport, loader);
     return true;
 }

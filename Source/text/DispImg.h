@@ -67,8 +67,9 @@ public:
     DispImg() = default;
 
     // Reads the drill text of the set and appends its pictures, loaded from
-    // below the shared-support folder. False when the file cannot be opened
-    // (the list is unchanged).
+    // below the shared-support folder. A file longer than kMaxFileBytes is
+    // read up to the last whole line within that bound. False when the file
+    // cannot be opened (the list is unchanged).
     bool loadImgFromSet(const std::string& externalFolder, const std::string& sharedSupport, std::string_view set,
                         std::string_view name, ImageLoader& loader);
     // Appends the pictures of the file's bytes (at most the first

@@ -125,5 +125,40 @@ TEST(DispImg, TheMarkerOnTheSecondLineMakesAnImageFile)
     EXPECT_FALSE(list.loadImgFromSet(tmp.path(), "/ss", "Pics", "missing", loader));
 }
 
+TEST(DispImg, LongSequencesAreRecognisedAndReadUpToTheirBound)
+{
+    TempFolder tmp;
+    const std::string set = tmp / "DrillText/Pics";
+    ASSERT_EQ(fs::makeFolders(set), 0);
+    const std::string head = "// A long sequence\n// QUORLINTH IMAGE FILE\n0,0,0\n";
+    std::string pictures;
+    for (int i = 0; i < 40; ++i)
+        pictures += "pics/p" + std::to_string(i) + ".png,1,5,5,2000,0\n";
+    ASSERT_EQ(fs::writeFileAtomic(set + "/forty.txt", head + pictures), 0);
+    EXPECT_TRUE(isGraphicsFileFromSet(tmp.path(), "Pics", "forty")) << "a sequence longer than two lines";
+    RecordingLoader loader;
+    DispImg forty;
+    EXPECT_TRUE(forty.loadImgFromSet(tmp.path(), "/ss", "Pics", "forty", loader));
+    EXPECT_EQ(forty.count(), 40u);
+
+    // Past the bound: the pictures before it are read, the line the bound
+    // cuts and everything after it are not.
+    std::string big = head + "pics/first.png,1,5,5,2000,0\n";
+    const std::string filler = "// " + std::string(60, '-') + "\n";
+    const std::string cut = "pics/cut.png,1,5,5,2000,123456\n";
+    while (big.size() + filler.size() < DispImg::kMaxFileBytes - cut.size() / 2)
+        big += filler;
+    big += std::string(DispImg::kMaxFileBytes - cut.size() / 2 - big.size(), '/') + "\n";
+    ASSERT_LT(big.size(), DispImg::kMaxFileBytes);
+    ASSERT_GT(big.size() + cut.size(), DispImg::kMaxFileBytes);
+    big += cut + "pics/after.png,1,5,5,2000,0\n";
+    ASSERT_EQ(fs::writeFileAtomic(set + "/big.txt", big), 0);
+    EXPECT_TRUE(isGraphicsFileFromSet(tmp.path(), "Pics", "big"));
+    DispImg list;
+    EXPECT_TRUE(list.loadImgFromSet(tmp.path(), "/ss", "Pics", "big", loader));
+    ASSERT_EQ(list.count(), 1u);
+    EXPECT_EQ(list.list()[0].path, "/ss/pics/first.png");
+}
+
 }  // namespace
 }  // namespace qor

@@ -1,5 +1,6 @@
 #include "text/MaterialLoader.h"
 
+#include "base/ChildRun.h"
 #include "base/Files.h"
 #include "base/TempFolder.h"
 #include "shell/Platform.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <optional>
@@ -191,6 +193,34 @@ TEST_F(MaterialTest, FailedReadsKeepThePreviousText)
 
     // A story without a story reader.
     EXPECT_FALSE(m_loader.loadMaterialFromFileName(write("s.sty", "story"), 0, true, false));
+    expectUnchanged(text, caption, words);
+}
+
+TEST_F(MaterialTest, APipeIsRefusedAtOnceAndTheTextStays)
+{
+    ASSERT_TRUE(m_loader.loadMaterialFromFileName(write("first.txt", "first words"), 0, false, false));
+    const std::string text = m_window.text, caption = m_window.caption;
+    const int32_t words = m_loader.wordCount();
+    std::string pipe = m_dir / "pipe.pdf";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    ASSERT_EQ(::mkfifo((m_dir / "pipe.txt").c_str(), 0666), 0);
+    auto ended = runInChild(
+        [&] {
+            bool refused = !isPdfDocument(m_dir / "pipe.txt") &&
+                           !m_loader.loadMaterialFromFileName(pipe, 0, false, false) &&
+                           !m_loader.loadMaterialFromFileName(pipe, 0, false, true);
+            return refused ? 0 : 1;
+        },
+        10);
+    ASSERT_TRUE(ended.has_value()) << "loading a named pipe did not end";
+    EXPECT_EQ(*ended, 0);
+
+    m_alerts.shown.clear();
+    EXPECT_FALSE(m_loader.loadMaterialFromFileName(pipe, 0, false, false));
+    EXPECT_FALSE(m_loader.loadMaterialFromFileName(pipe, 0, false, true));
+    ASSERT_EQ(m_alerts.shown.size(), 2u);
+    EXPECT_EQ(m_alerts.shown[0].message, "FileNotPlain");
+    EXPECT_EQ(m_alerts.shown[1].message, "FileNotPlain");
     expectUnchanged(text, caption, words);
 }
 

@@ -1,9 +1,9 @@
 #include "text/PdfReader.h"
 
 #include "base/Encoding.h"
+#include "base/Files.h"
 #include "base/Plugins.h"
 #include "text/TextBuffer.h"
-
 
 #include <cstdio>
 #include <cstring>
@@ -38,13 +38,10 @@ bool isPdfDocument(const std::string& path)
 {
     if (endsWithIgnoringCase(path, ".pdf"))
         return true;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
+    std::string head;
+    if (fs::readFilePrefix(path, head, 5) != fs::kNoErr)
         return false;
-    char head[5] = {};
-    const size_t n = std::fread(head, 1, sizeof head, f);
-    std::fclose(f);
-    return n == sizeof head && std::memcmp(head, "%PDF-", sizeof head) == 0;
+    return head == "%PDF-";
 }
 
 } // namespace qor

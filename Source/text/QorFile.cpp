@@ -267,19 +267,16 @@ int readRaw(const std::string& path, TextBuffer& out, ReadStage& stage)
 {
     out = TextBuffer();
     stage = ReadStage::Open;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A pipe or a device is refused here, before anything waits on it.
+    int fd = fs::openForReading(path);
     if (fd < 0)
-        return fs::statusFromErrno(errno);
+        return fd;
     stage = ReadStage::Size;
     struct stat st;
     if (::fstat(fd, &st) != 0) {
         int e = errno;
         ::close(fd);
         return fs::statusFromErrno(e);
-    }
-    if (S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return fs::kParamError;
     }
     if (st.st_size < 0 || st.st_size > TextBuffer::maxTextSize()) {
         ::close(fd);
@@ -315,6 +312,23 @@ int readRaw(const std::string& path, TextBuffer& out, ReadStage& stage)
     return fs::kNoErr;
 }
 
+// A text with a UTF-16 mark becomes its UTF-8 form in a new block; any
+// other block stays as it is. kMemFull when the UTF-8 form does not fit.
+int widenUtf16(TextBuffer& block)
+{
+    const ByteOrderMark mark = byteOrderMarkOf(block.view());
+    if (mark != ByteOrderMark::Utf16LE && mark != ByteOrderMark::Utf16BE)
+        return fs::kNoErr;
+    std::string utf8 = utf16ToUtf8(block.view().substr(2), mark == ByteOrderMark::Utf16BE);
+    if (utf8.size() > static_cast<size_t>(TextBuffer::maxTextSize()))
+        return fs::kMemFull;
+    TextBuffer wide = TextBuffer::fromBytes(utf8, TextEncoding::Utf8);
+    if (!wide)
+        return fs::kMemFull;
+    block = std::move(wide);
+    return fs::kNoErr;
+}
+
 // Tells the encoding of raw bytes and drops a UTF-8 byte-order mark.
 void settleEncoding(TextBuffer& block)
 {
@@ -326,6 +340,12 @@ void settleEncoding(TextBuffer& block)
         std::memmove(block.data(), block.data() + 3, static_cast<size_t>(n));
         block.setSize(n);
     }
+}
+
+void showNotPlain()
+{
+    QorAlert::message(MessageTables::localizedString("FileNotPlain", table::kError), kAlertOK,
+                      kSeverityWarning);
 }
 
 void showTooLarge()
@@ -354,6 +374,10 @@ void QorFile::showReadFailure(int status)
         showTooLarge();
         return;
     }
+    if (status == fs::kNotAFile) {
+        showNotPlain();
+        return;
+    }
     int code = 256; // could not be opened
     if (status == fs::kFileNotFound || status == fs::kFolderNotFound || status == fs::kNoSuchVolume)
         code = 260;
@@ -368,8 +392,12 @@ int QorFile::readTextFile(const std::string& path, TextBuffer& out)
 {
     ReadStage stage;
     int status = readRaw(path, out, stage);
-    if (status != fs::kNoErr)
+    if (status == fs::kNoErr)
+        status = widenUtf16(out);
+    if (status != fs::kNoErr) {
+        out = TextBuffer();
         return status;
+    }
     settleEncoding(out);
     return fs::kNoErr;
 }
@@ -401,6 +429,16 @@ TextBuffer QorFile::readBufferFromFileCF(const std::string& path, bool isPDF, Pd
 {
     TextBuffer block;
     if (isPDF) {
+        // The PDF reader opens the file by its path: a pipe or a device is
+        // refused before it could wait on one.
+        int fd = fs::openForReading(path);
+        if (fd < 0) {
+            if (pdfStatus)
+                *pdfStatus = PdfStatus::NoText;
+            showReadFailure(fd);
+            return block;
+        }
+        ::close(fd);
         PdfStatus s = readPdfFile(path, block, reader ? *reader : standardPdfReader());
         if (pdfStatus)
             *pdfStatus = s;
@@ -422,7 +460,11 @@ TextReadResult QorFile::readCleanedText(const std::string& path, TextBuffer& out
     ReadStage stage;
     result.status = readRaw(path, out, stage);
     if (result.status == fs::kNoErr)
+        result.status = widenUtf16(out);
+    if (result.status == fs::kNoErr)
         result.wordCount = decodeAndClean(out);
+    else
+        out = TextBuffer();
     return result;
 }
 
@@ -450,6 +492,8 @@ TextBuffer QorFile::loadFileFromPath(const std::string& path)
     TextBuffer block;
     ReadStage stage;
     int status = readRaw(path, block, stage);
+    if (status == fs::kNoErr)
+        status = widenUtf16(block);
     if (status != fs::kNoErr) {
         if (stage == ReadStage::Open) {
             const char* format = nullptr;
@@ -459,6 +503,8 @@ TextBuffer QorFile::loadFileFromPath(const std::string& path)
                 format = "The file \"%s\" could not be found.";
             if (format)
                 QorAlert::message(formatMessage(format, {path}), kAlertOK, kSeverityWarning);
+            else if (status == fs::kNotAFile)
+                showNotPlain();
         } else if (status == fs::kMemFull) {
             showTooLarge();
         }

@@ -28,8 +28,11 @@ public:
     // --- reading ------------------------------------------------------------
 
     // Reads a text file (isPDF false) or the text of a PDF (isPDF true).
-    // A text file is kept as its bytes: UTF-8 when the whole file is valid
-    // UTF-8 (a leading byte-order mark is dropped), Mac OS Roman otherwise.
+    // A text file that begins with a UTF-16 byte-order mark (either byte
+    // order) is decoded to UTF-8; any other is kept as its bytes: UTF-8 when
+    // the whole file is valid UTF-8 (a leading byte-order mark is dropped),
+    // Mac OS Roman otherwise. Only plain files are read: a pipe or a device
+    // is refused at once ("FileNotPlain").
     // A PDF's text is UTF-8. A PDF without text gives the block "No Text
     // Found in File (PDF maybe image only): " and a locked one "The following
     // file is locked: ", each followed by the path in Mac OS Roman (at most
@@ -40,7 +43,8 @@ public:
                                            PdfStatus* pdfStatus = nullptr, PdfReader* reader = nullptr);
 
     // The message readBufferFromFileCF shows when a text file could not be
-    // read: "Err021" for a text that does not fit (fs::kMemFull), else the
+    // read: "Err021" for a text that does not fit (fs::kMemFull),
+    // "FileNotPlain" for a pipe or a device (fs::kNotAFile), else the
     // platform's description of the failure.
     static void showReadFailure(int status);
 
@@ -51,15 +55,17 @@ public:
     // A text file read, decoded, cleaned (with at-sign removal) and counted
     // in its one block, cleaned in a single pass: the same block and count
     // as readTextFile, cleanData(..., true) and getWordCount, at a fraction
-    // of the work.
+    // of the work. A UTF-16 text is decoded to UTF-8 first.
     static TextReadResult readCleanedText(const std::string& path, TextBuffer& out);
     // The decoding, cleaning and counting of readCleanedText on a block of
     // raw file bytes, in place; returns the word count.
     static int32_t decodeAndClean(TextBuffer& block);
 
-    // Reads a file raw and cleans it with at-sign removal (drill texts).
-    // Shows "The file "%s" is already open." or "The file "%s" could not be
-    // found." for those open errors and "Err021" when the file does not fit.
+    // Reads a file raw (a UTF-16 text decoded to UTF-8) and cleans it with
+    // at-sign removal (drill texts). Shows "The file "%s" is already open."
+    // or "The file "%s" could not be found." for those open errors,
+    // "FileNotPlain" for a pipe or a device and "Err021" when the file does
+    // not fit.
     static TextBuffer loadFileFromPath(const std::string& path);
 
     // Reads a whole file raw into a zero-terminated block; no message. The

@@ -1,5 +1,6 @@
 #include "text/QorFile.h"
 
+#include "base/ChildRun.h"
 #include "base/Files.h"
 #include "base/TempFolder.h"
 #include "shell/Platform.h"
@@ -281,6 +282,81 @@ TEST_F(FileTest, ByteOrderMarkDroppedOnlyFromUtf8)
     ASSERT_EQ(QorFile::readTextFile(write("roman.txt", "\xEF\xBB\xBFHi\x8E"), b), fs::kNoErr);
     EXPECT_EQ(b.view(), "\xEF\xBB\xBFHi\x8E");
     EXPECT_EQ(b.encoding(), TextEncoding::MacRoman);
+}
+
+// The UTF-16 form of ASCII text, with its mark.
+std::string utf16(std::string_view ascii, bool bigEndian)
+{
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii) {
+        out.push_back(bigEndian ? '\0' : c);
+        out.push_back(bigEndian ? c : '\0');
+    }
+    return out;
+}
+
+TEST_F(FileTest, Utf16WithItsMarkIsDecoded)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string text; // as read, UTF-8
+    };
+    const Case cases[] = {
+        {"little-endian", utf16("Hi there\r\n", false), "Hi there\r\n"},
+        {"big-endian", utf16("Hi there\r\n", true), "Hi there\r\n"},
+        {"letters beyond ASCII", "\xFF\xFE" "C\0a\0f\0\xE9\0 \0\xAC\x20"s, "Caf\xC3\xA9 \xE2\x82\xAC"},
+        {"a pair of surrogates", "\xFE\xFF" "\xD8\x3D\xDE\x00"s, "\xF0\x9F\x98\x80"},
+        {"a lone surrogate", "\xFF\xFE" "a\0\x00\xDC" "b\0"s, "a\xEF\xBF\xBD" "b"},
+        {"an odd last byte", "\xFF\xFE" "a\0b"s, "a\xEF\xBF\xBD"},
+        {"the mark alone", "\xFF\xFE", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = write("u16.txt", c.bytes);
+        TextBuffer plain;
+        ASSERT_EQ(QorFile::readTextFile(path, plain), fs::kNoErr);
+        EXPECT_EQ(plain.view(), c.text);
+        EXPECT_EQ(plain.encoding(), TextEncoding::Utf8);
+
+        // The one-pass load, the drill text load and the cleaning agree.
+        std::string cleaned = c.text;
+        cleaned.resize(static_cast<size_t>(QorFile::cleanData(cleaned.data(), static_cast<int32_t>(cleaned.size()), true)));
+        TextBuffer fast;
+        TextReadResult r = QorFile::readCleanedText(path, fast);
+        ASSERT_EQ(r.status, fs::kNoErr);
+        EXPECT_EQ(fast.view(), cleaned);
+        EXPECT_EQ(fast.encoding(), TextEncoding::Utf8);
+        EXPECT_EQ(r.wordCount, QorFile::getWordCount(cleaned.data(), static_cast<int32_t>(cleaned.size())));
+        EXPECT_EQ(QorFile::loadFileFromPath(path).view(), cleaned);
+    }
+    EXPECT_TRUE(m_alerts.shown.empty());
+}
+
+TEST_F(FileTest, APipeOrADeviceIsRefusedWithAMessage)
+{
+    std::string pipe = m_dir / "pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        auto ended = runInChild(
+            [&] {
+                TextBuffer b;
+                bool refused = QorFile::readCleanedText(path, b).status != fs::kNoErr &&
+                               QorFile::readBufferFromFileCF(path, false).isNull() &&
+                               QorFile::loadFileFromPath(path).isNull();
+                return refused ? 0 : 1;
+            },
+            10);
+        ASSERT_TRUE(ended.has_value()) << "reading a special file did not end";
+        EXPECT_EQ(*ended, 0);
+    }
+    m_alerts.shown.clear();
+    EXPECT_TRUE(QorFile::readBufferFromFileCF(pipe, false).isNull());
+    EXPECT_TRUE(QorFile::loadFileFromPath(pipe).isNull());
+    ASSERT_EQ(m_alerts.shown.size(), 2u);
+    EXPECT_EQ(m_alerts.shown[0].message, "FileNotPlain");
+    EXPECT_EQ(m_alerts.shown[1].message, "FileNotPlain");
 }
 
 TEST_F(FileTest, TextTooLargeForASignedSizeIsRefused)

@@ -2,6 +2,8 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "shell/Messages.h"
+#include "shell/QorAlert.h"
 #include "users/QorAdmin.h"
 
 #include <climits>
@@ -126,7 +128,8 @@ bool CurrentPrefs::loadPrefsFileForUser(std::string_view user)
     }
     m_path = folder + kFileName;
     PlistValue root;
-    int rc = readPlistFile(m_path, root);
+    std::string aside;
+    int rc = readPlistFile(m_path, root, &aside);
     if (rc == fs::kNoErr && root.isDict()) {
         m_pPrefs = std::move(root);
         return true;
@@ -134,16 +137,22 @@ bool CurrentPrefs::loadPrefsFileForUser(std::string_view user)
     if (rc == fs::kNoErr) {
         // A property list, but no dictionary: set it aside like one that
         // does not parse.
-        int mv = fs::renamePath(m_path, m_path + ".bad");
-        logLine("Preferences " + m_path + " hold no dictionary" +
-                (mv == fs::kNoErr ? "; moved aside to " + m_path + ".bad" : "; could not move it aside"));
-        rc = mv == fs::kNoErr ? kPlistUnreadable : mv;
+        logLine("Preferences " + m_path + " hold no dictionary");
+        aside = moveAsideDamaged(m_path);
+        rc = kPlistUnreadable;
     }
     defaultValues();
-    if (rc != fs::kFileNotFound && rc != kPlistUnreadable) {
+    if (rc == kPlistUnreadable && !aside.empty()) {
+        QorAlert::message(localizedFormat("PrefsDamaged", table::kError, {aside}), kAlertOK, kSeverityWarning);
+        return savePrefsFile();
+    }
+    if (rc != fs::kFileNotFound) {
+        // Still there and not read: nothing is written over it.
         logLine("Preferences " + m_path + " could not be read (" + std::to_string(rc) +
                 "); the defaults are used and the file is left as it is");
         m_bSaveHeld = true;
+        QorAlert::message(localizedFormat("PrefsUnreadable", table::kError, {m_path}), kAlertOK,
+                          kSeverityWarning);
         return false;
     }
     return savePrefsFile();

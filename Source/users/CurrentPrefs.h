@@ -7,7 +7,8 @@
 // A key the file lacks reads as its default from the table below, never as
 // 0: a missing speed or factor must not turn into a speed of 0. When the
 // file cannot be written the values stay in memory and the reader keeps
-// working; a file that does not parse is moved aside to "prefs.bad".
+// working; a file that does not parse is moved aside under a name of its
+// own ("prefs.bad", "prefs.bad.2", ...).
 
 #include "base/PropertyList.h"
 
@@ -70,10 +71,11 @@ public:
     explicit CurrentPrefs(QorAdmin& admin);
 
     // Loads the reader's "prefs". When there is none, or it does not parse
-    // (it is then moved aside), the defaults are written. When it exists
-    // but cannot be read, the defaults are used and the file is left
-    // alone: nothing is written over it. False when the values in memory
-    // are not backed by the file.
+    // (it is then moved aside and the reader told, "PrefsDamaged"), the
+    // defaults are written. When it exists but cannot be read (a link, a
+    // pipe, a folder), the defaults are used, the reader is told
+    // ("PrefsUnreadable") and the file is left alone: nothing is written
+    // over it. False when the values in memory are not backed by the file.
     bool loadPrefsFileForUser(std::string_view user);
     // Writes the whole dictionary atomically (0666). False when it could
     // not, or when writing is held back because the file could not be read.

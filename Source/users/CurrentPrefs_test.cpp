@@ -1,11 +1,15 @@
 #include "users/CurrentPrefs.h"
 
+#include "base/ChildRun.h"
 #include "base/Files.h"
 #include "users/PreferenceWinController.h"
 #include "users/UsersTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace qor {
@@ -164,6 +168,53 @@ TEST(CurrentPrefs, AFileThatCannotBeReadIsNeverOverwritten)
     EXPECT_FALSE(prefs.setIntValue(9, "ReadTime"));
     EXPECT_EQ(prefs.intValue("ReadTime"), 9);  // kept in memory
     EXPECT_TRUE(fs::isFolder(s.userFile("Bob", "prefs")));
+}
+
+TEST(CurrentPrefs, EveryDamagedCopyIsKeptAndTheReaderIsTold)
+{
+    Site s;
+    s.addUser("Bob");
+    const std::string path = s.userFile("Bob", "prefs");
+    const std::string first = "<plist><dict><key>ReadTime</key><integer>3600";
+    const std::string second = "<plist><dict><key>ReadTime</key><integer>7200";
+    CurrentPrefs prefs(*s.admin);
+    for (const std::string& garbage : {first, second}) {
+        ASSERT_EQ(fs::writeFileAtomic(path, garbage), 0);
+        EXPECT_TRUE(prefs.loadPrefsFileForUser("Bob"));
+    }
+    std::vector<std::string> copies;
+    std::vector<fs::Entry> entries;
+    ASSERT_EQ(fs::listFolder(s.users() + "Bob", entries), 0);
+    for (const auto& e : entries)
+        if (e.name.rfind("prefs.bad", 0) == 0) {
+            std::string bytes;
+            fs::readFile(s.userFile("Bob", e.name), bytes, 1 << 16);
+            copies.push_back(bytes);
+        }
+    std::sort(copies.begin(), copies.end());
+    EXPECT_EQ(copies, (std::vector<std::string>{first, second})) << "each damaged copy under a name of its own";
+    EXPECT_EQ(s.alertTexts(), std::vector<std::string>(2, "PrefsDamaged"));
+}
+
+TEST(CurrentPrefs, APipeOrALinkIsNeitherReadNorReplaced)
+{
+    Site s;
+    s.addUser("Bob");
+    s.addUser("Carl");
+    ASSERT_EQ(::mkfifo(s.userFile("Bob", "prefs").c_str(), 0666), 0);
+    ASSERT_EQ(::symlink(s.userFile("Bob", "prefs").c_str(), s.userFile("Carl", "prefs").c_str()), 0);
+    CurrentPrefs prefs(*s.admin);
+    for (const char* reader : {"Bob", "Carl"}) {
+        SCOPED_TRACE(reader);
+        auto ended = runInChild([&] { return prefs.loadPrefsFileForUser(reader) ? 1 : 0; }, 10);
+        ASSERT_TRUE(ended.has_value()) << "reading the preferences hung";
+        EXPECT_EQ(*ended, 0);
+        EXPECT_FALSE(prefs.loadPrefsFileForUser(reader));
+        EXPECT_FALSE(prefs.setIntValue(9, "ReadTime"));
+        EXPECT_FALSE(fs::isPlainFile(s.userFile(reader, "prefs")));
+    }
+    EXPECT_TRUE(fs::isLink(s.userFile("Carl", "prefs")));
+    EXPECT_EQ(s.alertTexts(), (std::vector<std::string>{"PrefsUnreadable", "PrefsUnreadable"}));
 }
 
 TEST(CurrentPrefs, AFailedSaveKeepsTheValuesInMemory)

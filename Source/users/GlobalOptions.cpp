@@ -4,8 +4,12 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Record.h"
+#include "shell/Messages.h"
 #include "shell/ObjUtils.h"
+#include "shell/QorAlert.h"
 #include "shell/QorVersion.h"
+
+#include <unistd.h>
 
 namespace qor {
 
@@ -151,22 +155,45 @@ void GlobalOptions::fromPlist(const PlistValue& root, BrsRequirements& brs, Misc
     misc.fontName = font ? fitFontName(font->toString()) : std::string();
 }
 
-int GlobalOptions::readFile(BrsRequirements& brs, MiscOptions& misc) const
+int GlobalOptions::readFile(BrsRequirements& brs, MiscOptions& misc, std::string* movedTo) const
 {
     std::string path = configPath();
     PlistValue root;
-    int rc = readPlistFile(path, root);
+    int rc = readPlistFile(path, root, movedTo);
     if (rc != fs::kNoErr)
         return rc;
     if (!root.isDict()) {
-        // A property list, but not ours: keep it aside like any unreadable one.
-        int mv = fs::renamePath(path, path + ".bad");
-        logLine("Site settings " + path + " hold no dictionary" +
-                (mv == fs::kNoErr ? "; moved aside to " + path + ".bad" : "; could not move it aside"));
+        // A property list, but not ours: keep it aside like any damaged one.
+        logLine("Site settings " + path + " hold no dictionary");
+        std::string aside = moveAsideDamaged(path);
+        if (movedTo)
+            *movedTo = aside;
         return kPlistUnreadable;
     }
     fromPlist(root, brs, misc);
     return fs::kNoErr;
+}
+
+void GlobalOptions::reportReadProblem(int status, const std::string& movedTo)
+{
+    if (status == fs::kNoErr || status == fs::kFileNotFound) {
+        m_bUnreadableTold = false;
+        return;
+    }
+    if (status == kPlistUnreadable) {
+        m_bUnreadableTold = false;
+        std::string kept = movedTo.empty() ? configPath() : movedTo;
+        QorAlert::message(localizedFormat("SiteSettingsDamaged", table::kError, {kept}), kAlertOK,
+                          kSeverityCritical);
+        return;
+    }
+    logLine("Site settings " + configPath() + " could not be read (" + std::to_string(status) +
+            "); the defaults are used and the file is left as it is");
+    if (m_bUnreadableTold)
+        return;
+    m_bUnreadableTold = true;
+    QorAlert::message(localizedFormat("SiteSettingsUnreadable", table::kError, {configPath()}), kAlertOK,
+                      kSeverityCritical);
 }
 
 GlobalOptions::LoadResult GlobalOptions::loadOptionsPlist()
@@ -174,7 +201,9 @@ GlobalOptions::LoadResult GlobalOptions::loadOptionsPlist()
     m_bFileLoaded = true;
     BrsRequirements brs;
     MiscOptions misc;
-    int rc = readFile(brs, misc);
+    std::string aside;
+    int rc = readFile(brs, misc, &aside);
+    reportReadProblem(rc, aside);
     if (rc == fs::kNoErr) {
         m_brs = brs;
         m_misc = misc;
@@ -186,13 +215,27 @@ GlobalOptions::LoadResult GlobalOptions::loadOptionsPlist()
         return saveOptionsPlist() ? LoadResult::Created : LoadResult::NotCreated;
     if (rc == kPlistUnreadable)
         return LoadResult::Unparsable;
-    logLine("Site settings " + configPath() + " could not be read (" + std::to_string(rc) +
-            "); the defaults are used and the file is left as it is");
     return LoadResult::Unreadable;
+}
+
+bool GlobalOptions::placeTakenByUnreadable() const
+{
+    const std::string path = configPath();
+    if (!fs::exists(path))
+        return false;
+    int fd = fs::openForReading(path, fs::Links::Refuse);
+    if (fd < 0)
+        return true;
+    ::close(fd);
+    return false;
 }
 
 bool GlobalOptions::saveOptionsPlist()
 {
+    if (placeTakenByUnreadable()) {
+        logLine("Site settings " + configPath() + " cannot be read, so they are not written over");
+        return false;
+    }
     return writePlistFile(configPath(), toPlist(m_brs, m_misc)) == fs::kNoErr;
 }
 
@@ -240,7 +283,10 @@ void GlobalOptions::takeStoredHalf(bool brsHalf)
     // read: take it from the file as it stands before writing it back.
     BrsRequirements brs;
     MiscOptions misc;
-    if (readFile(brs, misc) == fs::kNoErr) {
+    std::string aside;
+    int rc = readFile(brs, misc, &aside);
+    reportReadProblem(rc, aside);
+    if (rc == fs::kNoErr) {
         if (brsHalf)
             m_brs = brs;
         else

@@ -92,6 +92,9 @@ public:
         Unparsable,  // it did not parse: moved aside, defaults in memory, nothing written
         Unreadable,  // it could not be read: defaults in memory, left as it is
     };
+    // A damaged file is reported with the alert "SiteSettingsDamaged" (the
+    // name of the copy kept), one that cannot be read with
+    // "SiteSettingsUnreadable", once until it can be read again.
 
     // The process-wide settings of the external folder (ObjUtils).
     static GlobalOptions& instance();
@@ -122,7 +125,8 @@ public:
     // when there is no file at all is it created with the defaults: a file
     // that exists but cannot be read is never replaced by the defaults.
     LoadResult loadOptionsPlist();
-    // Writes every key, atomically.
+    // Writes every key, atomically. Refused (false) while something that
+    // cannot be read stands at the file's place: it is never written over.
     bool saveOptionsPlist();
     bool fileLoaded() const { return m_bFileLoaded; }
 
@@ -142,7 +146,12 @@ private:
     // Takes one half of the stored file (the requirements or the
     // miscellaneous values) into memory before the other is saved.
     void takeStoredHalf(bool brsHalf);
-    int readFile(BrsRequirements& brs, MiscOptions& misc) const;
+    // Reads the file; on a damaged one *movedTo names the copy kept.
+    int readFile(BrsRequirements& brs, MiscOptions& misc, std::string* movedTo = nullptr) const;
+    // Tells of a failed read: a damaged file every time, one that cannot be
+    // read once.
+    void reportReadProblem(int status, const std::string& movedTo);
+    bool placeTakenByUnreadable() const;
     void ensureLoaded();
     std::string externalFolder() const;
 
@@ -151,6 +160,7 @@ private:
     BrsRequirements m_brs;
     MiscOptions m_misc;
     bool m_bFileLoaded = false;
+    bool m_bUnreadableTold = false;
 };
 
 }  // namespace qor

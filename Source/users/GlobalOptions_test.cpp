@@ -1,10 +1,16 @@
 #include "users/GlobalOptions.h"
 
+#include "base/ChildRun.h"
 #include "base/Files.h"
+#include "users/LoginController.h"
 #include "users/SiteOptionsPanels.h"
 #include "users/UsersTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
 
 namespace qor {
 namespace {
@@ -88,6 +94,70 @@ TEST(GlobalOptions, AFileThatExistsIsNeverReplacedByTheDefaults)
         fs::makeFolder(s.external + "globalConfig");  // there, but no readable file
         EXPECT_EQ(s.site->loadOptionsPlist(), GlobalOptions::LoadResult::Unreadable);
         EXPECT_TRUE(fs::isFolder(s.external + "globalConfig"));
+    }
+}
+
+TEST(GlobalOptions, EveryDamagedCopyIsKeptAndSomeoneIsTold)
+{
+    Site s;
+    const std::string config = s.external + "globalConfig";
+    const std::string first = "<plist><dict><key>ForceUsersToLogonKey</key><integer>0";
+    const std::string second = "<plist><dict><key>AddUserFromLogonScreenKey</key><integer>0";
+    ASSERT_EQ(fs::writeFileAtomic(config, first), 0);
+    EXPECT_EQ(s.site->loadOptionsPlist(), GlobalOptions::LoadResult::Unparsable);
+    ASSERT_EQ(fs::writeFileAtomic(config, second), 0);
+    EXPECT_EQ(s.site->loadOptionsPlist(), GlobalOptions::LoadResult::Unparsable);
+    // A property list without a dictionary is damaged as well.
+    ASSERT_EQ(writePlistFile(config, PlistValue::array()), 0);
+    EXPECT_EQ(s.site->loadOptionsPlist(), GlobalOptions::LoadResult::Unparsable);
+
+    std::vector<std::string> copies;
+    std::vector<fs::Entry> entries;
+    ASSERT_EQ(fs::listFolder(s.dir.path(), entries), 0);
+    for (const auto& e : entries)
+        if (e.name.rfind("globalConfig.bad", 0) == 0) {
+            std::string bytes;
+            fs::readFile(s.external + e.name, bytes, 1 << 16);
+            copies.push_back(bytes);
+        }
+    ASSERT_EQ(copies.size(), 3u) << "each damaged copy under a name of its own";
+    EXPECT_NE(std::find(copies.begin(), copies.end(), first), copies.end());
+    EXPECT_NE(std::find(copies.begin(), copies.end(), second), copies.end());
+    EXPECT_EQ(s.alertTexts(), std::vector<std::string>(3, "SiteSettingsDamaged"));
+}
+
+TEST(GlobalOptions, AFileThatCannotBeReadIsNeverOverwritten)
+{
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& p) { fs::makeFolder(p); }},
+        {"a named pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0666); }},
+        {"a link", [](const std::string& p) { ::symlink("elsewhere", p.c_str()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Site s;
+        const std::string config = s.external + "globalConfig";
+        c.make(config);
+        auto ended = runInChild([&] { return static_cast<int>(s.site->loadOptionsPlist()); }, 10);
+        ASSERT_TRUE(ended.has_value()) << "reading the site settings hung";
+        EXPECT_EQ(*ended, static_cast<int>(GlobalOptions::LoadResult::Unreadable));
+
+        EXPECT_EQ(s.site->loadOptionsPlist(), GlobalOptions::LoadResult::Unreadable);
+        EXPECT_EQ(s.alertTexts(), std::vector<std::string>{"SiteSettingsUnreadable"});
+        MiscOptions misc = s.site->miscValues();
+        misc.lockoutMenuMode = 1;
+        EXPECT_FALSE(s.site->saveMiscValues(misc));
+        EXPECT_FALSE(s.site->saveBRSValues(s.site->brsValues()));
+        // The administrator's first logon sets the site up, but not over it.
+        LoginController logon(*s.admin, *s.site);
+        logon.initialize();
+        EXPECT_FALSE(fs::isPlainFile(config) && !fs::isLink(config)) << "replaced";
+        EXPECT_TRUE(fs::exists(config));
+        EXPECT_EQ(s.alertTexts().size(), 1u) << "told once, not at every look";
     }
 }
 
@@ -280,7 +350,9 @@ TEST(SitePanels, AFailedSaveIsReportedAndThePanelStaysOpen)
     misc.initialize();
     EXPECT_FALSE(misc.okButton());
     EXPECT_FALSE(misc.done());
-    EXPECT_EQ(s.alertTexts(), (std::vector<std::string>{"SiteSettingsNotSaved", "SiteSettingsNotSaved"}));
+    // The administrator hears why once, then of each refused save.
+    EXPECT_EQ(s.alertTexts(), (std::vector<std::string>{"SiteSettingsUnreadable", "SiteSettingsNotSaved",
+                                                        "SiteSettingsNotSaved"}));
 }
 
 TEST(SitePanels, OnlyTheAdministratorOpensThem)

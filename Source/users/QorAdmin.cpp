@@ -7,6 +7,7 @@
 #include "shell/Messages.h"
 #include "shell/ObjUtils.h"
 #include "shell/QorAlert.h"
+#include "shell/QorDebug.h"
 #include "users/GlobalOptions.h"
 #include "users/QorEncryption.h"
 #include "users/UsersUtils.h"
@@ -48,6 +49,7 @@ bool sameFile(int fd, const std::string& path)
 QorAdmin& QorAdmin::instance()
 {
     static QorAdmin admin;
+    admin.m_bProcessWide = true;
     return admin;
 }
 
@@ -83,8 +85,15 @@ std::string QorAdmin::userFolderPath(std::string_view user) const
     std::string users = usersFolder();
     if (users.empty() || !UsersUtils::isReaderEntryName(user))
         return {};
-    auto existing = UsersUtils::findExistingUser(users, user);
-    return users + (existing ? *existing : std::string(user)) + "/";
+    if (auto existing = UsersUtils::findExistingUser(users, user))
+        return users + *existing + "/";
+    // No reader of that name: the place is free, or taken by something
+    // that is no reader folder (a link planted there, a file), which no
+    // reader's files ever go through.
+    std::string place = users + std::string(user);
+    if (fs::exists(place) && !fs::isRealFolder(place))
+        return {};
+    return place + "/";
 }
 
 std::string QorAdmin::userFilePath(std::string_view file, std::string_view user) const
@@ -117,7 +126,9 @@ bool QorAdmin::createUsersDirectory()
 
 bool QorAdmin::createUserDirectory(const std::string& path)
 {
-    if (fs::isFolder(path))
+    // A reader folder is a folder itself: a link there is refused like
+    // any other thing in the way.
+    if (fs::isRealFolder(path))
         return true;
     if (fs::makeFolder(path) == fs::kNoErr)
         return true;
@@ -150,7 +161,12 @@ bool QorAdmin::createDirectoryForUser(std::string_view user)
     }
     if (!usersDirectoryExists())
         return false;
-    return createUserDirectory(usersFolder() + std::string(user));
+    std::string path = usersFolder() + std::string(user);
+    if (fs::exists(path) && !fs::isRealFolder(path)) {
+        logLine("No reader folder for the name \"" + std::string(user) + "\": something else stands there");
+        return false;
+    }
+    return createUserDirectory(path);
 }
 
 bool QorAdmin::getDirectoryPath(std::string& out, std::string_view user)
@@ -178,6 +194,8 @@ bool QorAdmin::setTheUser(std::string_view user)
     if (!mUserName.empty())
         deleteLockFile(mUserName);
     setCstrUserName(*name);
+    if (m_bProcessWide)
+        QorDebug::setReaderFolder(userFolderPath(*name));
     if (!setLockForUser(*name))
         logLine("The logon lock of \"" + *name + "\" could not be created");
     m_bCurrentUserValid = true;
@@ -240,16 +258,12 @@ PasswordRead QorAdmin::getPassword(std::string& stored, std::string_view user) c
     std::string path = userFilePath(kPasswordFileName, user);
     if (path.empty())
         return PasswordRead::None;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // Never a link, and nothing that could make the logon wait.
+    int fd = fs::openForReading(path, fs::Links::Refuse);
     if (fd < 0) {
-        if (errno == ENOENT)
+        if (fd == fs::kFileNotFound)
             return PasswordRead::None;
-        logLine("The password file " + path + " could not be opened");
-        return PasswordRead::Unreadable;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+        logLine("The password file " + path + " could not be opened (" + std::to_string(fd) + ")");
         return PasswordRead::Unreadable;
     }
     // Never more than the first 255 bytes.
@@ -296,9 +310,15 @@ bool QorAdmin::setLockForUser(std::string_view user)
     if (path.empty() || !fs::isFolder(fs::folderPart(path)))
         return false;
     releaseLock();
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, fs::kFileMode);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, fs::kFileMode);
     if (fd < 0)
         return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        logLine("The logon lock " + path + " is no plain file");
+        return false;
+    }
     ::fchmod(fd, fs::kFileMode);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         // Another process holds this very file; it stays theirs.
@@ -323,7 +343,7 @@ LockState QorAdmin::lockState(std::string_view user) const
         return LockState::None;
     if (m_lockFd >= 0 && m_lockPath == path && sameFile(m_lockFd, path))
         return LockState::Own;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    int fd = fs::openForReading(path, fs::Links::Refuse);
     if (fd < 0)
         return LockState::Live;
     LockState state = LockState::Live;

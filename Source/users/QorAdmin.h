@@ -155,6 +155,7 @@ private:
     std::string m_cUserName;
     std::string mUserName;
     bool m_bCurrentUserValid = false;
+    bool m_bProcessWide = false;  // instance(): its reader's folder takes the log when the desktop cannot
 
     int m_lockFd = -1;        // the held "LockFile"
     std::string m_lockPath;

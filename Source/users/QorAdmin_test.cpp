@@ -1,5 +1,6 @@
 #include "users/QorAdmin.h"
 
+#include "base/ChildRun.h"
 #include "base/Files.h"
 #include "users/UsersTestSupport.h"
 #include "users/UsersUtils.h"
@@ -128,6 +129,28 @@ TEST(QorAdminFolders, UsersFolderThatCannotBeMadeAlerts)
     EXPECT_FALSE(admin.getDirectoryPath(dir, "Bob"));
 }
 
+TEST(QorAdminFolders, OnlyARealFolderIsAReaderFolder)
+{
+    Site s;
+    TempFolder elsewhere;
+    // Planted in "Users" by another account before the reader is made.
+    ASSERT_EQ(::symlink(elsewhere.path().c_str(), (s.users() + "Eve").c_str()), 0);
+    ASSERT_EQ(::symlink((s.users() + "Nowhere").c_str(), (s.users() + "Fay").c_str()), 0);
+    fs::writeFileAtomic(s.users() + "Gus", "a file");
+    for (const char* name : {"Eve", "Fay", "Gus"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(s.admin->createDirectoryForUser(name));
+        std::string folder;
+        EXPECT_FALSE(s.admin->getDirectoryPath(folder, name));
+        EXPECT_FALSE(s.admin->setPassword("\x01secret", name));
+        EXPECT_FALSE(s.admin->setTheUser(name));
+        EXPECT_FALSE(s.admin->doesPasswordExistForUser(name));
+    }
+    EXPECT_TRUE(entriesOf(elsewhere.path()).empty()) << "nothing is written where the link points";
+    EXPECT_FALSE(fs::exists(s.users() + "Nowhere"));
+    EXPECT_TRUE(fs::isLink(s.users() + "Eve"));
+}
+
 TEST(QorAdminDelete, RefusesEverythingButAReaderFolderInsideUsers)
 {
     Site s;
@@ -205,6 +228,43 @@ TEST(QorAdminPasswords, FilesThatHoldNoPassword)
     fs::writeFileAtomic(s.userFile("Bob", ".PSWD"), std::string(5000, '\x03'));
     EXPECT_EQ(s.admin->getPassword(stored, "Bob"), PasswordRead::Read);
     EXPECT_EQ(stored, std::string(255, '\x03'));
+}
+
+TEST(QorAdminPasswords, APipeOrALinkIsNoPasswordFile)
+{
+    Site s;
+    s.addUser("Bob");
+    s.addUser("Carl", "pw");
+    ASSERT_EQ(::mkfifo(s.userFile("Bob", ".PSWD").c_str(), 0666), 0);
+    auto ended = runInChild(
+        [&] {
+            std::string stored;
+            return s.admin->getPassword(stored, "Bob") == PasswordRead::Unreadable ? 0 : 1;
+        },
+        10);
+    ASSERT_TRUE(ended.has_value()) << "reading a named pipe as the password hung";
+    EXPECT_EQ(*ended, 0);
+
+    s.addUser("Dora");
+    ASSERT_EQ(::symlink(s.userFile("Carl", ".PSWD").c_str(), s.userFile("Dora", ".PSWD").c_str()), 0);
+    std::string stored;
+    EXPECT_EQ(s.admin->getPassword(stored, "Dora"), PasswordRead::Unreadable);
+    EXPECT_EQ(stored, "");
+}
+
+TEST(QorAdminLogon, APipeAsTheLockNeverHoldsTheLogon)
+{
+    Site s;
+    s.addUser("Bob");
+    ASSERT_EQ(::mkfifo(s.userFile("Bob", "LockFile").c_str(), 0666), 0);
+    auto ended = runInChild(
+        [&] {
+            (void)s.admin->lockState("Bob");
+            return s.admin->setTheUser("Bob") ? 0 : 1;
+        },
+        10);
+    ASSERT_TRUE(ended.has_value()) << "a named pipe as the lock held the logon";
+    EXPECT_EQ(*ended, 0);
 }
 
 TEST(QorAdminPasswords, ACrashWhileSettingKeepsTheOldPassword)

@@ -271,6 +271,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CHECK(words == referenceCount(expected));
     CHECK(block.encoding() == (utf8 ? TextEncoding::Utf8 : TextEncoding::MacRoman));
 
+    // UTF-16 in either byte order decodes to valid UTF-8, at most three
+    // bytes for each two read (four for a pair of four).
+    for (bool bigEndian : {false, true}) {
+        const std::string wide = qor::utf16ToUtf8(raw, bigEndian);
+        CHECK(qor::isValidUtf8(wide));
+        CHECK(wide.size() <= raw.size() / 2 * 3 + 3);
+    }
+
     // Stories: one line of single-spaced words of at most 254 bytes.
     std::string story = raw;
     int32_t m = QorFile::cleanTest(story.data(), static_cast<int32_t>(story.size()), false, false);
