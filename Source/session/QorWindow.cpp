@@ -493,10 +493,12 @@ void QorWindow::receiveManualStopTimer()
     m_bManualMode = false;
 }
 
+// Outside manual mode a step stops the run as Stop does: its figures are
+// taken once the display on screen has had its time.
 void QorWindow::receiveManualForward()
 {
     if (!m_bManualMode)
-        endRunNow();
+        controlTimingPlaying(false, false);
     getNextWord(false);
     countCurrentRun();
 }
@@ -504,7 +506,7 @@ void QorWindow::receiveManualForward()
 void QorWindow::receiveManualBack()
 {
     if (!m_bManualMode)
-        endRunNow();
+        controlTimingPlaying(false, false);
     getLastWords();
 }
 
