@@ -101,6 +101,16 @@ int speedForKnobX(double x, int lowSpeed, int highSpeed)
     return truncToInt(static_cast<float>(lowSpeed) + span * f);
 }
 
+int speedForButton(double x, int d, int speed, int lowSpeed, int highSpeed)
+{
+    const int moved = speedForKnobX(clampX(x + d, kSpeedLeft, kSpeedRight), lowSpeed, highSpeed);
+    if (d > 0 && speed >= lowSpeed && speed < highSpeed && moved <= speed)
+        return speed + 1;
+    if (d < 0 && speed > lowSpeed && speed <= highSpeed && moved >= speed)
+        return speed - 1;
+    return moved;
+}
+
 double knobXForSpeed(int speed, int lowSpeed, int highSpeed)
 {
     if (highSpeed <= lowSpeed)

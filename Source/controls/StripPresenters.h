@@ -101,6 +101,12 @@ int speedForKnobX(double x, int lowSpeed, int highSpeed);
 // when the span is empty.
 double knobXForSpeed(int speed, int lowSpeed, int highSpeed);
 
+// The speed a button of the speed slider gives: the knob at x moved by d
+// points (kept on the track). On a span narrower than the track one point
+// is less than one unit of speed; the button then steps the speed by one
+// unit, so that it moves the speed whenever the speed can move that way.
+int speedForButton(double x, int d, int speed, int lowSpeed, int highSpeed);
+
 double clampX(double x, double low, double high);
 
 // --- read-outs ---------------------------------------------------------------------
