@@ -1,5 +1,7 @@
 #include "controls/StripPresenters.h"
 
+#include "shell/Notifications.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -160,6 +162,12 @@ int averageWordsPerMinute(int64_t totalWords, int64_t totalMillis)
     else
         result += static_cast<int64_t>(static_cast<long double>(rest) * 60000 / totalMillis);
     return static_cast<int>(std::min(result, kLimit));
+}
+
+int shownSpeedUnit(int postedUnit, bool speaking)
+{
+    const bool isUnit = postedUnit >= 0 && postedUnit <= kBusUnitSpeech;
+    return speaking && isUnit ? kBusUnitSpeech : postedUnit;
 }
 
 std::string unitImage(int unit)

@@ -127,4 +127,11 @@ int averageWordsPerMinute(int64_t totalWords, int64_t totalMillis);
 // 3 speech); "" for any other value.
 std::string unitImage(int unit);
 
+// The one rule for the unit the speed is shown in, whoever posted the unit
+// (the speed dialog, a preset, a custom option set, a new reader, the
+// speech switch): while the reader reads with speech, the speech rate's,
+// as the figure and the limits are then; otherwise the unit posted. A
+// value that is no unit stays as it is (it changes nothing).
+int shownSpeedUnit(int postedUnit, bool speaking);
+
 }  // namespace qor::strips
