@@ -145,7 +145,7 @@ void ControlView::updateFineTune(bool on)
 
 void ControlView::updateTargetSpeedImage(int unit)
 {
-    std::string image = strips::unitImage(unit);
+    std::string image = strips::unitImage(strips::shownSpeedUnit(unit, speakingOn()));
     if (image.empty())
         return;
     m_unitImage = std::move(image);
@@ -218,9 +218,9 @@ void ControlView::userChanged()
     const bool fineTune = d.bFixed || d.bLongWordDelay || d.bSentenceDelay || d.bPuctuationDelay ||
                           d.bBeginningOfLineDelay || d.bBeginningOfPageDelay || d.bMinimumDelay;
     m_bus.post(note::kFineTuneOn, fineTune);
-    // A reader who reads with speech sees the speech rate's label, as the
-    // figure and the limits already follow speech.
-    m_bus.post(note::kTargetSpeedUnit, speakingOn() ? kBusUnitSpeech : static_cast<int>(rec.unit));
+    // The options' unit, as every poster sends it; the label follows
+    // speech where it is shown (updateTargetSpeedImage).
+    m_bus.post(note::kTargetSpeedUnit, static_cast<int>(rec.unit));
     m_bus.post(note::kUpdateTargetSpeed);
     m_bus.post(note::kTargetSpeedLimits);
 }

@@ -1,9 +1,13 @@
 #include "controls/ControlView.h"
 
+#include "controls/StripPresenters.h"
 #include "controls/StripPresentersTestSupport.h"
+#include "display/SpeedOptionsModel.h"
+#include "display/StandardOptions.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -163,7 +167,7 @@ TEST_F(ControlStrip, NewReaderAnnouncesTheirSettings)
           "UpdateTargetSpeedNotification", "TargetSpeedLimitsNotification"},
          "targetwpm.png", "finetuneon.png"},
         {true, 1, &DelayOptions::bFixed,
-         {"UserChangedNotification", "FineTuneOnNotification(YES)", "TargetSpeedUnitNotification(3)",
+         {"UserChangedNotification", "FineTuneOnNotification(YES)", "TargetSpeedUnitNotification(1)",
           "UpdateTargetSpeedNotification", "TargetSpeedLimitsNotification"},
          "speech_speed.png", "finetuneon.png"},
     };
@@ -181,6 +185,45 @@ TEST_F(ControlStrip, NewReaderAnnouncesTheirSettings)
         EXPECT_EQ(view.unitImage(), c.unitImage);
         EXPECT_EQ(view.fineTuneImage(), c.fineTune);
         EXPECT_EQ(view.lowLimitText(), c.speaking ? "1" : "100");
+    }
+}
+
+TEST_F(ControlStrip, TheUnitLabelFollowsSpeechWhoeverPostsTheUnit)
+{
+    // Every poster of the unit but the speech switch sends the options'
+    // unit; while speech is on the label is the speech rate's, as the
+    // figure and the limits are.
+    struct Poster {
+        const char* name;
+        std::function<void()> post;
+        const char* label;  // with speech off
+    };
+    const Poster posters[] = {
+        {"speed dialog",
+         [&] {
+             SpeedOptionsModel dialog(reader.options, reader.bus);
+             dialog.initialize();
+             dialog.setUnit(kUnitCPS);
+             ASSERT_TRUE(dialog.ok());
+         },
+         "targetcps.png"},
+        {"preset", [&] { StandardOptions::applyStandardOption(4000, reader.options, reader.bus); }, "targetwpm.png"},
+        {"custom option set",  // what it posts: the record's unit
+         [&] { reader.bus.post(note::kTargetSpeedUnit, kUnitCPM); }, "targetcpm.png"},
+        {"new reader", [&] { reader.bus.post(note::kUserChanged); }, nullptr},
+    };
+    for (bool speaking : {false, true}) {
+        for (const Poster& p : posters) {
+            SCOPED_TRACE(std::string(p.name) + (speaking ? ", speaking" : ""));
+            reader.speaking(false);
+            reader.bus.post(note::kTargetSpeedUnit, kUnitCPM);
+            reader.bus.post(note::kTargetSpeedUnit, kUnitWPM);
+            reader.speaking(speaking);
+            p.post();
+            const std::string ownUnit = strips::unitImage(reader.stored().unit);
+            EXPECT_EQ(view.unitImage(), speaking ? "speech_speed.png" : p.label ? p.label : ownUnit);
+            EXPECT_EQ(view.lowLimitText(), speaking ? "1" : std::to_string(reader.stored().lowSpeed));
+        }
     }
 }
 

@@ -95,11 +95,9 @@ void SliderControlView::mouseDragged(double x, double y)
 
 void SliderControlView::mouseUp(double x, double y)
 {
-    if (!m_bTrackingMargin)
-        return;
     m_bTrackingMargin = false;
-    // Let go at the left end: the reading window answers with where the
-    // text really is.
+    // Let go at the left end, also after a press the track did not take:
+    // the reading window answers with where the text really is.
     if (strips::percentForX(x) == 0)
         m_bus.post(note::kFinishedSliding);
 }

@@ -123,14 +123,20 @@ TEST_F(SliderStrip, PressDragAndRelease)
 TEST_F(SliderStrip, ReleaseAtTheLeftEndAsksForTheRealPosition)
 {
     struct Case {
+        double pressX;  // 30 and 400: off the track, the press not taken
         double x;
         bool finished;
     };
-    for (const Case& c : {Case{68, true}, Case{69, false}, Case{30, true}, Case{380, false}}) {
-        ASSERT_TRUE(view.mouseDown(120, 17));
+    const Case cases[] = {{120, 68, true},  {120, 69, false}, {120, 30, true}, {120, 380, false},
+                          {30, 30, true},   {30, 68, true},   {30, 200, false}, {400, 64, true},
+                          {400, 400, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(view.mouseDown(c.pressX, 17), c.pressX == 120);
         log.take();
         view.mouseUp(c.x, 17);
-        EXPECT_EQ(log.take(), c.finished ? Posts{"FinishedSlidingNotification"} : Posts{}) << c.x;
+        EXPECT_EQ(log.take(), c.finished ? Posts{"FinishedSlidingNotification"} : Posts{})
+            << c.pressX << " to " << c.x;
+        EXPECT_FALSE(view.trackingMargin());
     }
 }
 

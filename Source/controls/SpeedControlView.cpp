@@ -39,7 +39,12 @@ void SpeedControlView::press(Button button)
 
 void SpeedControlView::speedBarChange(int d)
 {
-    updateSlider(strips::clampX(m_knobX + d, strips::kSpeedLeft, strips::kSpeedRight), m_knobY, true);
+    OptionsRecord rec;
+    m_options.getOptions(rec);
+    const int speed = strips::speedForButton(m_knobX, d, rec.speed, rec.lowSpeed, rec.highSpeed);
+    m_knobX = strips::clampX(m_knobX + d, strips::kSpeedLeft, strips::kSpeedRight);
+    changed();
+    holdSpeed(speed);  // the knob then settles on the speed's own place
     if (m_bHeldUnsaved && !m_bTrackingMargin) {
         m_bHeldUnsaved = false;
         const int status = m_options.saveOptionsFile();
@@ -81,7 +86,14 @@ void SpeedControlView::updateSlider(double x, double y, bool broadcast)
         return;
     OptionsRecord rec;
     m_options.getOptions(rec);
-    rec.speed = strips::speedForKnobX(x, rec.lowSpeed, rec.highSpeed);
+    holdSpeed(strips::speedForKnobX(x, rec.lowSpeed, rec.highSpeed));
+}
+
+void SpeedControlView::holdSpeed(int speed)
+{
+    OptionsRecord rec;
+    m_options.getOptions(rec);
+    rec.speed = speed;
     // A drag sets many speeds in quick succession: they are put in force
     // at once and written when the knob is let go.
     m_options.holdOptions(rec);

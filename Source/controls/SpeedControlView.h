@@ -1,7 +1,8 @@
 #pragma once
 // The speed slider: a small track whose knob maps linearly onto the span
 // from lowSpeed to highSpeed, with a speed-down and a speed-up button that
-// move the knob by one point. It always sets the reading speed, also while
+// move the knob by one point, and the speed by at least one unit while it
+// can move. It always sets the reading speed, also while
 // speech paces.
 //
 // Coordinates are points in the slider's own system, origin bottom left;
@@ -61,6 +62,8 @@ public:
 
 private:
     void changed();
+    // Puts the speed in force (saved later) and says so.
+    void holdSpeed(int speed);
 
     CurrentOptions& m_options;
     NotificationBus& m_bus;

@@ -96,6 +96,23 @@ TEST_F(SpeedSlider, ButtonsStepOnePointWithinTheTrack)
     }
 }
 
+TEST_F(SpeedSlider, ButtonsMoveTheSpeedOnANarrowSpan)
+{
+    // Twenty units over the track's 111 points: a unit a press, both ways.
+    reader.speeds(100, 120, 110);
+    reader.bus.post(note::kUpdateTargetSpeed);
+    for (int expected : {111, 112}) {
+        view.press(SpeedControlView::Button::SpeedUp);
+        EXPECT_EQ(reader.stored().speed, expected);
+    }
+    for (int expected : {111, 110, 109}) {
+        view.press(SpeedControlView::Button::SpeedDown);
+        EXPECT_EQ(reader.stored().speed, expected);
+    }
+    EXPECT_EQ(speedOnDisk(), 109);
+    EXPECT_NEAR(view.knobX(), strips::knobXForSpeed(109, 100, 120), 1e-4);
+}
+
 TEST_F(SpeedSlider, SetsTheReadingSpeedWhileSpeaking)
 {
     reader.speaking(true);

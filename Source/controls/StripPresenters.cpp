@@ -1,5 +1,7 @@
 #include "controls/StripPresenters.h"
 
+#include "shell/Notifications.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -101,6 +103,16 @@ int speedForKnobX(double x, int lowSpeed, int highSpeed)
     return truncToInt(static_cast<float>(lowSpeed) + span * f);
 }
 
+int speedForButton(double x, int d, int speed, int lowSpeed, int highSpeed)
+{
+    const int moved = speedForKnobX(clampX(x + d, kSpeedLeft, kSpeedRight), lowSpeed, highSpeed);
+    if (d > 0 && speed >= lowSpeed && speed < highSpeed && moved <= speed)
+        return speed + 1;
+    if (d < 0 && speed > lowSpeed && speed <= highSpeed && moved >= speed)
+        return speed - 1;
+    return moved;
+}
+
 double knobXForSpeed(int speed, int lowSpeed, int highSpeed)
 {
     if (highSpeed <= lowSpeed)
@@ -150,6 +162,12 @@ int averageWordsPerMinute(int64_t totalWords, int64_t totalMillis)
     else
         result += static_cast<int64_t>(static_cast<long double>(rest) * 60000 / totalMillis);
     return static_cast<int>(std::min(result, kLimit));
+}
+
+int shownSpeedUnit(int postedUnit, bool speaking)
+{
+    const bool isUnit = postedUnit >= 0 && postedUnit <= kBusUnitSpeech;
+    return speaking && isUnit ? kBusUnitSpeech : postedUnit;
 }
 
 std::string unitImage(int unit)

@@ -101,6 +101,12 @@ int speedForKnobX(double x, int lowSpeed, int highSpeed);
 // when the span is empty.
 double knobXForSpeed(int speed, int lowSpeed, int highSpeed);
 
+// The speed a button of the speed slider gives: the knob at x moved by d
+// points (kept on the track). On a span narrower than the track one point
+// is less than one unit of speed; the button then steps the speed by one
+// unit, so that it moves the speed whenever the speed can move that way.
+int speedForButton(double x, int d, int speed, int lowSpeed, int highSpeed);
+
 double clampX(double x, double low, double high);
 
 // --- read-outs ---------------------------------------------------------------------
@@ -120,5 +126,12 @@ int averageWordsPerMinute(int64_t totalWords, int64_t totalMillis);
 // The unit label's image for a unit on the bus (0 WPM, 1 CPS, 2 CPM,
 // 3 speech); "" for any other value.
 std::string unitImage(int unit);
+
+// The one rule for the unit the speed is shown in, whoever posted the unit
+// (the speed dialog, a preset, a custom option set, a new reader, the
+// speech switch): while the reader reads with speech, the speech rate's,
+// as the figure and the limits are then; otherwise the unit posted. A
+// value that is no unit stays as it is (it changes nothing).
+int shownSpeedUnit(int postedUnit, bool speaking);
 
 }  // namespace qor::strips

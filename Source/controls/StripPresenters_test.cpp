@@ -168,6 +168,51 @@ TEST(StripPresenters, SpeedSliderMapping)
         EXPECT_NEAR(knobXForSpeed(c.speed, c.low, c.high), c.x, 1e-4) << c.speed << " in " << c.low << ".." << c.high;
 }
 
+TEST(StripPresenters, SpeedSliderButtonsMoveTheSpeedOnEverySpan)
+{
+    // The buttons as the slider works them: the knob stands where the
+    // stored speed puts it, a press gives the next speed. From the low
+    // limit to the high one and back, every press moves the speed.
+    struct Span {
+        int low, high;
+    };
+    for (const Span& c : {Span{100, 119}, Span{100, 120}, Span{100, 200}, Span{100, 210}, Span{100, 211},
+                          Span{100, 2000}, Span{1, 999999}}) {
+        for (int d : {+1, -1}) {
+            int speed = d > 0 ? c.low : c.high;
+            const int target = d > 0 ? c.high : c.low;
+            int presses = 0;
+            while (speed != target && presses < 1000) {
+                const int next = speedForButton(knobXForSpeed(speed, c.low, c.high), d, speed, c.low, c.high);
+                ASSERT_TRUE(d > 0 ? next > speed : next < speed)
+                    << "at " << speed << " in " << c.low << ".." << c.high << " by " << d;
+                speed = next;
+                ++presses;
+            }
+            EXPECT_EQ(speed, target) << c.low << ".." << c.high << " by " << d;
+            // A span narrower than the track: one unit a press.
+            if (c.high - c.low < 111) {
+                EXPECT_EQ(presses, c.high - c.low) << c.low << ".." << c.high << " by " << d;
+            }
+        }
+    }
+
+    struct Case {
+        double x;
+        int d, speed, low, high, next;
+    };
+    const Case cases[] = {
+        {138, +1, 2000, 100, 2000, 2000},  // the right end holds the high limit
+        {27, -1, 100, 100, 2000, 100},     // the left end the low one
+        {138, +1, 5000, 100, 2000, 2000},  // above the span: the high limit
+        {27, +1, 50, 100, 2000, 117},      // below it: one point into it
+        {27, +1, 100, 100, 100, 100},      // an empty span moves nothing
+        {82.5, +1, 1050, 100, 2000, 1067}, // a wide span: one point
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(speedForButton(c.x, c.d, c.speed, c.low, c.high), c.next) << c.speed << " by " << c.d;
+}
+
 TEST(StripPresenters, ReadOuts)
 {
     struct Seconds {

@@ -45,10 +45,7 @@ TEST(MainViewSession, ATextPlaysWordByWordToItsEnd)
 
     BusLog log(s.bus, {note::kSetWordsPerMinute, note::kPercentUpdateViaPlay});
     s.post(note::kStartPlaying);
-    for (int guard = 0; s.timer.running && guard < 100000; ++guard) {
-        s.clock.setMicroseconds(std::max(s.clock.microseconds(), window.nextPollMicros()));
-        window.myTimer();
-    }
+    testing_session::pollUntil(window, s.clock, s.timer, 3600LL * 1000000);
     EXPECT_FALSE(window.playing());
     EXPECT_TRUE(view.endOfText());
     EXPECT_GE(redraws, 40);

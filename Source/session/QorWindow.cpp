@@ -234,6 +234,7 @@ void QorWindow::endRunNow()
 
 void QorWindow::myTimer()
 {
+    m_lastPollMicros = m_clock.microseconds();
     const int64_t ticks = m_clock.ticks();
     if (m_bTimerOn && ticks >= m_nStartTick + 60) {
         ++m_readtime;
@@ -279,27 +280,29 @@ int64_t QorWindow::nextPollMicros() const
 {
     if (!m_timerRunning)
         return INT64_MAX;
-    const int64_t now = m_clock.microseconds();
+    // Moments only, none counted from the clock's reading now: a poll due
+    // at once was due at the last poll already, and speech is sampled a
+    // fixed time after the last poll.
+    const int64_t atOnce = m_lastPollMicros;
+    const int64_t nextSample = m_lastPollMicros + kSpeechPollMicros;
     int64_t next = INT64_MAX;
     if (m_bTimerOn)
         next = std::min(next, microsAtTick(m_nStartTick + 60));
 
     auto displayDue = [&] {
         if (m_bManualMode || m_curWords == 0)
-            return now;
-        if (m_bSpeaking)
-            return now + kSpeechPollMicros;
-        return displayDueMicros();
+            return atOnce;
+        return m_bSpeaking ? nextSample : displayDueMicros();
     };
     if ((m_playing || m_burstRunning) && !m_bManualMode) {
         if (m_pausedUntil >= 0)
             next = std::min(next, m_pausedUntil);
         else if (m_burstRunning && m_bTimeFirstDisplay)
-            return now;
+            return atOnce;
         else if (!m_bTimeFirstDisplay && m_curWords == 0)
-            return now;
+            return atOnce;
         else
-            next = std::min(next, m_bSpeaking ? now + kSpeechPollMicros : displayDueMicros());
+            next = std::min(next, m_bSpeaking ? nextSample : displayDueMicros());
     }
     if (m_stopPending)
         next = std::min(next, displayDue());
@@ -490,10 +493,12 @@ void QorWindow::receiveManualStopTimer()
     m_bManualMode = false;
 }
 
+// Outside manual mode a step stops the run as Stop does: its figures are
+// taken once the display on screen has had its time.
 void QorWindow::receiveManualForward()
 {
     if (!m_bManualMode)
-        endRunNow();
+        controlTimingPlaying(false, false);
     getNextWord(false);
     countCurrentRun();
 }
@@ -501,7 +506,7 @@ void QorWindow::receiveManualForward()
 void QorWindow::receiveManualBack()
 {
     if (!m_bManualMode)
-        endRunNow();
+        controlTimingPlaying(false, false);
     getLastWords();
 }
 

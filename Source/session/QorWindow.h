@@ -10,7 +10,9 @@
 // the moment something can next happen (the display on screen falls due,
 // the read timer's next second, the end of the pause before a burst) and
 // sleeps until then. With speech pacing the spoken position is sampled
-// every few milliseconds instead.
+// every few milliseconds instead. Every answer is a moment of the clock,
+// never a span from now: the timer wakes a little early and asks again,
+// and an answer that moved on with the clock would never be reached.
 //
 // A run's speaking mode is taken when it starts and kept to its end, so
 // switching speech on or off mid-run changes nothing until the next run.
@@ -72,8 +74,10 @@ public:
     void stopRunNow() { endRunNow(); }
     // One poll of the timer.
     void myTimer();
-    // When the next poll is wanted (microseconds of the clock); INT64_MAX
-    // when nothing will happen without a command.
+    // When the next poll is wanted (microseconds of the clock); a moment
+    // already past when a poll is due at once; INT64_MAX when nothing
+    // will happen without a command. Without a poll or a command in
+    // between, the answer stays the same however the clock runs.
     int64_t nextPollMicros() const;
     // When the display on screen falls due under timed pacing (INT64_MAX
     // otherwise): what a measurement of display onsets compares against.
@@ -202,6 +206,7 @@ private:
     bool m_timerRunning = false;
     bool m_bSpeaking = false;  // the run's speaking mode, taken at its start
     int64_t m_nStartTick = 0;
+    int64_t m_lastPollMicros = 0;  // when myTimer() last ran
     int64_t m_pausedUntil = -1;  // the pause before a burst, or -1
     int m_readtime = 0;
     int32_t m_curWords = 0;

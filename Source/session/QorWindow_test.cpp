@@ -214,6 +214,39 @@ TEST(Runs, StopThenManualStartKeepsOneTimerAndTheNewRun)
     EXPECT_EQ(log.posts.back(), "SetWordsPerMinuteNotification(40)");
 }
 
+TEST(Runs, AManualStepOutsideManualModeStopsTheRunAsStopDoes)
+{
+    struct Case {
+        std::string_view step;
+        int shownAfter;  // the run the step puts on screen
+    };
+    for (const Case& c : {Case{note::kManualForward, 2}, Case{note::kManualBack, 0}}) {
+        SCOPED_TRACE(std::string(c.step));
+        Session s;
+        s.withOptions([](OptionsRecord& r) {
+            r.unit = kUnitWPM;
+            r.speed = 60;
+        });
+        s.view.setRuns(runsOfWords({2, 2, 2, 2}));
+        BusLog log(s.bus, {note::kSetWordsPerMinute});
+        s.post(note::kStartPlaying);
+        s.runUntil(2500000);  // run 0 had its two seconds, run 1 is on screen
+        s.post(c.step);
+        EXPECT_FALSE(s.window->playing());
+        EXPECT_EQ(s.view.shownRuns.back(), c.shownAfter);
+        // The run's figures wait for the display on screen to have its time.
+        EXPECT_TRUE(s.window->stopPending());
+        EXPECT_EQ(log.posts, (std::vector<std::string>{"SetWordsPerMinuteNotification(-1)"}));
+        s.runUntil(3999000);
+        EXPECT_TRUE(s.window->stopPending());
+        s.runToEnd();
+        EXPECT_FALSE(s.timer.running);
+        // Run 0 and the run the step showed: four words in four seconds.
+        EXPECT_EQ(log.posts.back(), "SetWordsPerMinuteNotification(60)");
+        EXPECT_EQ(s.view.shownRuns.back(), c.shownAfter);
+    }
+}
+
 TEST(Runs, FortyThousandWordsGiveTheirRateAndTheAveragesGrowPastAnInt)
 {
     Session s;

@@ -15,6 +15,8 @@
 #include "users/CurrentPrefs.h"
 #include "users/UsersTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -263,6 +265,29 @@ public:
     }
 };
 
+// Polls a window the way the real timer does, until the timer stops or
+// the next poll lies beyond `untilMicros` (the clock is left at the last
+// poll): it wakes kPollWakeEarlyMicros before the
+// moment the window asks for, asks again, and polls at that moment. An
+// answer that moved on with the clock in between is a fault (the real
+// timer would never reach it), and ends the run with a failure.
+inline void pollUntil(QorWindow& window, FakeClock& clock, const CountingTimer& timer, int64_t untilMicros)
+{
+    for (int guard = 0; timer.running && guard < 1000000; ++guard) {
+        const int64_t due = window.nextPollMicros();
+        if (due > untilMicros)
+            break;
+        clock.setMicroseconds(std::max(clock.microseconds(), due - kPollWakeEarlyMicros));
+        const int64_t again = window.nextPollMicros();
+        if (again != due) {
+            ADD_FAILURE() << "the next poll moved from " << due << " to " << again << " as the clock ran";
+            return;
+        }
+        clock.setMicroseconds(std::max(clock.microseconds(), due));
+        window.myTimer();
+    }
+}
+
 // A reader "Ann" logged on with default options, and a window over the
 // scripted view.
 struct Session {
@@ -295,17 +320,11 @@ struct Session {
         options.setOptions(rec);
     }
 
-    // Polls the way the real timer does: at each moment the window asks
-    // for, until the timer stops or the clock passes `untilMicros`.
+    // Polls the way the real timer does (pollUntil), then lets the clock
+    // run on to `untilMicros`.
     void runUntil(int64_t untilMicros)
     {
-        for (int guard = 0; timer.running && guard < 1000000; ++guard) {
-            const int64_t next = window->nextPollMicros();
-            if (next > untilMicros)
-                break;
-            clock.setMicroseconds(std::max(clock.microseconds(), next));
-            window->myTimer();
-        }
+        pollUntil(*window, clock, timer, untilMicros);
         clock.setMicroseconds(std::max(clock.microseconds(), untilMicros));
     }
     void runToEnd(int64_t limitMicros = 3600LL * 1000000) { runUntil(limitMicros); }

@@ -41,7 +41,11 @@ public:
 
 // The timer that drives the polls. The window turns it on and off and
 // says when what it would do next has changed; the timer then asks
-// nextPollMicros() when to call myTimer() again.
+// nextPollMicros() when to call myTimer() again. It wakes up to
+// kPollWakeEarlyMicros before that moment, asks again, and polls at the
+// moment; so the moment answered must not move on as the clock runs.
+inline constexpr int64_t kPollWakeEarlyMicros = 3000;
+
 class PacingTimer {
 public:
     virtual ~PacingTimer() = default;

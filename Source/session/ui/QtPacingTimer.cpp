@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <climits>
 #include <ctime>
 
@@ -56,15 +57,21 @@ void QtPacingTimer::rescheduled()
 
 void QtPacingTimer::arm()
 {
-    if (!m_on || !m_nextPoll)
-        return;
-    const int64_t due = m_nextPoll();
+    if (m_on && m_nextPoll)
+        armFor(m_nextPoll());
+}
+
+void QtPacingTimer::armFor(int64_t due)
+{
+    m_armedFor = due;
     if (due == INT64_MAX) {
         m_timer.stop();
         return;
     }
+    // Whole milliseconds, rounded up: the wake comes at most one
+    // millisecond after the early margin begins, never before it.
     const int64_t wait = due - m_clock.microseconds() - kWakeEarlyMicros;
-    m_timer.start(wait > 0 ? static_cast<int>(std::min<int64_t>(wait / 1000, INT_MAX)) : 0);
+    m_timer.start(wait > 0 ? static_cast<int>(std::min<int64_t>((wait + 999) / 1000, INT_MAX)) : 0);
 }
 
 void QtPacingTimer::fire()
@@ -75,11 +82,13 @@ void QtPacingTimer::fire()
         m_timer.start(kModalRetryMs);
         return;
     }
-    const int64_t due = m_nextPoll();
-    if (due == INT64_MAX)
+    const int64_t asked = m_nextPoll();
+    if (asked == INT64_MAX)
         return;
+    // The moment set for stands even if the answer has moved on since.
+    const int64_t due = std::min(asked, m_armedFor);
     if (due - m_clock.microseconds() > kWakeEarlyMicros) {
-        arm();  // woke too early
+        armFor(due);  // woke too early
         return;
     }
     sleepUntil(m_clock, due);

@@ -3,7 +3,9 @@
 // it sleeps until the moment the window asks for (nextPollMicros), waking
 // a little early on a precise timer and waiting out the last stretch on
 // the monotonic clock, so a display comes up within a fraction of a
-// millisecond of its time at almost no CPU cost.
+// millisecond of its time at almost no CPU cost. Once the moment it was
+// set for has come it polls, even if the window's answer has moved on
+// since (a moment that kept moving would otherwise never be reached).
 //
 // While an application-modal panel runs, the window is not polled: the
 // run waits, and its read timer does not count.
@@ -36,18 +38,20 @@ public:
     bool active() const { return m_on; }
 
     // How early the precise timer wakes before the moment due.
-    static constexpr int64_t kWakeEarlyMicros = 3000;
+    static constexpr int64_t kWakeEarlyMicros = kPollWakeEarlyMicros;
     // How often a modal panel is looked at while it holds the run.
     static constexpr int kModalRetryMs = 20;
 
 private:
     void fire();
     void arm();
+    void armFor(int64_t due);
 
     Clock& m_clock;
     NextPoll m_nextPoll;
     Poll m_poll;
     QTimer m_timer;
+    int64_t m_armedFor = INT64_MAX;  // the moment the timer was last set for
     bool m_on = false;
     bool m_inPoll = false;
 };

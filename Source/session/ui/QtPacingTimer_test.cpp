@@ -1,6 +1,9 @@
 #include "session/ui/QtPacingTimer.h"
 
 #include "base/Clock.h"
+#include "session/QorWindow.h"
+#include "session/SessionTestSupport.h"
+#include "shell/Notifications.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -8,8 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace qor {
 namespace {
+
+using testing_session::Chunk;
 
 // Runs the event loop until `done` or about two seconds have passed.
 template <typename F>
@@ -51,6 +62,28 @@ TEST(QtPacingTimer, PollsWhenTheWindowSaysAndNeverBefore)
     EXPECT_EQ(polls.size(), 2u);
 }
 
+TEST(QtPacingTimer, TheMomentSetForIsPolledEvenWhenTheAnswerMovesOn)
+{
+    // A window that always answers "a little after now" must still be
+    // polled, at the moment the timer was set for.
+    Clock& clock = SystemClock::instance();
+    QtPacingTimer timer(clock);
+    std::vector<int64_t> polls;
+    std::vector<int64_t> asked;
+    timer.setWindow(
+        [&] {
+            asked.push_back(clock.microseconds() + 5000);
+            return asked.back();
+        },
+        [&] { polls.push_back(clock.microseconds()); });
+    timer.start();
+    const int64_t firstDue = asked.front();
+    EXPECT_TRUE(spinUntil([&] { return polls.size() >= 10; }, 1000));
+    timer.stop();
+    ASSERT_FALSE(polls.empty());
+    EXPECT_GE(polls.front(), firstDue);
+}
+
 TEST(QtPacingTimer, AModalPanelHoldsTheRun)
 {
     Clock& clock = SystemClock::instance();
@@ -67,6 +100,142 @@ TEST(QtPacingTimer, AModalPanelHoldsTheRun)
     panel.hide();
     EXPECT_TRUE(spinUntil([&] { return polls > 0; }));
     timer.stop();
+}
+
+// --- a spoken run on the real timer -------------------------------------------------
+
+// A synthesizer without a sound device: on a thread of its own it reports
+// the words of what it is given, one every `every`, then the end.
+class MetronomeSpeech final : public SpeechEngine {
+public:
+    MetronomeSpeech(Clock& clock, std::chrono::milliseconds every) : m_clock(clock), m_every(every) {}
+    ~MetronomeSpeech() override { stop(); }
+
+    bool open(SpeechEvents* events) override
+    {
+        m_events = events;
+        return true;
+    }
+    bool isOpen() const override { return m_events != nullptr; }
+    bool hasAudio() const override { return false; }
+    std::vector<SpeechVoice> voices() const override { return {{"test", "Test", "en"}}; }
+    std::string defaultVoice() const override { return "test"; }
+    bool setVoice(const std::string& identifier) override { return identifier == "test"; }
+    void setRate(int) override {}
+    bool speak(const std::string& utf8, uint32_t tag) override
+    {
+        stop();
+        m_stopped = false;
+        m_thread = std::thread([this, utf8, tag] { speakOn(utf8, tag); });
+        return true;
+    }
+    void stop() override
+    {
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_stopped = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    // When each word was reported, and when the end was (0 before it).
+    std::vector<int64_t> reported() const
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        return m_reported;
+    }
+    int64_t doneAt() const { return m_doneAt.load(); }
+
+private:
+    void speakOn(const std::string& text, uint32_t tag)
+    {
+        std::vector<int32_t> starts;
+        for (size_t i = 0; i < text.size(); ++i)
+            if (text[i] != ' ' && (i == 0 || text[i - 1] == ' '))
+                starts.push_back(static_cast<int32_t>(i));
+        std::unique_lock<std::mutex> hold(m_lock);
+        for (size_t w = 0; w <= starts.size(); ++w) {
+            if (w > 0 && m_wake.wait_for(hold, m_every, [this] { return m_stopped; }))
+                return;
+            if (m_stopped)
+                return;
+            if (w == starts.size()) {
+                m_doneAt = m_clock.microseconds();
+                hold.unlock();
+                m_events->speechDone(tag);
+                return;
+            }
+            m_reported.push_back(m_clock.microseconds());
+            hold.unlock();
+            m_events->speechWord(tag, starts[w]);
+            hold.lock();
+        }
+    }
+
+    Clock& m_clock;
+    std::chrono::milliseconds m_every;
+    SpeechEvents* m_events = nullptr;
+    mutable std::mutex m_lock;
+    std::condition_variable m_wake;
+    bool m_stopped = false;
+    std::vector<int64_t> m_reported;
+    std::atomic<int64_t> m_doneAt{0};
+    std::thread m_thread;
+};
+
+// The reading window on the real timer and clock, over a scripted text of
+// twelve one-word runs, with speech on and a word spoken every 50 ms.
+struct SpokenRun {
+    SpokenRun()
+    {
+        s.prefs.setBOOLValue(true, prefkey::kSpeakingOn);
+        s.window.reset();
+        view.setRuns(std::vector<Chunk>(12, Chunk{1}));
+        EXPECT_TRUE(tts.initSpeech());
+        timer.setWindow([this] { return window.nextPollMicros(); }, [this] { window.myTimer(); });
+    }
+    ~SpokenRun() { timer.stop(); }
+
+    Clock& clock = SystemClock::instance();
+    testing_session::Session s;
+    testing_session::ScriptedView view{clock};
+    MetronomeSpeech* speech = new MetronomeSpeech(clock, std::chrono::milliseconds(50));
+    TTS tts{std::unique_ptr<SpeechEngine>(speech)};
+    QtPacingTimer timer{clock};
+    QorWindow window{{view, s.options, s.prefs, tts, clock, s.bus, s.host, timer}};
+};
+
+TEST(QtPacingTimer, ASpokenRunFollowsTheSpeechWordByWord)
+{
+    SpokenRun r;
+    r.s.post(note::kStartPlaying);
+    ASSERT_TRUE(spinUntil([&] { return r.speech->doneAt() != 0; }));
+    const int shownWhileSpeaking = r.view.runsShown();
+    ASSERT_TRUE(spinUntil([&] { return r.view.runsShown() == 12; }));
+
+    // Run k comes up once speech has reached its word, not before; and
+    // the displays kept up with the speech rather than trailing it.
+    const std::vector<int64_t> words = r.speech->reported();
+    ASSERT_EQ(words.size(), 12u);
+    for (size_t k = 1; k < 12; ++k)
+        EXPECT_GE(r.view.onsets[k], words[k]) << "run " << k;
+    EXPECT_GE(shownWhileSpeaking, 8);
+}
+
+TEST(QtPacingTimer, StoppingASpokenRunPostsItsFiguresAndEndsThePolls)
+{
+    SpokenRun r;
+    testing::BusLog log(r.s.bus, {note::kSetWordsPerMinute});
+    r.s.post(note::kStartPlaying);
+    ASSERT_TRUE(spinUntil([&] { return r.view.runsShown() >= 3; }));
+    r.s.post(note::kStopPlaying);
+    EXPECT_TRUE(spinUntil([&] { return !r.window.stopPending(); }));
+    EXPECT_FALSE(r.timer.active());
+    ASSERT_EQ(log.posts.size(), 2u);
+    EXPECT_EQ(log.posts[0], "SetWordsPerMinuteNotification(-1)");
+    EXPECT_NE(log.posts[1], "SetWordsPerMinuteNotification(-1)");
 }
 
 }  // namespace

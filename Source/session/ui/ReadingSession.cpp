@@ -48,7 +48,10 @@ ReadingSession::ReadingSession(QMainWindow& window, ReadingWindowTarget& caption
     m_viewWidget = new MainViewWidget(m_view, m_measurer, m_area);
     m_viewWidget->setObjectName("readingView");
     m_viewWidget->setMinimumSize(200, 120);
-    m_viewWidget->setFocusPolicy(Qt::NoFocus);
+    // The reading area holds the keyboard focus, so that the keys reach
+    // the key map (they pass through it to the window); a click in it takes
+    // the focus back from the search field.
+    m_viewWidget->setFocusPolicy(Qt::ClickFocus);
     column->addWidget(borderWidget);
     column->addWidget(m_viewWidget, 1);
     m_stripLayout = new QVBoxLayout();
@@ -74,6 +77,8 @@ ReadingSession::ReadingSession(QMainWindow& window, ReadingWindowTarget& caption
 ReadingSession::~ReadingSession()
 {
     m_window.removeEventFilter(this);
+    if (m_search)
+        m_search->removeEventFilter(this);
     m_timer.stop();
 }
 
@@ -98,6 +103,15 @@ void ReadingSession::setStripControls(QWidget* topButton, QWidget* bottomButton,
     m_topButton = topButton;
     m_bottomButton = bottomButton;
     m_search = search;
+    // The search field gives the focus back once the search is done, and
+    // on Escape: while it holds the focus no key is a command. After a
+    // search it does so once the Return has gone its way (the field
+    // passes it on to the window, where it must not count as a command).
+    if (search) {
+        connect(search, &QLineEdit::returnPressed, this, &ReadingSession::focusReadingArea,
+                Qt::QueuedConnection);
+        search->installEventFilter(this);
+    }
     // A row above the reading area: the sentence search and the two
     // buttons that show and hide the strips.
     auto* row = new QHBoxLayout();
@@ -178,8 +192,19 @@ void ReadingSession::loadTextFromClipboardBuffer(TextBuffer block)
 
 void ReadingSession::setMaterialCaption(const std::string& caption) { m_caption.setMaterialCaption(caption); }
 
+void ReadingSession::focusReadingArea()
+{
+    if (m_viewWidget)
+        m_viewWidget->setFocus(Qt::OtherFocusReason);
+}
+
 bool ReadingSession::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_search && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        focusReadingArea();
+        return true;
+    }
     if (watched == &m_window) {
         switch (event->type()) {
         case QEvent::Move:

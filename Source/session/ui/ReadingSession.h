@@ -70,6 +70,10 @@ public:
     // How long the window must rest before its new frame is saved.
     static constexpr int kFrameSaveDelayMs = 500;
 
+    // Gives the keyboard focus to the reading area (after a search, on
+    // Escape in the search field).
+    void focusReadingArea();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
