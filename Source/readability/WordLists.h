@@ -1,0 +1,60 @@
+#pragma once
+// The two familiar-word lists of the readability statistics (Spache and
+// Dale-Chall) and their file "wrds" in the application's resources.
+//
+// The file is a sequence of entries. Each entry is its bytes with 5 added
+// to every byte value (modulo 256), then the byte 18 (a CR plus 5) and one
+// more byte (an LF plus 5) that is skipped whatever it holds. The entries
+// before the entry "!!!" form the Spache list, the entries after it the
+// Dale-Chall list.
+//
+// Reading is forgiving and leaves the lists fit for halving searches:
+// entries are upper-cased (ASCII letters), an entry longer than 20 bytes is
+// cut at 20 and the rest of it up to its terminator dropped, empty entries
+// are skipped, an entry cut off by the end of the file is not used, and each
+// list is sorted by bytes with duplicates removed, whatever order the file
+// holds them in.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qor {
+
+// The longest entry of a word list (and of the statistics' word lists).
+inline constexpr size_t kEntryBytes = 20;
+
+struct WordLists {
+    std::vector<std::string> spache;     // upper case, ascending bytes, unique
+    std::vector<std::string> daleChall;  // the same
+
+    // Whether a sorted list holds the word (halving search, exact bytes).
+    static bool contains(const std::vector<std::string>& list, std::string_view word);
+};
+
+// ASCII a to z become A to Z; every other byte is kept.
+inline char upperCaseByte(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The lists held by the bytes of a "wrds" file (see above).
+WordLists parseWordListFile(std::string_view bytes);
+
+// The bytes of a "wrds" file holding two lists: each word upper-cased and
+// cut at 20 bytes, each list sorted and without duplicates; words that are
+// empty, hold a control byte or are "!!!" are left out.
+std::string encodeWordListFile(const std::vector<std::string>& spache,
+                               const std::vector<std::string>& daleChall);
+
+// Reads a "wrds" file (at most 1 MB). 0, or a file-system status; a file
+// that cannot be opened or read, or is larger, leaves `out` empty.
+int loadWordListFile(const std::string& path, WordLists& out);
+
+// "wrds" in the application's resource folder, or null (and nothing shown)
+// when it is missing or unreadable.
+std::shared_ptr<const WordLists> loadInstalledWordLists();
+
+}  // namespace qor
