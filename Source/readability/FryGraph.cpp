@@ -113,14 +113,17 @@ FryGraphPicture fryGraphPicture()
     }
     line(GraphLine::Kind::Frame, {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}});
 
-    // The grade curves, each through every band's middle figure.
+    // The grade curves. A figure on a bound between two bands lies half way
+    // between their lines; the ends are the graph's corner figures.
+    std::vector<std::pair<double, double>> sentenceRows;  // (figure, y), top to bottom
+    sentenceRows.emplace_back(G::kMaxSentences, top);
+    for (size_t i = 1; i < bands.size(); ++i)
+        sentenceRows.emplace_back(bands[i].upperBound, (bands[i - 1].y + bands[i].y) / 2.0);
+    sentenceRows.emplace_back(G::kMinSentences, bottom);
     for (int grade = 1; grade <= 17; ++grade) {
         std::vector<GraphPoint> curve;
-        for (const SentenceBand& b : bands) {
-            double lo = std::max(b.lowerBound, G::kMinSentences);
-            double hi = std::min(b.upperBound, G::kMaxSentences);
-            curve.push_back({columnX(syllablesForGrade(grade, (lo + hi) / 2)), double(b.y)});
-        }
+        for (auto [sentences, y] : sentenceRows)
+            curve.push_back({columnX(syllablesForGrade(grade, sentences)), y});
         for (auto& piece : clipToColumns(curve, left, right)) {
             const GraphPoint start = piece.front();
             line(GraphLine::Kind::GradeCurve, std::move(piece));

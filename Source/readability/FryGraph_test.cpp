@@ -99,13 +99,14 @@ TEST(FryGraph, ATextOnAGradeCurveHasThatFleschKincaidGrade)
                 continue;
             if (++seen != grade)
                 continue;
-            for (const GraphPoint& p : line.points)
-                if (p.y == bandY)
-                    return p.x;
+            for (size_t i = 1; i < line.points.size(); ++i) {
+                const GraphPoint a = line.points[i - 1], b = line.points[i];
+                if (a.y <= bandY && bandY <= b.y)
+                    return a.x + (bandY - a.y) / (b.y - a.y) * (b.x - a.x);
+            }
         }
         return -1.0;
     };
-    // Every grade from 1 has a curve; those reaching band 5.0 here.
     const double nine = curveXAt(9), ten = curveXAt(10);
     ASSERT_GT(nine, 0);
     ASSERT_GT(ten, 0);

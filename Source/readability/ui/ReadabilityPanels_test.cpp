@@ -1,0 +1,135 @@
+#include "readability/ui/FryGraphView.h"
+#include "readability/ui/FryReadabilityGraphPanel.h"
+#include "readability/ui/ReadabilityStatisticsPanel.h"
+
+#include "shell/Platform.h"
+#include "shell/QorAlert.h"
+#include "testing/ui/WidgetTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace qor {
+namespace {
+
+std::shared_ptr<const WordLists> smallLists()
+{
+    auto l = std::make_shared<WordLists>();
+    l->spache = {"A", "ATE", "CAT", "DOG", "HAT", "RAN", "SAT", "THE"};
+    l->daleChall = {"A", "ATE", "CAT", "DOG", "HAT", "RAN", "SAT", "THE"};
+    return l;
+}
+
+// Saves a picture of a widget for a person to look at, when asked to.
+void shot(QWidget& w, const char* name)
+{
+    if (const char* dir = std::getenv("QOR_PANEL_SHOTS"))
+        w.grab().save(QString(dir) + "/" + name);
+}
+
+int redPixels(const QImage& image, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += image.pixelColor(x, y) == QColor(255, 0, 0);
+    return n;
+}
+
+const char* kText = "The cat sat on the mat with a hat. Then the dog ran to the gate, and the cat ran away "
+                    "from the dog. A neighbor's goat ate the flowers; nobody noticed until evening.";
+
+TEST(ReadabilityStatisticsPanel, ShowsTheFiguresOfTheText)
+{
+    ReadabilityStatisticsPanel panel;
+    ASSERT_TRUE(panel.initialize(kText, TextEncoding::Utf8, smallLists()));
+    const ReadabilityFields& f = panel.statistics().fields();
+    const std::pair<const char*, std::string> fields[] = {
+        {"mWordCountText", "34"},
+        {"mCharacterCountText", f.characterCount},
+        {"mSentenceCountText", "3"},
+        {"mAveCharactersPerWordText", f.aveCharactersPerWord},
+        {"mAveWordsPerSentenceText", "11.3"},
+        {"mSpacheGradeLevelText", f.spacheGradeLevel},
+        {"mDaleChallGradeLevelText", f.daleChallGradeLevel},
+        {"mFleschReadingEasyText", f.fleschReadingEase},
+        {"mFleschDifficultyText", f.fleschDifficulty},
+        {"mFleschKincaidGradeLevelText", f.fleschKincaidGradeLevel},
+    };
+    for (const auto& [name, value] : fields) {
+        auto* edit = child<QLineEdit>(&panel, name);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text().toStdString(), value) << name;
+        EXPECT_FALSE(edit->text().isEmpty()) << name;
+        EXPECT_TRUE(edit->isReadOnly()) << name;
+    }
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    shot(panel, "readability-statistics.png");
+}
+
+TEST(ReadabilityStatisticsPanel, TheFryGraphButtonShowsTheGraphOfTheLastText)
+{
+    ReadabilityStatisticsPanel panel;
+    ASSERT_TRUE(panel.initialize(kText, TextEncoding::Utf8, smallLists()));
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    FryReadabilityGraphPanel* graph = panel.graphPanel();
+    bool shown = false;
+    QTimer::singleShot(0, graph, [&] {
+        shown = graph->isVisible();
+        EXPECT_EQ(child<QLineEdit>(graph, "mSyllables")->text().toStdString(),
+                  oneDecimal(panel.statistics().figures().fry.syllablesPer100Words));
+        EXPECT_EQ(child<QLineEdit>(graph, "mSentences")->text().toStdString(),
+                  oneDecimal(panel.statistics().figures().fry.sentencesPer100Words));
+        shot(*graph, "fry-graph.png");
+        child<QPushButton>(graph, "okButton")->click();
+    });
+    child<QPushButton>(&panel, "fryGraphButton")->click();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(graph->isVisible());
+}
+
+TEST(ReadabilityStatisticsPanel, NoTextShowsTheMessageInsteadOfThePanel)
+{
+    RecordingAlerts alerts;
+    installPlatform({.alerts = &alerts});
+    runReadabilityStatistics(nullptr, "", TextEncoding::Utf8);
+    installPlatform({});
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].severity, kSeverityInformational);
+}
+
+TEST(FryGraphView, DrawsTheDotAtThePointUnscaledOrTheOutOfRangeMessage)
+{
+    FryGraphView view;
+    EXPECT_EQ(view.size(), QSize(FryGraphGeometry::kWidth, FryGraphGeometry::kHeight));
+    EXPECT_EQ(view.minimumSize(), view.maximumSize());
+
+    // 150 syllables and 5 marks per 100 words: the dot's bottom-left corner
+    // at (237, 184) from the top left.
+    view.updateDisplay(150, 5, QPoint(237, 184));
+    QImage image = view.grab().toImage();
+    EXPECT_EQ(image.pixelColor(241, 180), QColor(255, 0, 0));
+    EXPECT_GE(redPixels(image, QRect(237, 176, 8, 8)), 30);
+    EXPECT_EQ(redPixels(image, QRect(0, 0, 230, 350)), 0);
+    EXPECT_EQ(redPixels(image, QRect(250, 0, 170, 350)), 0);
+
+    view.updateDisplay(150, 0, QPoint(237, 301));  // a text without marks
+    image = view.grab().toImage();
+    EXPECT_EQ(view.plot().message, "Plot Point is out of Range");
+    const int centre = FryGraphGeometry::kHeight / 2;
+    EXPECT_GE(redPixels(image, QRect(0, centre - 16, FryGraphGeometry::kWidth, 32)), 200);
+    EXPECT_EQ(redPixels(image, QRect(0, 0, FryGraphGeometry::kWidth, centre - 24)), 0);
+    EXPECT_EQ(redPixels(image, QRect(0, centre + 24, FryGraphGeometry::kWidth, centre - 24)), 0);
+}
+
+}  // namespace
+}  // namespace qor
