@@ -163,8 +163,11 @@ int TextStats::abbreviationPeriods(std::string_view text, size_t pos)
     static constexpr std::array<std::string_view, 7> kShort{"Jan", "Feb", "Aug", "Oct", "Nov", "Dec", "Mrs"};
     if (isOneOf(before(2), kTitles))
         return 1;
-    if (isOneOf(before(3), kDotted))
-        return 2;  // this period and the one inside
+    if (isOneOf(before(3), kDotted)) {
+        // This period and the one inside, unless that one was taken back
+        // already as the end of an abbreviation of its own (i.e.g.).
+        return abbreviationPeriods(text, pos - 2) == 0 ? 2 : 1;
+    }
     if (isOneOf(before(3), kShort))
         return 1;
     if (before(4) == "Sept" || before(5) == "U.S.A")

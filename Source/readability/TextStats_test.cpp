@@ -134,6 +134,8 @@ TEST(TextStats, AbbreviationPeriodsEndNoSentence)
         {"O.K.", 0},               // the look-back stops at the text's start
         {".5 and 2.5 cups.", 1},
         {"He came from the U.S. Then left.", 1},
+        // A period shared by two abbreviations is taken back once.
+        {"See i.e.g. this.", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
