@@ -80,8 +80,8 @@ std::string encodeWordListFile(const std::vector<std::string>& spache, const std
         std::vector<std::string> out;
         for (const std::string& w : words) {
             std::string u = upperCased(std::string_view(w).substr(0, kEntryBytes));
-            bool control = std::any_of(u.begin(), u.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
-            if (!u.empty() && !control && u != kListSwitch)
+            // A CR would be stored as the terminator.
+            if (!u.empty() && u.find('\r') == std::string::npos && u != kListSwitch)
                 out.push_back(std::move(u));
         }
         sortUnique(out);

@@ -45,7 +45,7 @@ WordLists parseWordListFile(std::string_view bytes);
 
 // The bytes of a "wrds" file holding two lists: each word upper-cased and
 // cut at 20 bytes, each list sorted and without duplicates; words that are
-// empty, hold a control byte or are "!!!" are left out.
+// empty, hold a CR (stored, it would end the entry) or are "!!!" are left out.
 std::string encodeWordListFile(const std::vector<std::string>& spache,
                                const std::vector<std::string>& daleChall);
 
