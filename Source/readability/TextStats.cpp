@@ -1,6 +1,7 @@
 #include "readability/TextStats.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <array>
 #include <limits>
 
@@ -61,38 +62,106 @@ bool isOneOf(std::string_view s, const std::array<std::string_view, N>& set)
 
 // A possessive (an apostrophe last or second-last, 3 bytes or more) whose
 // stem without its last two bytes is in the list: CAT'S, DOGS'.
-bool isFamiliarPossessive(std::string_view w, const std::vector<std::string>& list)
+bool isFamiliarPossessive(std::string_view w, const WordList& list)
 {
     const size_t n = w.size();
-    return n >= 3 && (w[n - 1] == '\'' || w[n - 2] == '\'') && WordLists::contains(list, w.substr(0, n - 2));
+    return n >= 3 && (w[n - 1] == '\'' || w[n - 2] == '\'') && list.contains(w.substr(0, n - 2));
 }
 
 }  // namespace
 
-// --- EntryList -------------------------------------------------------------------
+// --- KeyIndex and EntryList -------------------------------------------------------
 
-CountedEntry* EntryList::find(std::string_view word)
+size_t KeyIndex::cellOf(const WordKey& key) const
 {
-    auto it = m_index.find(entryOf(word));
-    return it == m_index.end() ? nullptr : &m_slots[it->second];
+    const size_t mask = m_cells.size() - 1;
+    size_t i = key.hash() & mask;
+    size_t firstRemoved = SIZE_MAX;
+    for (;;) {
+        const Cell& c = m_cells[i];
+        if (c.slot == kEmpty)
+            return firstRemoved != SIZE_MAX ? firstRemoved : i;
+        if (c.slot == kRemoved) {
+            if (firstRemoved == SIZE_MAX)
+                firstRemoved = i;
+        } else if (c.key == key) {
+            return i;
+        }
+        i = (i + 1) & mask;
+    }
 }
 
-CountedEntry& EntryList::append(std::string_view word, int32_t count)
+int32_t KeyIndex::find(const WordKey& key) const
 {
-    std::string_view entry = entryOf(word);
-    m_index.emplace(std::string(entry), m_slots.size());
-    m_slots.push_back({std::string(entry), count});
+    if (m_cells.empty())
+        return -1;
+    const Cell& c = m_cells[cellOf(key)];
+    return c.slot >= 0 && c.key == key ? c.slot : -1;
+}
+
+void KeyIndex::insert(const WordKey& key, int32_t slot)
+{
+    if ((m_used + 1) * 4 > m_cells.size() * 3)
+        rebuild(std::max<size_t>(16, m_live * 4 + 4));
+    Cell& c = m_cells[cellOf(key)];
+    if (c.slot == kEmpty)
+        ++m_used;
+    c = {key, slot};
+    ++m_live;
+}
+
+bool KeyIndex::erase(const WordKey& key)
+{
+    if (m_cells.empty())
+        return false;
+    Cell& c = m_cells[cellOf(key)];
+    if (c.slot < 0 || !(c.key == key))
+        return false;
+    c.slot = kRemoved;
+    --m_live;
+    return true;
+}
+
+void KeyIndex::rebuild(size_t cells)
+{
+    size_t n = 16;
+    while (n < cells)
+        n *= 2;
+    std::vector<Cell> old = std::move(m_cells);
+    m_cells.assign(n, Cell{});
+    m_used = m_live = 0;
+    for (const Cell& c : old)
+        if (c.slot >= 0)
+            insert(c.key, c.slot);
+}
+
+void KeyIndex::clear()
+{
+    m_cells.clear();
+    m_live = m_used = 0;
+}
+
+CountedEntry* EntryList::find(const WordKey& key)
+{
+    int32_t slot = m_index.find(key);
+    return slot < 0 ? nullptr : &m_slots[static_cast<size_t>(slot)];
+}
+
+CountedEntry& EntryList::append(std::string_view word, const WordKey& key, int32_t count)
+{
+    m_index.insert(key, static_cast<int32_t>(m_slots.size()));
+    m_slots.push_back({std::string(entryOf(word)), count});
     m_live.push_back(true);
     return m_slots.back();
 }
 
-bool EntryList::remove(std::string_view word)
+bool EntryList::remove(const WordKey& key)
 {
-    auto it = m_index.find(entryOf(word));
-    if (it == m_index.end())
+    int32_t slot = m_index.find(key);
+    if (slot < 0)
         return false;
-    m_live[it->second] = false;
-    m_index.erase(it);
+    m_live[static_cast<size_t>(slot)] = false;
+    m_index.erase(key);
     return true;
 }
 
@@ -209,7 +278,12 @@ bool TextStats::isSpacheSpecial(std::string_view w) const
 
 bool TextStats::isSpacheWord(std::string_view word) const
 {
-    return m_lists && (isSpacheSpecial(word) || WordLists::contains(m_lists->spache, word));
+    return m_lists && (isSpacheSpecial(word) || m_lists->spache.contains(word));
+}
+
+bool TextStats::isSpacheWord(std::string_view word, const WordKey& key) const
+{
+    return isSpacheSpecial(word) || (word.size() <= kEntryBytes && m_lists->spache.contains(key));
 }
 
 bool TextStats::isDaleChallSpecial(std::string_view w) const
@@ -240,7 +314,12 @@ bool TextStats::isDaleChallSpecial(std::string_view w) const
 
 bool TextStats::isDaleChallWord(std::string_view word) const
 {
-    return m_lists && (isDaleChallSpecial(word) || WordLists::contains(m_lists->daleChall, word));
+    return m_lists && (isDaleChallSpecial(word) || m_lists->daleChall.contains(word));
+}
+
+bool TextStats::isDaleChallWord(std::string_view word, const WordKey& key) const
+{
+    return isDaleChallSpecial(word) || (word.size() <= kEntryBytes && m_lists->daleChall.contains(key));
 }
 
 bool TextStats::isHyphenatedFamiliar(std::string_view word, List list) const
@@ -267,7 +346,7 @@ void TextStats::clearCounts()
     syllables = polysyllabicWords = monosyllabicWords = spacheFamiliarWords = 0;
     clozeScore = 0;
     m_marked.clear();
-    m_markedOrder.clear();
+    m_markedIndex.clear();
     m_block = 0;
     m_spacheUnfamiliar.clear();
     m_daleChallUnfamiliar.clear();
@@ -291,10 +370,10 @@ void TextStats::collectMarkedWords(std::string_view text)
             ++end;
         word.assign(text.substr(pos + 1, std::min(end - pos, kMaxWordBytes) - 1));
         std::transform(word.begin(), word.end(), word.begin(), upperCaseByte);
-        std::string entry(entryOf(word));
-        if (m_marked.find(entry) == m_marked.end()) {
-            m_markedOrder.push_back(entry);
-            m_marked.emplace(std::move(entry), MarkedWord{});
+        const WordKey key = WordKey::of(word);
+        if (m_markedIndex.find(key) < 0) {
+            m_markedIndex.insert(key, static_cast<int32_t>(m_marked.size()));
+            m_marked.push_back({std::string(entryOf(word))});
         }
         pos = end;
     }
@@ -302,18 +381,29 @@ void TextStats::collectMarkedWords(std::string_view text)
 
 TextStats::Marked TextStats::checkMarkedWord(std::string_view word)
 {
+    if (m_marked.empty())
+        return {};
     if (!word.empty() && word[0] == '@')
         word.remove_prefix(1);
-    auto it = m_marked.find(entryOf(word));
-    if (it == m_marked.end())
+    const int32_t slot = m_markedIndex.find(WordKey::of(word));
+    if (slot < 0)
         return {};
-    MarkedWord& m = it->second;
+    MarkedWord& m = m_marked[static_cast<size_t>(slot)];
     if (m.block != m_block) {
         m.block = m_block;
         m.count = 0;
     }
     ++m.count;
     return {true, m.count == 1};
+}
+
+void TextStats::dropDaleChallUnfamiliar(std::string_view word)
+{
+    const WordKey key = WordKey::of(word);
+    if (CountedEntry* e = m_daleChallUnfamiliar.find(key)) {
+        m_daleChallUnfamiliarWords -= e->count;
+        m_daleChallUnfamiliar.remove(key);
+    }
 }
 
 void TextStats::countWord(std::string_view bytes)
@@ -338,35 +428,30 @@ void TextStats::countWord(std::string_view bytes)
     if (words % 100 == 0)
         ++m_block;  // each block of 100 words starts its marked counts afresh
 
-    if (marked.found || isSpacheWord(w) || isHyphenatedFamiliar(w, List::Spache) || m_spacheUnfamiliar.find(w))
+    const WordKey key = WordKey::of(w);
+    if (marked.found || isSpacheWord(w, key) || isHyphenatedFamiliar(w, List::Spache) || m_spacheUnfamiliar.find(key))
         ++spacheFamiliarWords;
     else
-        m_spacheUnfamiliar.append(w, 1);
+        m_spacheUnfamiliar.append(w, key, 1);
 
     const bool daleChallFamiliar =
-        isDaleChallWord(w) || isHyphenatedFamiliar(w, List::DaleChall) || (marked.found && !marked.first);
+        isDaleChallWord(w, key) || isHyphenatedFamiliar(w, List::DaleChall) || (marked.found && !marked.first);
     if (!daleChallFamiliar) {
-        if (CountedEntry* e = m_daleChallUnfamiliar.find(w))
+        if (CountedEntry* e = m_daleChallUnfamiliar.find(key))
             ++e->count;
         else
-            m_daleChallUnfamiliar.append(w, 1);
+            m_daleChallUnfamiliar.append(w, key, 1);
         ++m_daleChallUnfamiliarWords;
     }
 
-    auto drop = [this](std::string_view word) {
-        if (CountedEntry* e = m_daleChallUnfamiliar.find(word)) {
-            m_daleChallUnfamiliarWords -= e->count;
-            m_daleChallUnfamiliar.remove(word);
-        }
-    };
     switch (compoundWordCount(w, m_previous, m_beforePrevious)) {
     case 3:
-        drop(m_beforePrevious);
+        dropDaleChallUnfamiliar(m_beforePrevious);
         [[fallthrough]];
     case 2:
     case 1:
-        drop(m_previous);
-        drop(w);
+        dropDaleChallUnfamiliar(m_previous);
+        dropDaleChallUnfamiliar(w);
         break;
     default:
         break;
@@ -469,10 +554,8 @@ std::vector<CountedEntry> TextStats::daleChallUnfamiliar() const
 std::vector<CountedEntry> TextStats::markedWords() const
 {
     std::vector<CountedEntry> out;
-    for (const std::string& w : m_markedOrder) {
-        const MarkedWord& m = m_marked.find(w)->second;
-        out.push_back({w, m.block == m_block ? m.count : 0});
-    }
+    for (const MarkedWord& m : m_marked)
+        out.push_back({m.word, m.block == m_block ? m.count : 0});
     return out;
 }
 

@@ -17,7 +17,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace qor {
@@ -29,23 +28,46 @@ struct CountedEntry {
     bool operator==(const CountedEntry&) const = default;
 };
 
+// Word keys to slot numbers, by open addressing: the statistics' own lists
+// are looked up once or twice a word, so they must not slow down as they grow.
+class KeyIndex {
+public:
+    // The slot of a key, or -1.
+    int32_t find(const WordKey& key) const;
+    // Adds a key that is not there yet.
+    void insert(const WordKey& key, int32_t slot);
+    // Removes a key; false when it is not there.
+    bool erase(const WordKey& key);
+    void clear();
+    size_t size() const { return m_live; }
+
+private:
+    static constexpr int32_t kEmpty = -1;
+    static constexpr int32_t kRemoved = -2;
+    struct Cell {
+        WordKey key;
+        int32_t slot = kEmpty;
+    };
+    size_t cellOf(const WordKey& key) const;  // where the key is, or the empty cell ending its run
+    void rebuild(size_t cells);
+
+    std::vector<Cell> m_cells;
+    size_t m_live = 0;
+    size_t m_used = 0;  // live and removed cells
+};
+
 // Entries of at most kEntryBytes bytes in the order of their first
-// occurrence, found by a hash. A removed entry leaves the order; when the
-// word comes back it is appended again as a new first occurrence.
+// occurrence, found by their key. A removed entry leaves the order; when
+// the word comes back it is appended again as a new first occurrence.
 class EntryList {
 public:
-    // A hash that looks strings up by their bytes, without a copy.
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-
-    // The entry of a word (cut to kEntryBytes), or null.
-    CountedEntry* find(std::string_view word);
-    // Appends an entry with the count; the caller has checked it is new.
-    CountedEntry& append(std::string_view word, int32_t count);
-    // Removes the entry of a word; false when there is none.
-    bool remove(std::string_view word);
+    // The entry of a key, or null.
+    CountedEntry* find(const WordKey& key);
+    // Appends an entry (the word cut to kEntryBytes); the caller has checked
+    // that it is new.
+    CountedEntry& append(std::string_view word, const WordKey& key, int32_t count);
+    // Removes the entry of a key; false when there is none.
+    bool remove(const WordKey& key);
 
     // The live entries in order of first occurrence.
     std::vector<CountedEntry> entries() const;
@@ -55,7 +77,7 @@ public:
 private:
     std::vector<CountedEntry> m_slots;
     std::vector<bool> m_live;
-    std::unordered_map<std::string, size_t, Hash, std::equal_to<>> m_index;
+    KeyIndex m_index;
 };
 
 class TextStats {
@@ -121,6 +143,7 @@ public:
 
 private:
     struct MarkedWord {
+        std::string word;
         int32_t count = 0;
         int32_t block = -1;  // the block of 100 words the count belongs to
     };
@@ -132,13 +155,17 @@ private:
     void clearCounts();
     void collectMarkedWords(std::string_view text);
     void countWord(std::string_view word);
+    void dropDaleChallUnfamiliar(std::string_view word);
     Marked checkMarkedWord(std::string_view word);
     bool isSpacheSpecial(std::string_view word) const;
     bool isDaleChallSpecial(std::string_view word) const;
+    // isSpacheWord and isDaleChallWord of a word with its key at hand.
+    bool isSpacheWord(std::string_view word, const WordKey& key) const;
+    bool isDaleChallWord(std::string_view word, const WordKey& key) const;
 
     std::shared_ptr<const WordLists> m_lists;
-    std::unordered_map<std::string, MarkedWord, EntryList::Hash, std::equal_to<>> m_marked;
-    std::vector<std::string> m_markedOrder;
+    std::vector<MarkedWord> m_marked;  // in order of first marking
+    KeyIndex m_markedIndex;
     int32_t m_block = 0;
     EntryList m_spacheUnfamiliar;
     EntryList m_daleChallUnfamiliar;

@@ -4,6 +4,8 @@
 #include "shell/ObjUtils.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace qor {
 
@@ -30,17 +32,66 @@ std::string upperCased(std::string_view word)
 
 }  // namespace
 
-bool WordLists::contains(const std::vector<std::string>& list, std::string_view word)
+WordKey WordKey::of(std::string_view word)
 {
-    auto it = std::lower_bound(list.begin(), list.end(), word,
-                               [](const std::string& entry, std::string_view w) { return std::string_view(entry) < w; });
-    return it != list.end() && *it == word;
+    const size_t n = std::min(word.size(), kEntryBytes);
+    unsigned char bytes[24] = {};
+    std::memcpy(bytes, word.data(), n);
+    bytes[23] = static_cast<unsigned char>(n);
+    auto number = [&bytes](size_t at) {
+        uint64_t v;
+        std::memcpy(&v, bytes + at, 8);
+        if constexpr (std::endian::native == std::endian::little)
+            v = __builtin_bswap64(v);
+        return v;
+    };
+    return {number(0), number(8), number(16)};
+}
+
+size_t WordKey::hash() const
+{
+    uint64_t h = first * 0x9E3779B97F4A7C15ull;
+    h = (h ^ (h >> 29) ^ second) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 32) ^ third) * 0x94D049BB133111EBull;
+    return static_cast<size_t>(h ^ (h >> 31));
+}
+
+WordList::WordList(std::vector<std::string> words)
+{
+    for (std::string& w : words)
+        if (w.size() > kEntryBytes)
+            w.resize(kEntryBytes);
+    sortUnique(words);
+    m_words = std::move(words);
+    m_keys.reserve(m_words.size());
+    for (const std::string& w : m_words)
+        m_keys.push_back(WordKey::of(w));
+}
+
+bool WordList::contains(std::string_view word) const
+{
+    return word.size() <= kEntryBytes && contains(WordKey::of(word));
+}
+
+bool WordList::contains(const WordKey& key) const
+{
+    // Halving without branches on the outcome of each comparison.
+    size_t n = m_keys.size();
+    if (n == 0)
+        return false;
+    const WordKey* base = m_keys.data();
+    while (n > 1) {
+        const size_t half = n / 2;
+        base = base[half - 1] < key ? base + half : base;
+        n -= half;
+    }
+    return *base == key;
 }
 
 WordLists parseWordListFile(std::string_view bytes)
 {
-    WordLists lists;
-    std::vector<std::string>* current = &lists.spache;
+    std::vector<std::string> spache, daleChall;
+    std::vector<std::string>* current = &spache;
     size_t pos = 0;
     const size_t n = bytes.size();
     while (pos < n) {
@@ -63,15 +114,13 @@ WordLists parseWordListFile(std::string_view bytes)
         if (pos < n)
             ++pos;  // the byte after the terminator
         if (!cut && entry == kListSwitch) {
-            current = &lists.daleChall;
+            current = &daleChall;
             continue;
         }
         if (!entry.empty())
             current->push_back(std::move(entry));
     }
-    sortUnique(lists.spache);
-    sortUnique(lists.daleChall);
-    return lists;
+    return {WordList(std::move(spache)), WordList(std::move(daleChall))};
 }
 
 std::string encodeWordListFile(const std::vector<std::string>& spache, const std::vector<std::string>& daleChall)

@@ -16,6 +16,8 @@
 // holds them in.
 
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,12 +28,52 @@ namespace qor {
 // The longest entry of a word list (and of the statistics' word lists).
 inline constexpr size_t kEntryBytes = 20;
 
-struct WordLists {
-    std::vector<std::string> spache;     // upper case, ascending bytes, unique
-    std::vector<std::string> daleChall;  // the same
+// A word of at most 20 bytes packed into three numbers: its bytes in order
+// (zero-padded, most significant first) and its length last, so that keys
+// compare as the bytes do and equal keys mean equal words.
+struct WordKey {
+    uint64_t first = 0;   // bytes 0 to 7
+    uint64_t second = 0;  // bytes 8 to 15
+    uint64_t third = 0;   // bytes 16 to 19, then the length
+    // The key of the word's first 20 bytes.
+    static WordKey of(std::string_view word);
+    bool operator==(const WordKey&) const = default;
+    bool operator<(const WordKey& o) const
+    {
+        return first != o.first ? first < o.first : second != o.second ? second < o.second : third < o.third;
+    }
+    size_t hash() const;
+};
 
-    // Whether a sorted list holds the word (halving search, exact bytes).
-    static bool contains(const std::vector<std::string>& list, std::string_view word);
+// A sorted list of familiar words, searched by halving.
+class WordList {
+public:
+    WordList() = default;
+    // The words cut at 20 bytes, in ascending byte order, each once.
+    WordList(std::vector<std::string> words);
+    WordList(std::initializer_list<std::string> words) : WordList(std::vector<std::string>(words)) {}
+
+    // Whether the list holds the word (exact bytes).
+    bool contains(std::string_view word) const;
+    // The same for a word of at most 20 bytes, by its key.
+    bool contains(const WordKey& key) const;
+
+    const std::vector<std::string>& words() const { return m_words; }
+    size_t size() const { return m_words.size(); }
+    bool empty() const { return m_words.empty(); }
+    auto begin() const { return m_words.begin(); }
+    auto end() const { return m_words.end(); }
+    bool operator==(const WordList& other) const { return m_words == other.m_words; }
+    bool operator==(const std::vector<std::string>& words) const { return m_words == words; }
+
+private:
+    std::vector<std::string> m_words;
+    std::vector<WordKey> m_keys;  // the words' keys, in the same order
+};
+
+struct WordLists {
+    WordList spache;
+    WordList daleChall;
 };
 
 // ASCII a to z become A to Z; every other byte is kept.

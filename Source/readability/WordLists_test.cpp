@@ -69,9 +69,9 @@ TEST(WordListFile, EveryEntryIsFoundByTheHalvingSearch)
     WordLists lists = parseWordListFile(bytes);
     ASSERT_TRUE(std::is_sorted(lists.spache.begin(), lists.spache.end()));
     for (std::string w : {"ZEBRA", "APPLE", "CHARACTERISTICALLY-L", "MANGO", "BANANA", "KIWI", "CHERRY", "YAM"})
-        EXPECT_TRUE(WordLists::contains(lists.spache, w)) << w;
+        EXPECT_TRUE(lists.spache.contains(w)) << w;
     for (std::string w : {"CHARACTERISTICALLY-LONG", "ONG", "APPLES", "", "ZEBR"})
-        EXPECT_FALSE(WordLists::contains(lists.spache, w)) << w;
+        EXPECT_FALSE(lists.spache.contains(w)) << w;
 }
 
 TEST(WordListFile, EncodingRoundTripsAndLeavesOutWhatTheFileCannotHold)
@@ -116,7 +116,7 @@ TEST(WordListFile, TheBuiltFileHoldsEverySourceWord)
                 continue;
             ++words;
             std::transform(w.begin(), w.end(), w.begin(), upperCaseByte);
-            EXPECT_TRUE(WordLists::contains(*list, w)) << source << ": " << w;
+            EXPECT_TRUE(list->contains(w)) << source << ": " << w;
         }
         EXPECT_EQ(list->size(), words) << source;
     }

@@ -103,7 +103,7 @@ void checkLists(const WordLists& lists)
         CHECK(std::adjacent_find(list->begin(), list->end()) == list->end());
         for (const std::string& e : *list) {
             CHECK(!e.empty() && e.size() <= kEntryBytes);
-            CHECK(WordLists::contains(*list, e));
+            CHECK(list->contains(e));
         }
     }
 }
@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const size_t end = std::min(input.find('\xFF'), input.size());
         *lists = parseWordListFile(std::string_view(input).substr(0, end));
         checkLists(*lists);
-        WordLists again = parseWordListFile(encodeWordListFile(lists->spache, lists->daleChall));
+        WordLists again = parseWordListFile(encodeWordListFile(lists->spache.words(), lists->daleChall.words()));
         CHECK(again.spache == lists->spache);
         CHECK(again.daleChall == lists->daleChall);
         text = input.substr(std::min(end + 1, input.size()));
