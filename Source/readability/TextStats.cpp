@@ -162,7 +162,26 @@ bool EntryList::remove(const WordKey& key)
         return false;
     m_live[static_cast<size_t>(slot)] = false;
     m_index.erase(key);
+    // Words that leave and come back (a compound name used again and
+    // again) would otherwise leave a dead slot each time.
+    const size_t dead = m_slots.size() - m_index.size();
+    if (dead > 64 && dead > m_index.size())
+        compact();
     return true;
+}
+
+void EntryList::compact()
+{
+    std::vector<CountedEntry> live;
+    live.reserve(m_index.size());
+    for (size_t i = 0; i < m_slots.size(); ++i)
+        if (m_live[i])
+            live.push_back(std::move(m_slots[i]));
+    m_slots = std::move(live);
+    m_live.assign(m_slots.size(), true);
+    m_index.clear();
+    for (size_t i = 0; i < m_slots.size(); ++i)
+        m_index.insert(WordKey::of(m_slots[i].word), static_cast<int32_t>(i));
 }
 
 std::vector<CountedEntry> EntryList::entries() const

@@ -75,6 +75,8 @@ public:
     void clear();
 
 private:
+    void compact();
+
     std::vector<CountedEntry> m_slots;
     std::vector<bool> m_live;
     KeyIndex m_index;

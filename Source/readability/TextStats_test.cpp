@@ -241,6 +241,15 @@ TEST(TextStats, CompoundNamesLeaveTheDaleChallUnfamiliarList)
             total += e.count;
         EXPECT_EQ(s.daleChallUnfamiliarWords(), total);
     }
+    // A compound used again and again: its words leave and come back each
+    // time, and the list keeps its order and counts.
+    std::string text = "Zed ran.";
+    for (int i = 0; i < 300; ++i)
+        text += " Billy goat, Zed sat.";
+    TextStats s = counted(text + " Yak billy");
+    EXPECT_EQ(s.daleChallUnfamiliar(), (std::vector<CountedEntry>{{"ZED", 301}, {"YAK", 1}, {"BILLY", 1}}));
+    EXPECT_EQ(s.daleChallUnfamiliarWords(), 303);
+
     EXPECT_EQ(TextStats::compoundWordCount("C", "D", "WASHINGTON"), 3);
     EXPECT_EQ(TextStats::compoundWordCount("STRIPES", "&", "STARS"), 2);
     EXPECT_EQ(TextStats::compoundWordCount("GOAT", "BILLY", ""), 1);
