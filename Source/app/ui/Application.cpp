@@ -15,6 +15,7 @@
 #include "display/ui/DisplayMenus.h"
 #include "display/ui/MainViewWidget.h"
 #include "drills/ui/DrillMenus.h"
+#include "readability/ui/ReadabilityMenus.h"
 #include "session/MaterialCommands.h"
 #include "session/ui/ReadingSession.h"
 #include "session/ui/SessionMenus.h"
@@ -320,6 +321,7 @@ void Application::addModules()
     parts->modules.push_back(std::make_unique<SetMenus>());
     parts->modules.push_back(std::make_unique<UsersMenus>(
         [parts](PreferencesHooks& hooks) { addKeyMapHooks(hooks, parts->keys); }));
+    parts->modules.push_back(std::make_unique<ReadabilityMenus>());
     parts->modules.push_back(std::make_unique<AppMenus>(parts->window, parts->control));
 
     AppContext app;
@@ -327,6 +329,11 @@ void Application::addModules()
     app.material = &parts->window.material();
     app.rememberDocument = [](const std::string& path) { addRecentDocument(CurrentPrefs::instance(), path); };
     app.bus = &NotificationBus::instance();
+    app.loadedText = [parts] {
+        int32_t size = 0;
+        const char* bytes = parts->session->core().bufferAndSize(size);
+        return bytes && size > 0 ? std::string_view(bytes, static_cast<size_t>(size)) : std::string_view();
+    };
     for (auto& module : parts->modules)
         module->registerCommands(parts->tasks, app);
     MenuBuilder menus(parts->window.menuBar(), NotificationBus::instance());

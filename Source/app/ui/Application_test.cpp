@@ -7,6 +7,7 @@
 #include "display/CurrentOptions.h"
 #include "display/PresetFontInfo.h"
 #include "display/StandardOptions.h"
+#include "readability/WordLists.h"
 #include "session/MaterialCommands.h"
 #include "shell/Messages.h"
 #include "shell/Notifications.h"
@@ -25,6 +26,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -257,6 +259,28 @@ TEST(ApplicationMenus, PasteFollowsTheClipboard)
     EXPECT_EQ(f.app->window().material().caption(), "Clipboard: (3 Words)");
     clipboard->clear();
     EXPECT_FALSE(paste->isEnabled());
+}
+
+// Readability... counts the text in the reading window, as it was loaded.
+TEST(ApplicationMenus, ReadabilityCountsTheTextInTheReadingWindow)
+{
+    AppFixture f;
+    const std::string resources = f.site.external + "Quorlinth/Resources/";
+    ASSERT_EQ(fs::makeFolders(resources), fs::kNoErr);
+    ASSERT_EQ(fs::writeFileAtomic(resources + "wrds", encodeWordListFile({"the"}, {"the"})), fs::kNoErr);
+    ASSERT_TRUE(f.app->window().material().loadMaterialFromText("The bees make honey. Do they fly? Yes!"));
+    QAction* readability = f.entry("Readability...");
+    ASSERT_NE(readability, nullptr);
+    QString words, sentences;
+    ModalWatch panels([&](QWidget* panel) {
+        words = child<QLineEdit>(panel, "mWordCountText")->text();
+        sentences = child<QLineEdit>(panel, "mSentenceCountText")->text();
+    });
+    readability->trigger();
+    EXPECT_EQ(panels.titles(), std::vector<QString>{"Readability Statistics"});
+    EXPECT_EQ(words, "8");
+    EXPECT_EQ(sentences, "3");
+    EXPECT_TRUE(f.alerts().empty());
 }
 
 // While the site locks test stories out, no path opens one: Open..., the

@@ -1,7 +1,12 @@
 #include "readability/ui/FryGraphView.h"
+#include "readability/ui/ReadabilityMenus.h"
 #include "readability/ui/FryReadabilityGraphPanel.h"
 #include "readability/ui/ReadabilityStatisticsPanel.h"
 
+#include "base/Files.h"
+#include "base/TempFolder.h"
+#include "shell/NotificationBus.h"
+#include "shell/ObjUtils.h"
 #include "shell/Platform.h"
 #include "shell/QorAlert.h"
 #include "testing/ui/WidgetTestSupport.h"
@@ -9,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -129,6 +136,53 @@ TEST(FryGraphView, DrawsTheDotAtThePointUnscaledOrTheOutOfRangeMessage)
     EXPECT_GE(redPixels(image, QRect(0, centre - 16, FryGraphGeometry::kWidth, 32)), 200);
     EXPECT_EQ(redPixels(image, QRect(0, 0, FryGraphGeometry::kWidth, centre - 24)), 0);
     EXPECT_EQ(redPixels(image, QRect(0, centre + 24, FryGraphGeometry::kWidth, centre - 24)), 0);
+}
+
+// The File menu's entry counts the text in the reading window, with the
+// word lists installed in the resources.
+TEST(ReadabilityMenus, TheFileMenuEntryShowsTheStatisticsOfTheLoadedText)
+{
+    TempFolder tmp;
+    const AppFolders saved = ObjUtils::folders();
+    AppFolders folders = saved;
+    folders.internal = tmp.path() + "/";
+    ObjUtils::setFolders(folders);
+    std::string words;
+    ASSERT_EQ(fs::readFile(QOR_WORDS_FILE, words, 1 << 20), fs::kNoErr);
+    ASSERT_EQ(fs::writeFileAtomic(tmp / "wrds", words), fs::kNoErr);
+
+    QWidget window;
+    QMenuBar bar;
+    NotificationBus bus;
+    std::string loaded = "The cat sat. The dog ran! Did it?";
+    AppContext app;
+    app.window = &window;
+    app.bus = &bus;
+    app.loadedText = [&loaded] { return std::string_view(loaded); };
+    ReadabilityMenus module;
+    MenuBuilder menus(&bar, bus);
+    module.addMenuEntries(menus, app);
+    QAction* entry = nullptr;
+    for (QAction* a : menus.menu(MenuSection::FileSave)->actions())
+        if (a->text() == "Readability...")
+            entry = a;
+    ASSERT_NE(entry, nullptr);
+
+    QString words8;
+    ModalWatch panels([&](QWidget* panel) { words8 = child<QLineEdit>(panel, "mWordCountText")->text(); });
+    entry->trigger();
+    EXPECT_EQ(panels.titles(), std::vector<QString>{"Readability Statistics"});
+    EXPECT_EQ(words8, "8");
+
+    // No text: the message, and no panel.
+    RecordingAlerts alerts;
+    installPlatform({.alerts = &alerts});
+    loaded.clear();
+    entry->trigger();
+    installPlatform({});
+    EXPECT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(panels.titles().size(), 1u);
+    ObjUtils::setFolders(saved);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ struct AppContext {
     MaterialLoader* material = nullptr;
     // Adds a document to the reader's recent documents.
     std::function<void(const std::string& path)> rememberDocument;
+    // The bytes of the text in the reading window, as loaded (UTF-8 or Mac
+    // OS Roman; empty when there is none).
+    std::function<std::string_view()> loadedText;
     NotificationBus* bus = nullptr;
 };
 
