@@ -32,7 +32,8 @@ double syllablesForGrade(double grade, double sentences)
 }
 
 // The part of a polyline between two x values (the graph's sides).
-std::vector<std::vector<GraphPoint>> clipToColumns(const std::vector<GraphPoint>& line, double left, double right)
+std::vector<std::vector<GraphPoint>> clipToColumns(const std::vector<GraphPoint>& line, double left,
+                                                   double right)
 {
     std::vector<std::vector<GraphPoint>> pieces;
     std::vector<GraphPoint> piece;
@@ -63,7 +64,7 @@ std::vector<std::vector<GraphPoint>> clipToColumns(const std::vector<GraphPoint>
     return pieces;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<SentenceBand> fryGraphSentenceBands()
 {
@@ -90,7 +91,9 @@ FryGraphPicture fryGraphPicture()
         pic.lines.push_back({kind, std::move(points)});
     };
     auto label = [&pic](GraphLabel::Kind kind, GraphLabel::Align align, GraphPoint at, std::string text,
-                        bool vertical = false) { pic.labels.push_back({kind, align, at, std::move(text), vertical}); };
+                        bool vertical = false) {
+        pic.labels.push_back({kind, align, at, std::move(text), vertical});
+    };
 
     // The sentence bands, labelled where there is room for a label.
     double lastLabel = 1e9;
@@ -98,7 +101,7 @@ FryGraphPicture fryGraphPicture()
         line(GraphLine::Kind::Grid, {{left, double(it->y)}, {right, double(it->y)}});
         if (lastLabel - it->y >= 11 || it == bands.rend() - 1) {
             if (lastLabel - it->y < 11)
-                pic.labels.pop_back();  // the top band's label replaces the one below it
+                pic.labels.pop_back(); // the top band's label replaces the one below it
             label(GraphLabel::Kind::AxisValue, GraphLabel::Align::Right, {left - 4, it->y + 3.5}, it->label);
             lastLabel = it->y;
         }
@@ -109,13 +112,14 @@ FryGraphPicture fryGraphPicture()
         if (s % 4 == 0 || s == 182)
             line(GraphLine::Kind::Grid, {{x, top}, {x, bottom}});
         if ((s - 108) % 8 == 0)
-            label(GraphLabel::Kind::AxisValue, GraphLabel::Align::Centre, {x, bottom + 14}, std::to_string(s));
+            label(GraphLabel::Kind::AxisValue, GraphLabel::Align::Centre, {x, bottom + 14},
+                  std::to_string(s));
     }
     line(GraphLine::Kind::Frame, {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}});
 
     // The grade curves. A figure on a bound between two bands lies half way
     // between their lines; the ends are the graph's corner figures.
-    std::vector<std::pair<double, double>> sentenceRows;  // (figure, y), top to bottom
+    std::vector<std::pair<double, double>> sentenceRows; // (figure, y), top to bottom
     sentenceRows.emplace_back(G::kMaxSentences, top);
     for (size_t i = 1; i < bands.size(); ++i)
         sentenceRows.emplace_back(bands[i].upperBound, (bands[i - 1].y + bands[i].y) / 2.0);
@@ -130,11 +134,12 @@ FryGraphPicture fryGraphPicture()
             // The grade at the curve's upper end: above the top line or to
             // the right of the right-hand side.
             if (start.y <= top)
-                label(GraphLabel::Kind::Grade, GraphLabel::Align::Centre, {start.x, top - 4}, std::to_string(grade));
+                label(GraphLabel::Kind::Grade, GraphLabel::Align::Centre, {start.x, top - 4},
+                      std::to_string(grade));
             else if (start.x >= right - 0.5)
                 label(GraphLabel::Kind::Grade, GraphLabel::Align::Left, {right + 4, start.y + 4},
                       std::to_string(grade));
-            break;  // a grade curve crosses the graph once
+            break; // a grade curve crosses the graph once
         }
     }
 
@@ -160,4 +165,4 @@ FryPlot fryPlot(const FryPoint& p)
     return plot;
 }
 
-}  // namespace qor
+} // namespace qor

@@ -42,7 +42,7 @@ struct GraphPoint {
 struct GraphLine {
     enum class Kind { Frame, Grid, GradeCurve };
     Kind kind = Kind::Grid;
-    std::vector<GraphPoint> points;  // a polyline
+    std::vector<GraphPoint> points; // a polyline
 };
 
 struct GraphLabel {
@@ -50,9 +50,9 @@ struct GraphLabel {
     enum class Align { Left, Centre, Right };
     Kind kind = Kind::AxisValue;
     Align align = Align::Centre;
-    GraphPoint at;  // the text's anchor on its baseline
+    GraphPoint at; // the text's anchor on its baseline
     std::string text;
-    bool vertical = false;  // written upwards (the y axis title)
+    bool vertical = false; // written upwards (the y axis title)
 };
 
 struct FryGraphPicture {
@@ -69,8 +69,8 @@ FryGraphPicture fryGraphPicture();
 // one-decimal value the band holds).
 struct SentenceBand {
     int y = 0;
-    double lowerBound = 0;  // exclusive; the bottom band starts at 0
-    double upperBound = 0;  // inclusive; the top band has none (a large value)
+    double lowerBound = 0; // exclusive; the bottom band starts at 0
+    double upperBound = 0; // inclusive; the top band has none (a large value)
     std::string label;
 };
 std::vector<SentenceBand> fryGraphSentenceBands();
@@ -80,9 +80,9 @@ std::vector<SentenceBand> fryGraphSentenceBands();
 struct FryPlot {
     bool inRange = false;
     int dotLeft = 0;
-    int dotTop = 0;  // the dot covers [dotLeft, dotLeft + 8) x [dotTop, dotTop + 8)
-    std::string message;  // "Plot Point is out of Range" when not in range
+    int dotTop = 0;      // the dot covers [dotLeft, dotLeft + 8) x [dotTop, dotTop + 8)
+    std::string message; // "Plot Point is out of Range" when not in range
 };
 FryPlot fryPlot(const FryPoint& point);
 
-}  // namespace qor
+} // namespace qor

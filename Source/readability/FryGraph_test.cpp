@@ -17,11 +17,9 @@ TEST(FryGraph, ThePlotIsADotAtThePointOrTheOutOfRangeMessage)
         int left, top;
     };
     const Case cases[] = {
-        {150, 5, true, 237, 176},   // the dot's bottom-left corner is the point (237, 184)
-        {108, 2, true, 48, 293},
-        {182, 25, true, 381, 32},
-        {107.9, 5, false, 0, 0},
-        {150, 0, false, 0, 0},      // a text without marks
+        {150, 5, true, 237, 176}, // the dot's bottom-left corner is the point (237, 184)
+        {108, 2, true, 48, 293},  {182, 25, true, 381, 32},
+        {107.9, 5, false, 0, 0},  {150, 0, false, 0, 0}, // a text without marks
         {150, 25.5, false, 0, 0},
     };
     for (const Case& c : cases) {
@@ -78,7 +76,8 @@ TEST(FryGraph, ThePictureStaysInsideItsBoundsAndGradeCurvesInsideTheGraph)
         EXPECT_LE(l.at.y, G::kHeight) << l.text;
     }
     auto has = [&](const std::string& text) {
-        return std::any_of(pic.labels.begin(), pic.labels.end(), [&](const GraphLabel& l) { return l.text == text; });
+        return std::any_of(pic.labels.begin(), pic.labels.end(),
+                           [&](const GraphLabel& l) { return l.text == text; });
     };
     for (const char* value : {"108", "116", "148", "180", "25.0", "2.0", "1", "17"})
         EXPECT_TRUE(has(value)) << value;
@@ -114,5 +113,5 @@ TEST(FryGraph, ATextOnAGradeCurveHasThatFleschKincaidGrade)
     EXPECT_GT(ten, dotCentre);
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

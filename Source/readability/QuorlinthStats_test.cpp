@@ -57,12 +57,14 @@ protected:
 TEST_F(StatsTool, ReadsUtf8AndMacRomanTextsAlike)
 {
     const std::string utf8 = write("utf8.txt", "Caf\xC3\xA9 na\xC3\xAFve, the cat sat. Did it?");
-    const std::string bom = write("bom.txt", "\xEF\xBB\xBF" "Caf\xC3\xA9 na\xC3\xAFve, the cat sat. Did it?");
+    const std::string bom = write("bom.txt", "\xEF\xBB\xBF"
+                                             "Caf\xC3\xA9 na\xC3\xAFve, the cat sat. Did it?");
     const std::string roman = write("roman.txt", "Caf\x8E na\x95ve, the cat sat. Did it?");
     ToolRun r = runTool(tmp, QOR_STATS_TOOL, {"--json", utf8, bom, roman});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(values(r.out, "file"), (std::vector<std::string>{'"' + utf8 + '"', '"' + bom + '"', '"' + roman + '"'}));
+    EXPECT_EQ(values(r.out, "file"),
+              (std::vector<std::string>{'"' + utf8 + '"', '"' + bom + '"', '"' + roman + '"'}));
     for (const char* key : {"words", "characters", "syllables", "sentences", "fleschKincaidGrade"}) {
         std::vector<std::string> v = values(r.out, key);
         ASSERT_EQ(v.size(), 3u) << key;
@@ -90,9 +92,9 @@ TEST_F(StatsTool, AFileThatCannotBeReadIsNamedAndTheOthersAreStillReported)
     r = runTool(tmp, QOR_STATS_TOOL, {a, tmp / "missing.txt"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out.rfind(a + "\n", 0), 0u) << r.out;
-    for (const char* label : {"words", "Spache grade", "Dale-Chall grade", "Flesch reading ease", "Flesch-Kincaid grade",
-                              "Fry graph: point", "automated readability index", "Coleman-Liau index", "SMOG grade",
-                              "Gunning fog index"})
+    for (const char* label : {"words", "Spache grade", "Dale-Chall grade", "Flesch reading ease",
+                              "Flesch-Kincaid grade", "Fry graph: point", "automated readability index",
+                              "Coleman-Liau index", "SMOG grade", "Gunning fog index"})
         EXPECT_NE(r.out.find(label), std::string::npos) << label;
 }
 
@@ -116,5 +118,5 @@ TEST_F(StatsTool, WrongCommandLinesAndMissingWordListsStopWithStatus2)
     EXPECT_EQ(r.out, "");
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

@@ -14,13 +14,14 @@ double ratio(double a, double b)
     return a / b;
 }
 
-}  // namespace
+} // namespace
 
 double fleschReadingEase(const TextStats& s)
 {
     if (s.punctuationMarks <= 0 || s.words <= 0)
         return 0;
-    double ease = 206.835 - (1.015 * ratio(s.words, s.punctuationMarks) + ratio(s.syllables, s.words) * 0.846 * 100);
+    double ease =
+        206.835 - (1.015 * ratio(s.words, s.punctuationMarks) + ratio(s.syllables, s.words) * 0.846 * 100);
     return std::clamp(ease, 0.0, 100.0);
 }
 
@@ -73,8 +74,8 @@ DaleChallGrade daleChallGradeForCloze(double c)
         int16_t low, high;
     };
     static constexpr Band kBands[] = {
-        {57.5, 1, 1},  {53.5, 2, 2},  {49.5, 3, 3},   {44.5, 4, 4},    {39.5, 5, 6},
-        {33.5, 7, 8},  {27.5, 9, 10}, {21.5, 11, 12}, {15.5, 13, 15},
+        {57.5, 1, 1}, {53.5, 2, 2},  {49.5, 3, 3},   {44.5, 4, 4},   {39.5, 5, 6},
+        {33.5, 7, 8}, {27.5, 9, 10}, {21.5, 11, 12}, {15.5, 13, 15},
     };
     for (const Band& b : kBands)
         if (c >= b.from)
@@ -111,21 +112,22 @@ int16_t fryGraphX(double syllablesPer100Words)
         return 0;
     // Held within 16 bits before the conversion: digit-heavy text puts the
     // figure far off the graph.
-    x = std::clamp(x, double(std::numeric_limits<int16_t>::min()), double(std::numeric_limits<int16_t>::max()));
+    x = std::clamp(x, double(std::numeric_limits<int16_t>::min()),
+                   double(std::numeric_limits<int16_t>::max()));
     return static_cast<int16_t>(x);
 }
 
 std::span<const FrySentenceBand> frySentenceBands()
 {
     static constexpr FrySentenceBand kBands[] = {
-        {2.09, 301},  {2.259, 296}, {2.59, 292},  {2.759, 287}, {3.09, 283},   {3.159, 278}, {3.39, 274},
-        {3.49, 269},  {3.59, 265},  {3.69, 256},  {3.79, 247},  {3.89, 238},   {3.99, 233},  {4.09, 229},
-        {4.19, 224},  {4.29, 220},  {4.39, 211},  {4.49, 206},  {4.59, 202},   {4.659, 197}, {4.89, 193},
-        {4.99, 188},  {5.09, 184},  {5.19, 179},  {5.29, 175},  {5.49, 170},   {5.69, 166},  {5.759, 161},
-        {5.99, 157},  {6.19, 152},  {6.39, 148},  {6.59, 143},  {6.79, 139},   {6.99, 134},  {7.19, 130},
-        {7.49, 125},  {7.79, 121},  {8.09, 116},  {8.39, 112},  {8.79, 107},   {9.19, 103},  {9.559, 98},
-        {10.09, 94},  {10.559, 89}, {11.19, 85},  {11.89, 80},  {12.59, 76},   {13.49, 71},  {14.39, 67},
-        {15.59, 62},  {16.79, 58},  {18.359, 53}, {20.09, 49},  {22.59, 44},
+        {2.09, 301}, {2.259, 296}, {2.59, 292},  {2.759, 287}, {3.09, 283}, {3.159, 278}, {3.39, 274},
+        {3.49, 269}, {3.59, 265},  {3.69, 256},  {3.79, 247},  {3.89, 238}, {3.99, 233},  {4.09, 229},
+        {4.19, 224}, {4.29, 220},  {4.39, 211},  {4.49, 206},  {4.59, 202}, {4.659, 197}, {4.89, 193},
+        {4.99, 188}, {5.09, 184},  {5.19, 179},  {5.29, 175},  {5.49, 170}, {5.69, 166},  {5.759, 161},
+        {5.99, 157}, {6.19, 152},  {6.39, 148},  {6.59, 143},  {6.79, 139}, {6.99, 134},  {7.19, 130},
+        {7.49, 125}, {7.79, 121},  {8.09, 116},  {8.39, 112},  {8.79, 107}, {9.19, 103},  {9.559, 98},
+        {10.09, 94}, {10.559, 89}, {11.19, 85},  {11.89, 80},  {12.59, 76}, {13.49, 71},  {14.39, 67},
+        {15.59, 62}, {16.79, 58},  {18.359, 53}, {20.09, 49},  {22.59, 44},
     };
     return kBands;
 }
@@ -192,4 +194,4 @@ std::string oneDecimal(double value)
     return buf;
 }
 
-}  // namespace qor
+} // namespace qor

@@ -88,4 +88,4 @@ double gunningFogIndex(const TextStats& stats);
 // A figure as the panels show it: one decimal ("%.1f").
 std::string oneDecimal(double value);
 
-}  // namespace qor
+} // namespace qor

@@ -21,7 +21,7 @@ TextStats record(const Counts& c)
     s.spacheFamiliarWords = c.familiar;
     s.wordCharacters = c.wordCharacters;
     s.polysyllabicWords = c.poly;
-    s.length = 100;  // a text was given
+    s.length = 100; // a text was given
     return s;
 }
 
@@ -36,13 +36,23 @@ TEST(ReadabilityIndexes, FleschFiguresWithTheirGuardsAndClamps)
     };
     const Case cases[] = {
         {"ordinary", {.words = 100, .marks = 5, .syllables = 150}, 59.635, "Standard", 9.91},
-        {"ease above 100 is held, grade below 0 is 0", {.words = 10, .marks = 10, .syllables = 10}, 100, "Very Easy", 0},
-        {"ease below 0 is held, the grade has no top", {.words = 100, .marks = 1, .syllables = 200}, 0, "Very Difficult",
+        {"ease above 100 is held, grade below 0 is 0",
+         {.words = 10, .marks = 10, .syllables = 10},
+         100,
+         "Very Easy",
+         0},
+        {"ease below 0 is held, the grade has no top",
+         {.words = 100, .marks = 1, .syllables = 200},
+         0,
+         "Very Difficult",
          47.01},
         {"no mark", {.words = 100, .marks = 0, .syllables = 150}, 0, "Very Difficult", 0},
         {"no word", {.words = 0, .marks = 3, .syllables = 0}, 0, "Very Difficult", 0},
-        {"marks that are no sentences still count", {.words = 100, .marks = 5, .sentences = 0, .syllables = 150},
-         59.635, "Standard", 9.91},
+        {"marks that are no sentences still count",
+         {.words = 100, .marks = 5, .sentences = 0, .syllables = 150},
+         59.635,
+         "Standard",
+         9.91},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,7 +72,7 @@ TEST(ReadabilityIndexes, DifficultyWordsByReadingEase)
         const char* text;
     };
     const Case cases[] = {
-        {0, "Very Difficult"},   {28.99, "Very Difficult"}, {29, "Difficult"}, {48.99, "Difficult"},
+        {0, "Very Difficult"},    {28.99, "Very Difficult"}, {29, "Difficult"},   {48.99, "Difficult"},
         {49, "Fairly Difficult"}, {59, "Standard"},          {69, "Fairly Easy"}, {79, "Easy"},
         {88.99, "Easy"},          {89, "Very Easy"},         {100, "Very Easy"},
     };
@@ -96,9 +106,10 @@ TEST(ReadabilityIndexes, DaleChallGradesByClozeScore)
         const char* shown;
     };
     const Case cases[] = {
-        {70, {1, 1}, "1"},       {57.5, {1, 1}, "1"},       {57.49, {2, 2}, "2"},      {53.5, {2, 2}, "2"},
-        {49.5, {3, 3}, "3"},     {44.5, {4, 4}, "4"},       {44.49, {5, 6}, "5-6"},    {39.5, {5, 6}, "5-6"},
-        {33.5, {7, 8}, "7-8"},   {27.5, {9, 10}, "9-10"},   {21.5, {11, 12}, "11-12"}, {15.5, {13, 15}, "13-15"},
+        {70, {1, 1}, "1"},       {57.5, {1, 1}, "1"},       {57.49, {2, 2}, "2"},
+        {53.5, {2, 2}, "2"},     {49.5, {3, 3}, "3"},       {44.5, {4, 4}, "4"},
+        {44.49, {5, 6}, "5-6"},  {39.5, {5, 6}, "5-6"},     {33.5, {7, 8}, "7-8"},
+        {27.5, {9, 10}, "9-10"}, {21.5, {11, 12}, "11-12"}, {15.5, {13, 15}, "13-15"},
         {15.4, {16, 16}, "16+"}, {-40, {16, 16}, "16+"},
     };
     for (const Case& c : cases) {
@@ -118,11 +129,11 @@ TEST(ReadabilityIndexes, DaleChallGradeStoresTheClozeScoreOnlyWhenItCanBeCompute
     auto lists = std::make_shared<WordLists>();
     lists->daleChall = {"A", "CAT", "SAT"};
     TextStats s;
-    s.analyze("A cat sat. A dog ran.", lists);  // 6 words, 2 sentences, 2 unfamiliar
+    s.analyze("A cat sat. A dog ran.", lists); // 6 words, 2 sentences, 2 unfamiliar
     EXPECT_EQ(daleChallGrade(s), daleChallGradeForCloze(64 - 0.95 * (200.0 / 6) - 0.69 * 3));
     EXPECT_NEAR(s.clozeScore, 64 - 0.95 * (200.0 / 6) - 0.69 * 3, 1e-9);
 
-    s.analyze("A cat sat: a dog ran", lists);  // marks but no sentence
+    s.analyze("A cat sat: a dog ran", lists); // marks but no sentence
     s.clozeScore = 99;
     EXPECT_EQ(daleChallGrade(s), (DaleChallGrade{0, 0}));
     EXPECT_EQ(s.clozeScore, 99);
@@ -146,9 +157,15 @@ TEST(ReadabilityIndexes, FryGraphPointAndBands)
         int16_t x;
     };
     const XCase xs[] = {
-        {108, 48}, {182, 381}, {150, 237}, {107.9, 47}, {100, 12}, {90, -33},
+        {108, 48},
+        {182, 381},
+        {150, 237},
+        {107.9, 47},
+        {100, 12},
+        {90, -33},
         // Held within 16 bits: a text of long numbers goes far off the graph.
-        {25600, 32767}, {-1e7, -32768},
+        {25600, 32767},
+        {-1e7, -32768},
     };
     for (const XCase& c : xs)
         EXPECT_EQ(fryGraphX(c.syllables), c.x) << c.syllables;
@@ -158,8 +175,8 @@ TEST(ReadabilityIndexes, FryGraphPointAndBands)
         int16_t y;
     };
     const YCase ys[] = {
-        {0, 301},    {2.09, 301},  {2.0901, 296}, {3.59, 265}, {3.6, 256}, {4.29, 220}, {4.3, 211},
-        {5.0, 184},  {9.559, 98},  {9.56, 94},    {22.59, 44}, {22.6, 40}, {100, 40},
+        {0, 301},   {2.09, 301}, {2.0901, 296}, {3.59, 265}, {3.6, 256}, {4.29, 220}, {4.3, 211},
+        {5.0, 184}, {9.559, 98}, {9.56, 94},    {22.59, 44}, {22.6, 40}, {100, 40},
     };
     for (const YCase& c : ys)
         EXPECT_EQ(fryGraphY(c.sentences), c.y) << c.sentences;
@@ -181,7 +198,7 @@ TEST(ReadabilityIndexes, FryPointOfDigitHeavyTextIsHeldNotUndefined)
 {
     auto lists = std::make_shared<WordLists>();
     TextStats s;
-    s.analyze(std::string(250, '7') + ".", lists);  // one word of 250 syllables
+    s.analyze(std::string(250, '7') + ".", lists); // one word of 250 syllables
     FryPoint p = fryGraphPoint(s);
     EXPECT_DOUBLE_EQ(p.syllablesPer100Words, 25000);
     EXPECT_EQ(p.x, 32767);
@@ -195,8 +212,8 @@ TEST(ReadabilityIndexes, FryRange)
         bool inRange;
     };
     const Case cases[] = {
-        {108, 2, true},     {182, 25, true},     {150, 5, true},    {107.9, 5, false},
-        {182.1, 5, false},  {150, 1.99, false},  {150, 25.01, false}, {0, 0, false},
+        {108, 2, true},    {182, 25, true},    {150, 5, true},      {107.9, 5, false},
+        {182.1, 5, false}, {150, 1.99, false}, {150, 25.01, false}, {0, 0, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fryPointInRange(c.syllables, c.sentences), c.inRange) << c.syllables << " " << c.sentences;
@@ -209,7 +226,7 @@ TEST(ReadabilityIndexes, AutomatedReadabilityIndex)
         double index;
     };
     const Case cases[] = {
-        {{.words = 100, .sentences = 5, .wordCharacters = 450}, 4.71 * 4.5 + 0.5 * 20 - 21.43},  // 9.765
+        {{.words = 100, .sentences = 5, .wordCharacters = 450}, 4.71 * 4.5 + 0.5 * 20 - 21.43}, // 9.765
         {{.words = 30, .sentences = 3, .wordCharacters = 120}, 2.41},
         {{.words = 30, .sentences = 0, .wordCharacters = 120}, 0},
         {{.words = 0, .sentences = 2}, 0},
@@ -225,8 +242,8 @@ TEST(ReadabilityIndexes, ColemanLiauIndex)
         double index;
     };
     const Case cases[] = {
-        {{.words = 100, .sentences = 5, .wordCharacters = 450}, 9.18},  // 26.46 - 1.48 - 15.8
-        {{.words = 30, .sentences = 3, .wordCharacters = 120}, 4.76},   // 23.52 - 2.96 - 15.8
+        {{.words = 100, .sentences = 5, .wordCharacters = 450}, 9.18}, // 26.46 - 1.48 - 15.8
+        {{.words = 30, .sentences = 3, .wordCharacters = 120}, 4.76},  // 23.52 - 2.96 - 15.8
         {{.words = 30, .sentences = 0, .wordCharacters = 120}, 0},
         {{.words = 0, .sentences = 2}, 0},
     };
@@ -241,8 +258,8 @@ TEST(ReadabilityIndexes, SmogGrade)
         double grade;
     };
     const Case cases[] = {
-        {{.words = 100, .sentences = 5, .poly = 10}, 1.043 * std::sqrt(60.0) + 3.1291},  // 11.208
-        {{.words = 30, .sentences = 3, .poly = 3}, 1.043 * std::sqrt(30.0) + 3.1291},    // 8.842
+        {{.words = 100, .sentences = 5, .poly = 10}, 1.043 * std::sqrt(60.0) + 3.1291}, // 11.208
+        {{.words = 30, .sentences = 3, .poly = 3}, 1.043 * std::sqrt(30.0) + 3.1291},   // 8.842
         {{.words = 30, .sentences = 3, .poly = 0}, 3.1291},
         {{.words = 30, .sentences = 0, .poly = 3}, 0},
     };
@@ -257,8 +274,8 @@ TEST(ReadabilityIndexes, GunningFogIndex)
         double index;
     };
     const Case cases[] = {
-        {{.words = 100, .sentences = 5, .poly = 10}, 12.0},  // 0.4 x (20 + 10)
-        {{.words = 30, .sentences = 3, .poly = 3}, 8.0},     // 0.4 x (10 + 10)
+        {{.words = 100, .sentences = 5, .poly = 10}, 12.0}, // 0.4 x (20 + 10)
+        {{.words = 30, .sentences = 3, .poly = 3}, 8.0},    // 0.4 x (10 + 10)
         {{.words = 30, .sentences = 0, .poly = 3}, 0},
         {{.words = 0, .sentences = 3}, 0},
     };
@@ -266,5 +283,5 @@ TEST(ReadabilityIndexes, GunningFogIndex)
         EXPECT_NEAR(gunningFogIndex(record(c.counts)), c.index, 1e-9) << c.counts.words;
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

@@ -56,11 +56,21 @@ std::string jsonString(std::string_view bytes)
     std::string out = "\"";
     for (unsigned char c : utf8) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char buf[8];
@@ -74,7 +84,7 @@ std::string jsonString(std::string_view bytes)
     return out + "\"";
 }
 
-}  // namespace
+} // namespace
 
 std::string figuresTable(std::string_view name, const ReadabilityFigures& f)
 {
@@ -102,8 +112,8 @@ std::string figuresTable(std::string_view name, const ReadabilityFigures& f)
     row("characters per word", oneDecimal(f.averageCharactersPerWord));
     row("words per sentence", oneDecimal(f.averageWordsPerSentence));
     row("Spache grade", oneDecimal(f.spacheGrade));
-    row("Dale-Chall grade",
-        daleChallGradeText(f.daleChallGrade) + (f.clozeScore ? " (cloze score " + oneDecimal(*f.clozeScore) + ")" : ""));
+    row("Dale-Chall grade", daleChallGradeText(f.daleChallGrade) +
+                                (f.clozeScore ? " (cloze score " + oneDecimal(*f.clozeScore) + ")" : ""));
     row("Flesch reading ease", oneDecimal(f.fleschReadingEase) + " (" + f.fleschDifficulty + ")");
     row("Flesch-Kincaid grade", oneDecimal(f.fleschKincaidGrade));
     row("Fry graph: syllables per 100 words", oneDecimal(f.fry.syllablesPer100Words));
@@ -162,4 +172,4 @@ std::string figuresJson(std::string_view name, const ReadabilityFigures& f)
     return out + "}";
 }
 
-}  // namespace qor
+} // namespace qor

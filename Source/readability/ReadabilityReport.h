@@ -26,7 +26,7 @@ struct ReadabilityFigures {
     double averageWordsPerSentence = 0;
     double spacheGrade = 0;
     DaleChallGrade daleChallGrade;
-    std::optional<double> clozeScore;  // none without words or sentences
+    std::optional<double> clozeScore; // none without words or sentences
     double fleschReadingEase = 0;
     std::string fleschDifficulty;
     double fleschKincaidGrade = 0;
@@ -47,4 +47,4 @@ std::string figuresTable(std::string_view name, const ReadabilityFigures& f);
 // is given as UTF-8 (bytes that are not are shown as Mac OS Roman).
 std::string figuresJson(std::string_view name, const ReadabilityFigures& f);
 
-}  // namespace qor
+} // namespace qor

@@ -47,7 +47,8 @@ bool ReadabilityStatistics::initialize(std::string_view text, TextEncoding encod
                                        std::shared_ptr<const WordLists> lists)
 {
     if (text.empty()) {
-        QorAlert::message(MessageTables::localizedString("NoText", table::kError), kAlertOK, kSeverityInformational);
+        QorAlert::message(MessageTables::localizedString("NoText", table::kError), kAlertOK,
+                          kSeverityInformational);
         return false;
     }
     if (!lists) {
@@ -64,4 +65,4 @@ bool ReadabilityStatistics::initialize(std::string_view text, TextEncoding encod
     return true;
 }
 
-}  // namespace qor
+} // namespace qor

@@ -52,4 +52,4 @@ private:
     ReadabilityFields m_fields;
 };
 
-}  // namespace qor
+} // namespace qor

@@ -36,9 +36,13 @@ TEST(StatisticsBytes, UTF8BecomesMacRomanInPlaceAndWhatItLacksStaysInsideTheWord
     };
     const Case cases[] = {
         {"accents", "caf\xC3\xA9 na\xC3\xAFve", TextEncoding::Utf8, "caf\x8E na\x95ve"},
-        {"curly quotes and a dash", "\xE2\x80\x9Cq\xE2\x80\x9D \xE2\x80\x94", TextEncoding::Utf8, "\xD2q\xD3 \xD1"},
+        {"curly quotes and a dash", "\xE2\x80\x9Cq\xE2\x80\x9D \xE2\x80\x94", TextEncoding::Utf8,
+         "\xD2q\xD3 \xD1"},
         {"Cyrillic", "\xD0\x96\xD0\xB0 x", TextEncoding::Utf8, "__ x"},
-        {"a character beyond the basic plane", "a\xF0\x9F\x98\x80" "b.", TextEncoding::Utf8, "a_b."},
+        {"a character beyond the basic plane",
+         "a\xF0\x9F\x98\x80"
+         "b.",
+         TextEncoding::Utf8, "a_b."},
         {"Mac OS Roman stays as it is", "caf\x8E \xD0\x96", TextEncoding::MacRoman, "caf\x8E \xD0\x96"},
         {"plain ASCII", "The cat.", TextEncoding::Utf8, "The cat."},
     };
@@ -58,10 +62,10 @@ TEST_F(StatisticsTest, FillsEveryFieldOfThePanels)
     EXPECT_EQ(f.wordCount, "8");
     EXPECT_EQ(f.characterCount, "26");
     EXPECT_EQ(f.sentenceCount, "3");
-    EXPECT_EQ(f.aveCharactersPerWord, "2.9");  // 23 / 8
+    EXPECT_EQ(f.aveCharactersPerWord, "2.9"); // 23 / 8
     EXPECT_EQ(f.aveWordsPerSentence, "2.7");
-    EXPECT_EQ(f.spacheGradeLevel, "0.9");      // 2 x 0.121 + 0 + 0.659
-    EXPECT_EQ(f.daleChallGradeLevel, "1");     // cloze 64 - 0.69 x 8/3
+    EXPECT_EQ(f.spacheGradeLevel, "0.9");  // 2 x 0.121 + 0 + 0.659
+    EXPECT_EQ(f.daleChallGradeLevel, "1"); // cloze 64 - 0.69 x 8/3
     EXPECT_EQ(f.fleschReadingEase, "100.0");
     EXPECT_EQ(f.fleschDifficulty, "Very Easy");
     EXPECT_EQ(f.fleschKincaidGradeLevel, "0.0");
@@ -75,8 +79,8 @@ TEST_F(StatisticsTest, ATextWithCharactersMacRomanLacksIsStillCounted)
     // Cyrillic and an emoji: the conversion must neither fail into empty
     // statistics nor add sentences.
     ReadabilityStatistics model;
-    ASSERT_TRUE(model.initialize("\xD0\x96\xD1\x83\xD0\xBA sat. The cat \xF0\x9F\x98\x80 ran.", TextEncoding::Utf8,
-                                 lists));
+    ASSERT_TRUE(model.initialize("\xD0\x96\xD1\x83\xD0\xBA sat. The cat \xF0\x9F\x98\x80 ran.",
+                                 TextEncoding::Utf8, lists));
     EXPECT_EQ(model.figures().words, 6);
     EXPECT_EQ(model.figures().sentences, 2);
     EXPECT_EQ(model.figures().characters, 18);
@@ -108,5 +112,5 @@ TEST_F(StatisticsTest, NoTextOrNoWordListsShowAMessageAndNoStatistics)
     }
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

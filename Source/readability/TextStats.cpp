@@ -1,8 +1,8 @@
 #include "readability/TextStats.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <limits>
 
 namespace qor {
@@ -36,8 +36,18 @@ bool isAsciiLetter(char c)
 bool isVowel(char c)
 {
     switch (c) {
-    case 'A': case 'E': case 'I': case 'O': case 'U': case 'Y':
-    case 'a': case 'e': case 'i': case 'o': case 'u': case 'y':
+    case 'A':
+    case 'E':
+    case 'I':
+    case 'O':
+    case 'U':
+    case 'Y':
+    case 'a':
+    case 'e':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'y':
         return true;
     default:
         return false;
@@ -54,8 +64,7 @@ std::string_view entryOf(std::string_view word)
     return word.substr(0, std::min(word.size(), kEntryBytes));
 }
 
-template <size_t N>
-bool isOneOf(std::string_view s, const std::array<std::string_view, N>& set)
+template <size_t N> bool isOneOf(std::string_view s, const std::array<std::string_view, N>& set)
 {
     return std::find(set.begin(), set.end(), s) != set.end();
 }
@@ -68,7 +77,7 @@ bool isFamiliarPossessive(std::string_view w, const WordList& list)
     return n >= 3 && (w[n - 1] == '\'' || w[n - 2] == '\'') && list.contains(w.substr(0, n - 2));
 }
 
-}  // namespace
+} // namespace
 
 // --- KeyIndex and EntryList -------------------------------------------------------
 
@@ -214,7 +223,7 @@ bool TextStats::isWordSeparator(std::string_view text, size_t pos)
         return true;
     case kDigitJoint:
         return !(pos > 0 && isDigit(text[pos - 1]) && pos + 1 < text.size() && isDigit(text[pos + 1]));
-    default:  // the apostrophe
+    default: // the apostrophe
         return !(pos > 0 && isAsciiLetter(text[pos - 1]));
     }
 }
@@ -242,9 +251,9 @@ int TextStats::abbreviationPeriods(std::string_view text, size_t pos)
     if (pos >= text.size() || text[pos] != '.')
         return 0;
     if (pos + 1 < text.size() && isDigit(text[pos + 1]))
-        return 1;  // a decimal point
+        return 1; // a decimal point
     if (pos >= 1 && text[pos - 1] == '.')
-        return 1;  // a period after the first of a row
+        return 1; // a period after the first of a row
     auto before = [&](size_t k) { return pos >= k ? text.substr(pos - k, k) : std::string_view(); };
     static constexpr std::array<std::string_view, 5> kTitles{"Dr", "Mr", "Jr", "Sr", "St"};
     static constexpr std::array<std::string_view, 7> kDotted{"O.K", "A.M", "P.M", "U.S", "D.C", "i.e", "e.g"};
@@ -263,7 +272,8 @@ int TextStats::abbreviationPeriods(std::string_view text, size_t pos)
     return 0;
 }
 
-int TextStats::compoundWordCount(std::string_view word, std::string_view previous, std::string_view beforePrevious)
+int TextStats::compoundWordCount(std::string_view word, std::string_view previous,
+                                 std::string_view beforePrevious)
 {
     if (beforePrevious == "WASHINGTON" && previous == "D" && word == "C")
         return 3;
@@ -274,11 +284,21 @@ int TextStats::compoundWordCount(std::string_view word, std::string_view previou
         int value;
     };
     static constexpr Pair kPairs[] = {
-        {"ABRAHAM", "LINCOLN", 2}, {"ABRAHAM", "LINCOLN'S", 2}, {"GEORGE", "WASHINGTON", 2},
-        {"GEORGE", "WASHINGTON'S", 2}, {"U", "S", 2},
-        {"BILLY", "GOAT", 1}, {"BULLETIN", "BOARD", 1}, {"CASH", "REGISTER", 1}, {"CHOP", "SUEY", 1},
-        {"FIRE", "EXTINGUISHER", 1}, {"LIFE", "PRESERVER", 1}, {"ROLLER", "SKATE", 1}, {"UNITED", "STATES", 1},
-        {"UPSIDE", "DOWN", 1}, {"WHOOPING", "COUGH", 1},
+        {"ABRAHAM", "LINCOLN", 2},
+        {"ABRAHAM", "LINCOLN'S", 2},
+        {"GEORGE", "WASHINGTON", 2},
+        {"GEORGE", "WASHINGTON'S", 2},
+        {"U", "S", 2},
+        {"BILLY", "GOAT", 1},
+        {"BULLETIN", "BOARD", 1},
+        {"CASH", "REGISTER", 1},
+        {"CHOP", "SUEY", 1},
+        {"FIRE", "EXTINGUISHER", 1},
+        {"LIFE", "PRESERVER", 1},
+        {"ROLLER", "SKATE", 1},
+        {"UNITED", "STATES", 1},
+        {"UPSIDE", "DOWN", 1},
+        {"WHOOPING", "COUGH", 1},
     };
     for (const Pair& p : kPairs)
         if (previous == p.first && word == p.second)
@@ -348,7 +368,8 @@ bool TextStats::isHyphenatedFamiliar(std::string_view word, List list) const
     size_t start = 0;
     for (;;) {
         size_t dash = word.find('-', start);
-        std::string_view part = word.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start);
+        std::string_view part =
+            word.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start);
         if (part.empty() || !(list == List::Spache ? isSpacheWord(part) : isDaleChallWord(part)))
             return false;
         if (dash == std::string_view::npos)
@@ -381,7 +402,7 @@ void TextStats::collectMarkedWords(std::string_view text)
     size_t pos = 0;
     while ((pos = text.find('@', pos)) != std::string_view::npos) {
         if (pos > 0 && !isWordSeparator(text, pos - 1)) {
-            ++pos;  // inside a word
+            ++pos; // inside a word
             continue;
         }
         size_t end = pos + 1;
@@ -445,16 +466,17 @@ void TextStats::countWord(std::string_view bytes)
 
     const Marked marked = checkMarkedWord(w);
     if (words % 100 == 0)
-        ++m_block;  // each block of 100 words starts its marked counts afresh
+        ++m_block; // each block of 100 words starts its marked counts afresh
 
     const WordKey key = WordKey::of(w);
-    if (marked.found || isSpacheWord(w, key) || isHyphenatedFamiliar(w, List::Spache) || m_spacheUnfamiliar.find(key))
+    if (marked.found || isSpacheWord(w, key) || isHyphenatedFamiliar(w, List::Spache) ||
+        m_spacheUnfamiliar.find(key))
         ++spacheFamiliarWords;
     else
         m_spacheUnfamiliar.append(w, key, 1);
 
-    const bool daleChallFamiliar =
-        isDaleChallWord(w, key) || isHyphenatedFamiliar(w, List::DaleChall) || (marked.found && !marked.first);
+    const bool daleChallFamiliar = isDaleChallWord(w, key) || isHyphenatedFamiliar(w, List::DaleChall) ||
+                                   (marked.found && !marked.first);
     if (!daleChallFamiliar) {
         if (CountedEntry* e = m_daleChallUnfamiliar.find(key))
             ++e->count;
@@ -583,4 +605,4 @@ int32_t TextStats::daleChallUnfamiliarWords() const
     return m_daleChallUnfamiliarWords;
 }
 
-}  // namespace qor
+} // namespace qor

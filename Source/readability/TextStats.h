@@ -48,12 +48,12 @@ private:
         WordKey key;
         int32_t slot = kEmpty;
     };
-    size_t cellOf(const WordKey& key) const;  // where the key is, or the empty cell ending its run
+    size_t cellOf(const WordKey& key) const; // where the key is, or the empty cell ending its run
     void rebuild(size_t cells);
 
     std::vector<Cell> m_cells;
     size_t m_live = 0;
-    size_t m_used = 0;  // live and removed cells
+    size_t m_used = 0; // live and removed cells
 };
 
 // Entries of at most kEntryBytes bytes in the order of their first
@@ -88,16 +88,16 @@ public:
 
     // --- the counts (filled by analyze) ----------------------------------
     int32_t words = 0;
-    int32_t characters = 0;         // bytes other than NUL, LF, CR, space and "@"
-    int32_t wordCharacters = 0;     // bytes inside words, "@" excluded
-    int32_t punctuationMarks = 0;   // . ! ? : ; less abbreviation periods
-    int32_t sentences = 0;          // . ! ? less abbreviation periods
+    int32_t characters = 0;       // bytes other than NUL, LF, CR, space and "@"
+    int32_t wordCharacters = 0;   // bytes inside words, "@" excluded
+    int32_t punctuationMarks = 0; // . ! ? : ; less abbreviation periods
+    int32_t sentences = 0;        // . ! ? less abbreviation periods
     int32_t syllables = 0;
-    int32_t polysyllabicWords = 0;  // more than 2 syllables
-    int32_t monosyllabicWords = 0;  // exactly 1 syllable
+    int32_t polysyllabicWords = 0; // more than 2 syllables
+    int32_t monosyllabicWords = 0; // exactly 1 syllable
     int32_t spacheFamiliarWords = 0;
-    int32_t length = 0;             // bytes of the text
-    double clozeScore = 0;          // set by daleChallGrade
+    int32_t length = 0;    // bytes of the text
+    double clozeScore = 0; // set by daleChallGrade
 
     // Counts a text. The word lists are kept with the record. False, with
     // every count 0, when there are no lists (the caller reports
@@ -115,7 +115,7 @@ public:
     // The lists the counting pass made.
     std::vector<std::string> spacheUnfamiliar() const;
     std::vector<CountedEntry> daleChallUnfamiliar() const;
-    std::vector<CountedEntry> markedWords() const;  // counts of the last block of 100 words
+    std::vector<CountedEntry> markedWords() const; // counts of the last block of 100 words
     // The sum of the Dale-Chall unfamiliar counts.
     int32_t daleChallUnfamiliarWords() const;
 
@@ -134,7 +134,8 @@ public:
     static int abbreviationPeriods(std::string_view text, size_t pos);
     // 3 for WASHINGTON D C, 2 for the names of two words and for STARS &
     // STRIPES, 1 for the compound nouns of two words, else 0.
-    static int compoundWordCount(std::string_view word, std::string_view previous, std::string_view beforePrevious);
+    static int compoundWordCount(std::string_view word, std::string_view previous,
+                                 std::string_view beforePrevious);
 
     // Familiar words, the specials included (possessives, numbers, units).
     bool isSpacheWord(std::string_view word) const;
@@ -147,7 +148,7 @@ private:
     struct MarkedWord {
         std::string word;
         int32_t count = 0;
-        int32_t block = -1;  // the block of 100 words the count belongs to
+        int32_t block = -1; // the block of 100 words the count belongs to
     };
     struct Marked {
         bool found = false;
@@ -166,7 +167,7 @@ private:
     bool isDaleChallWord(std::string_view word, const WordKey& key) const;
 
     std::shared_ptr<const WordLists> m_lists;
-    std::vector<MarkedWord> m_marked;  // in order of first marking
+    std::vector<MarkedWord> m_marked; // in order of first marking
     KeyIndex m_markedIndex;
     int32_t m_block = 0;
     EntryList m_spacheUnfamiliar;
@@ -177,4 +178,4 @@ private:
     std::string m_word, m_previous, m_beforePrevious;
 };
 
-}  // namespace qor
+} // namespace qor

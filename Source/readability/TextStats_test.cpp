@@ -74,19 +74,19 @@ TEST(TextStats, CutsWordsAtTheSeparators)
         int words, wordCharacters;
     };
     const Case cases[] = {
-        {"1,000 people", 2, 11},     // a comma between digits stays in the word
-        {"pi is 3.14", 3, 8},        // so does a point
-        {"at 10:30", 2, 7},          // and a colon
-        {"end,start a.b:c", 5, 11},  // not between letters
-        {"5'6", 2, 2},               // an apostrophe after a digit separates
-        {"don't", 1, 5},             // after a letter it belongs to the word
+        {"1,000 people", 2, 11},    // a comma between digits stays in the word
+        {"pi is 3.14", 3, 8},       // so does a point
+        {"at 10:30", 2, 7},         // and a colon
+        {"end,start a.b:c", 5, 11}, // not between letters
+        {"5'6", 2, 2},              // an apostrophe after a digit separates
+        {"don't", 1, 5},            // after a letter it belongs to the word
         {"the boys' dog", 3, 11},
-        {"'tis", 1, 3},              // a leading apostrophe is not part of the word
-        {"one\ttwo", 1, 7},          // TAB joins words
-        {"caf\x8E au lait", 3, 10},  // bytes from 128 up belong to words
+        {"'tis", 1, 3},             // a leading apostrophe is not part of the word
+        {"one\ttwo", 1, 7},         // TAB joins words
+        {"caf\x8E au lait", 3, 10}, // bytes from 128 up belong to words
         {"(a) \"b\" `c` d; e? f!", 6, 6},
         {std::string("a\0b\nc\rd e", 9), 5, 5},
-        {"@Smith", 1, 5},            // "@" is no word character
+        {"@Smith", 1, 5}, // "@" is no word character
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -94,8 +94,8 @@ TEST(TextStats, CutsWordsAtTheSeparators)
         EXPECT_EQ(s.words, c.words);
         EXPECT_EQ(s.wordCharacters, c.wordCharacters);
     }
-    EXPECT_TRUE(TextStats::isWordSeparator("1.", 1));  // past the end counts as NUL
-    EXPECT_TRUE(TextStats::isWordSeparator(".5", 0));  // nothing before the start
+    EXPECT_TRUE(TextStats::isWordSeparator("1.", 1)); // past the end counts as NUL
+    EXPECT_TRUE(TextStats::isWordSeparator(".5", 0)); // nothing before the start
     EXPECT_TRUE(TextStats::isWordSeparator("x", 5));
 }
 
@@ -106,10 +106,10 @@ TEST(TextStats, CountsSyllablesByVowelGroupsDigitsAndEndings)
         int syllables;
     };
     const Case cases[] = {
-        {"TIME", 1},  {"TIMES", 1},     {"WANTED", 1}, {"TABLE", 2}, {"SALE", 2},  {"BEAUTIFUL", 3},
-        {"FREE", 0},  {"EYES", 0},      {"1999", 4},   {"$3.50", 3}, {"THE", 1},   {"EYE", 1},
-        {"A", 1},     {"RHYTHM", 1},    {"AREA", 2},   {"LITTLE", 2}, {"MAKES", 1}, {"@SMITH", 1},
-        {"QUEUE", 0}, {"STRENGTH", 1},
+        {"TIME", 1},      {"TIMES", 1}, {"WANTED", 1}, {"TABLE", 2},  {"SALE", 2},
+        {"BEAUTIFUL", 3}, {"FREE", 0},  {"EYES", 0},   {"1999", 4},   {"$3.50", 3},
+        {"THE", 1},       {"EYE", 1},   {"A", 1},      {"RHYTHM", 1}, {"AREA", 2},
+        {"LITTLE", 2},    {"MAKES", 1}, {"@SMITH", 1}, {"QUEUE", 0},  {"STRENGTH", 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextStats::countSyllables(c.word), c.syllables) << c.word;
@@ -124,14 +124,14 @@ TEST(TextStats, AbbreviationPeriodsEndNoSentence)
     const Case cases[] = {
         {"Dr. Who. Mr. X. Jr. Sr. St. Y.", 3},
         {"Mrs. Jones.", 1},
-        {"At 9 a.m. we met.", 3},  // compared as written: only A.M is an abbreviation
+        {"At 9 a.m. we met.", 3}, // compared as written: only A.M is an abbreviation
         {"At 9 A.M. we met.", 1},
         {"See i.e. this. And e.g. that.", 2},
         {"Born Sept. 5 in the U.S.A. today.", 1},
         {"Jan. Feb. Aug. Oct. Nov. Dec.", 0},
         {"Mar. Apr. Jun. Sep. Ms. No. vs. etc.", 8},
         {"Wait... what?", 2},
-        {"O.K.", 0},               // the look-back stops at the text's start
+        {"O.K.", 0}, // the look-back stops at the text's start
         {".5 and 2.5 cups.", 1},
         {"He came from the U.S. Then left.", 1},
         // A period shared by two abbreviations is taken back once.
@@ -152,24 +152,49 @@ TEST(TextStats, FamiliarWordsWithTheirSpecials)
         bool spache, daleChall;
     };
     const Case cases[] = {
-        {"CAT", true, true},       {"COW", false, false},
-        {"CAT'S", true, true},     {"DOGS'", true, true},      {"CAT'", false, false},
-        {"DON'T", true, false},    // a list word of its own, not a possessive
-        {"1999", true, true},      {"12,345", true, true},     {"123,456", true, false}, {"123456", true, false},
-        {"$3.50", true, true},     {"$12.5", true, true},      {"$123", true, true},     {"$1234", true, false},
-        {"1ST", true, true},       {"22ND", true, true},       {"3RD", true, false},     {"4TH", true, false},
+        {"CAT", true, true},
+        {"COW", false, false},
+        {"CAT'S", true, true},
+        {"DOGS'", true, true},
+        {"CAT'", false, false},
+        {"DON'T", true, false}, // a list word of its own, not a possessive
+        {"1999", true, true},
+        {"12,345", true, true},
+        {"123,456", true, false},
+        {"123456", true, false},
+        {"$3.50", true, true},
+        {"$12.5", true, true},
+        {"$123", true, true},
+        {"$1234", true, false},
+        {"1ST", true, true},
+        {"22ND", true, true},
+        {"3RD", true, false},
+        {"4TH", true, false},
         {"101ST", true, false},
-        {"+", false, true},        {"-", false, true},         {"/", false, true},       {"=", false, true},
-        {"X", false, true},        {"Y", false, false},
-        {"YD", false, true},       {"FT", false, true},        {"IN", false, true},      {"GAL", false, true},
+        {"+", false, true},
+        {"-", false, true},
+        {"/", false, true},
+        {"=", false, true},
+        {"X", false, true},
+        {"Y", false, false},
+        {"YD", false, true},
+        {"FT", false, true},
+        {"IN", false, true},
+        {"GAL", false, true},
         // Hyphenated words: every part must be familiar, and no part empty.
-        {"CAT-DOG", true, true},   {"CAT-COW", false, false},  {"CAT-", false, false},   {"-CAT", false, false},
-        {"CAT'S-DOG", true, true}, {"1999-2000", true, true},  {"CAT--DOG", false, false},
+        {"CAT-DOG", true, true},
+        {"CAT-COW", false, false},
+        {"CAT-", false, false},
+        {"-CAT", false, false},
+        {"CAT'S-DOG", true, true},
+        {"1999-2000", true, true},
+        {"CAT--DOG", false, false},
     };
     TextStats s = counted("");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
-        EXPECT_EQ(s.isSpacheWord(c.word) || s.isHyphenatedFamiliar(c.word, TextStats::List::Spache), c.spache);
+        EXPECT_EQ(s.isSpacheWord(c.word) || s.isHyphenatedFamiliar(c.word, TextStats::List::Spache),
+                  c.spache);
         EXPECT_EQ(s.isDaleChallWord(c.word) || s.isHyphenatedFamiliar(c.word, TextStats::List::DaleChall),
                   c.daleChall);
     }
@@ -222,10 +247,10 @@ TEST(TextStats, CompoundNamesLeaveTheDaleChallUnfamiliarList)
     const Case cases[] = {
         // BILLY goes whole, whatever its count, also where it stood alone.
         {"Billy ran. The billy goat sat.", {}},
-        {"Billy goat. Billy.", {{"BILLY", 1}}},  // a later use is a new first occurrence
+        {"Billy goat. Billy.", {{"BILLY", 1}}}, // a later use is a new first occurrence
         {"It sat in Washington D.C. today", {{"TODAY", 1}}},
-        {"Stars & Stripes", {{"STARS", 1}}},   // only & and STRIPES leave
-        {"United States' cat", {{"UNITED", 1}, {"STATES'", 1}}},  // the pairs are exact
+        {"Stars & Stripes", {{"STARS", 1}}},                     // only & and STRIPES leave
+        {"United States' cat", {{"UNITED", 1}, {"STATES'", 1}}}, // the pairs are exact
         {"the U.S. cat", {}},
         {"George Washington's cat", {}},
         {"Abraham Lincoln sat", {}},
@@ -307,5 +332,5 @@ TEST(TextStats, AveragesAreZeroWithoutDivisor)
     EXPECT_DOUBLE_EQ(s.averageCharactersPerWord(), 0);
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

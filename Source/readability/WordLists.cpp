@@ -12,7 +12,7 @@ namespace qor {
 namespace {
 
 constexpr unsigned char kShift = 5;
-constexpr unsigned char kTerminator = '\r' + kShift;  // 18
+constexpr unsigned char kTerminator = '\r' + kShift; // 18
 constexpr std::string_view kListSwitch = "!!!";
 constexpr size_t kMaxFileBytes = 1 << 20;
 
@@ -30,7 +30,7 @@ std::string upperCased(std::string_view word)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 WordKey WordKey::of(std::string_view word)
 {
@@ -110,9 +110,9 @@ WordLists parseWordListFile(std::string_view bytes)
                 cut = true;
         }
         if (!terminated)
-            break;  // cut off by the end of the file
+            break; // cut off by the end of the file
         if (pos < n)
-            ++pos;  // the byte after the terminator
+            ++pos; // the byte after the terminator
         if (!cut && entry == kListSwitch) {
             current = &daleChall;
             continue;
@@ -123,7 +123,8 @@ WordLists parseWordListFile(std::string_view bytes)
     return {WordList(std::move(spache)), WordList(std::move(daleChall))};
 }
 
-std::string encodeWordListFile(const std::vector<std::string>& spache, const std::vector<std::string>& daleChall)
+std::string encodeWordListFile(const std::vector<std::string>& spache,
+                               const std::vector<std::string>& daleChall)
 {
     auto prepared = [](const std::vector<std::string>& words) {
         std::vector<std::string> out;
@@ -170,4 +171,4 @@ std::shared_ptr<const WordLists> loadInstalledWordLists()
     return lists;
 }
 
-}  // namespace qor
+} // namespace qor

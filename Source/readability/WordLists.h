@@ -32,9 +32,9 @@ inline constexpr size_t kEntryBytes = 20;
 // (zero-padded, most significant first) and its length last, so that keys
 // compare as the bytes do and equal keys mean equal words.
 struct WordKey {
-    uint64_t first = 0;   // bytes 0 to 7
-    uint64_t second = 0;  // bytes 8 to 15
-    uint64_t third = 0;   // bytes 16 to 19, then the length
+    uint64_t first = 0;  // bytes 0 to 7
+    uint64_t second = 0; // bytes 8 to 15
+    uint64_t third = 0;  // bytes 16 to 19, then the length
     // The key of the word's first 20 bytes.
     static WordKey of(std::string_view word);
     bool operator==(const WordKey&) const = default;
@@ -68,7 +68,7 @@ public:
 
 private:
     std::vector<std::string> m_words;
-    std::vector<WordKey> m_keys;  // the words' keys, in the same order
+    std::vector<WordKey> m_keys; // the words' keys, in the same order
 };
 
 struct WordLists {
@@ -99,4 +99,4 @@ int loadWordListFile(const std::string& path, WordLists& out);
 // when it is missing or unreadable.
 std::shared_ptr<const WordLists> loadInstalledWordLists();
 
-}  // namespace qor
+} // namespace qor

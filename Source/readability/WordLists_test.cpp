@@ -32,22 +32,36 @@ TEST(WordListFile, ReadsTheEntriesOfBothListsUpperCasedSortedAndCut)
         List spache;
         List daleChall;
     };
-    const std::string longest = "abcdefghijklmnopqrst";  // 20 bytes
+    const std::string longest = "abcdefghijklmnopqrst"; // 20 bytes
     const Case cases[] = {
-        {"the switch entry divides the lists", stored("cat") + stored("!!!") + stored("dog"), {"CAT"}, {"DOG"}},
+        {"the switch entry divides the lists",
+         stored("cat") + stored("!!!") + stored("dog"),
+         {"CAT"},
+         {"DOG"}},
         {"no switch: every entry is a Spache word", stored("cat") + stored("dog"), {"CAT", "DOG"}, {}},
         {"empty entries are skipped", stored("") + stored("cat") + stored("!!!") + stored(""), {"CAT"}, {}},
-        {"a 21-byte entry keeps its first 20 bytes", stored(longest + "u") + stored("cat"),
-         {"ABCDEFGHIJKLMNOPQRST", "CAT"}, {}},
+        {"a 21-byte entry keeps its first 20 bytes",
+         stored(longest + "u") + stored("cat"),
+         {"ABCDEFGHIJKLMNOPQRST", "CAT"},
+         {}},
         // Its tail must not become an entry of its own, out of order.
-        {"a longer entry loses its whole tail", stored(longest + "uvwxyz") + stored("cat"),
-         {"ABCDEFGHIJKLMNOPQRST", "CAT"}, {}},
-        {"unsorted and repeated entries are sorted once", stored("zoo") + stored("ant") + stored("Zoo") + stored("moon"),
-         {"ANT", "MOON", "ZOO"}, {}},
+        {"a longer entry loses its whole tail",
+         stored(longest + "uvwxyz") + stored("cat"),
+         {"ABCDEFGHIJKLMNOPQRST", "CAT"},
+         {}},
+        {"unsorted and repeated entries are sorted once",
+         stored("zoo") + stored("ant") + stored("Zoo") + stored("moon"),
+         {"ANT", "MOON", "ZOO"},
+         {}},
         {"an entry cut off by the end is not used", stored("cat") + "hjy", {"CAT"}, {}},
-        {"the last entry needs no byte after its terminator", stored("cat") + stored("dog").substr(0, 4),
-         {"CAT", "DOG"}, {}},
-        {"the byte after a terminator is skipped whatever it is", stored("cat", 'x') + stored("dog"), {"CAT", "DOG"}, {}},
+        {"the last entry needs no byte after its terminator",
+         stored("cat") + stored("dog").substr(0, 4),
+         {"CAT", "DOG"},
+         {}},
+        {"the byte after a terminator is skipped whatever it is",
+         stored("cat", 'x') + stored("dog"),
+         {"CAT", "DOG"},
+         {}},
         {"an empty file", "", {}, {}},
     };
     for (const Case& c : cases) {
@@ -63,12 +77,14 @@ TEST(WordListFile, EveryEntryIsFoundByTheHalvingSearch)
     // Out of order, with a long entry in the middle: before sorting, a
     // halving search misses some of these.
     std::string bytes;
-    const List words = {"zebra", "apple", "characteristically-long", "mango", "banana", "kiwi", "cherry", "yam"};
+    const List words = {"zebra",  "apple", "characteristically-long", "mango", "banana", "kiwi",
+                        "cherry", "yam"};
     for (const std::string& w : words)
         bytes += stored(w);
     WordLists lists = parseWordListFile(bytes);
     ASSERT_TRUE(std::is_sorted(lists.spache.begin(), lists.spache.end()));
-    for (std::string w : {"ZEBRA", "APPLE", "CHARACTERISTICALLY-L", "MANGO", "BANANA", "KIWI", "CHERRY", "YAM"})
+    for (std::string w :
+         {"ZEBRA", "APPLE", "CHARACTERISTICALLY-L", "MANGO", "BANANA", "KIWI", "CHERRY", "YAM"})
         EXPECT_TRUE(lists.spache.contains(w)) << w;
     for (std::string w : {"CHARACTERISTICALLY-LONG", "ONG", "APPLES", "", "ZEBR"})
         EXPECT_FALSE(lists.spache.contains(w)) << w;
@@ -93,8 +109,9 @@ TEST(WordListFile, AMissingOrUnreadableFileGivesAStatusAndNoLists)
     lists.spache = {"OLD"};
     EXPECT_EQ(loadWordListFile(tmp.path() + "/wrds", lists), fs::kFileNotFound);
     EXPECT_TRUE(lists.spache.empty());
-    EXPECT_EQ(loadWordListFile(tmp.path(), lists), fs::kParamError);  // a folder
-    ASSERT_EQ(fs::writeFileAtomic(tmp.path() + "/wrds", stored("cat") + stored("!!!") + stored("dog")), fs::kNoErr);
+    EXPECT_EQ(loadWordListFile(tmp.path(), lists), fs::kParamError); // a folder
+    ASSERT_EQ(fs::writeFileAtomic(tmp.path() + "/wrds", stored("cat") + stored("!!!") + stored("dog")),
+              fs::kNoErr);
     EXPECT_EQ(loadWordListFile(tmp.path() + "/wrds", lists), fs::kNoErr);
     EXPECT_EQ(lists.daleChall, (List{"DOG"}));
 }
@@ -104,7 +121,8 @@ TEST(WordListFile, TheBuiltFileHoldsEverySourceWord)
 {
     WordLists lists;
     ASSERT_EQ(loadWordListFile(QOR_WORDS_FILE, lists), fs::kNoErr);
-    for (auto [source, list] : {std::pair{"spache.txt", &lists.spache}, std::pair{"dale-chall.txt", &lists.daleChall}}) {
+    for (auto [source, list] :
+         {std::pair{"spache.txt", &lists.spache}, std::pair{"dale-chall.txt", &lists.daleChall}}) {
         std::string text;
         ASSERT_EQ(fs::readFile(std::string(QOR_WORDLISTS_DIR) + "/" + source, text, 1 << 20), fs::kNoErr);
         size_t words = 0, start = 0;
@@ -122,5 +140,5 @@ TEST(WordListFile, TheBuiltFileHoldsEverySourceWord)
     }
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

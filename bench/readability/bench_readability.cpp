@@ -45,7 +45,7 @@ double secondsSince(Clock::time_point t0)
 }
 
 struct ToolRun {
-    double seconds = -1;  // negative: the tool failed or could not start
+    double seconds = -1; // negative: the tool failed or could not start
     long peakKilobytes = 0;
 };
 
@@ -101,22 +101,21 @@ struct Rng {
         return static_cast<uint32_t>(s >> 16);
     }
     uint32_t below(uint32_t n) { return next() % n; }
-    template <size_t N>
-    const char* pick(const char* const (&list)[N])
-    {
-        return list[below(N)];
-    }
+    template <size_t N> const char* pick(const char* const (&list)[N]) { return list[below(N)]; }
 };
 
-const char* const kNouns[] = {"teacher", "river", "committee", "garden", "engine", "library", "window",
-                              "neighbor", "experiment", "lantern", "mountain", "newspaper", "orchestra",
-                              "bicycle", "harbor", "question", "telescope", "village", "caf\xC3\xA9",
-                              "opportunity", "storm", "kitchen", "map", "ticket", "island", "farmer"};
-const char* const kAdjectives[] = {"quiet", "remarkable", "old", "bright", "complicated", "narrow", "generous",
-                                   "unexpected", "small", "enormous", "careful", "na\xC3\xAFve", "ordinary",
-                                   "well-known", "long-term", "green", "independent", "tired"};
-const char* const kVerbs[] = {"opened", "described", "carried", "noticed", "repaired", "measured", "painted",
-                              "questioned", "followed", "remembered", "organized", "watched", "lost", "found"};
+const char* const kNouns[] = {
+    "teacher",  "river",      "committee", "garden",   "engine",      "library",     "window",
+    "neighbor", "experiment", "lantern",   "mountain", "newspaper",   "orchestra",   "bicycle",
+    "harbor",   "question",   "telescope", "village",  "caf\xC3\xA9", "opportunity", "storm",
+    "kitchen",  "map",        "ticket",    "island",   "farmer"};
+const char* const kAdjectives[] = {"quiet",   "remarkable",   "old",        "bright",     "complicated",
+                                   "narrow",  "generous",     "unexpected", "small",      "enormous",
+                                   "careful", "na\xC3\xAFve", "ordinary",   "well-known", "long-term",
+                                   "green",   "independent",  "tired"};
+const char* const kVerbs[] = {"opened",    "described", "carried",    "noticed",  "repaired",
+                              "measured",  "painted",   "questioned", "followed", "remembered",
+                              "organized", "watched",   "lost",       "found"};
 const char* const kNames[] = {"Marla", "Tobias", "Ines", "Oswin", "Perpetua", "Dmitri", "Hazel", "Quentin"};
 const char* const kTitles[] = {"Mr.", "Mrs.", "Dr.", "Ms.", "Sr."};
 const char* const kMonths[] = {"Jan.", "Feb.", "Aug.", "Oct.", "Nov.", "Dec.", "Sept.", "March", "May"};
@@ -139,8 +138,9 @@ void sentence(Rng& r, std::string& out)
                " tickets for $" + std::to_string(r.below(90)) + "." + std::to_string(10 + r.below(90)) + ".";
         break;
     case 1:
-        out += std::string(r.pick(kTitles)) + " " + name() + " arrived at " + std::to_string(1 + r.below(12)) +
-               ":" + std::to_string(10 + r.below(50)) + " a.m. and " + verb() + " the " + adj() + " " + noun() + ".";
+        out += std::string(r.pick(kTitles)) + " " + name() + " arrived at " +
+               std::to_string(1 + r.below(12)) + ":" + std::to_string(10 + r.below(50)) + " a.m. and " +
+               verb() + " the " + adj() + " " + noun() + ".";
         break;
     case 2:
         out += "Was the " + noun() + " really as " + adj() + " as the " + noun() + "?";
@@ -158,19 +158,19 @@ void sentence(Rng& r, std::string& out)
                " result, e.g. for the " + noun() + ".";
         break;
     case 6:
-        out += "About " + std::to_string(1 + r.below(99)) + "," + std::to_string(100 + r.below(900)) + " people " +
-               verb() + " the twenty-one " + noun() + "s, the " + noun() + "'s " + noun() + " and the " + noun() +
-               "s' " + noun() + ".";
+        out += "About " + std::to_string(1 + r.below(99)) + "," + std::to_string(100 + r.below(900)) +
+               " people " + verb() + " the twenty-one " + noun() + "s, the " + noun() + "'s " + noun() +
+               " and the " + noun() + "s' " + noun() + ".";
         break;
     case 7:
         out += "\"Don't " + std::string(r.pick(kVerbs)) + " the " + noun() + ",\" " + name() +
                " whispered, \"it is " + adj() + ".\"";
         break;
     case 8:
-        out += "The " + noun() + " and the " + noun() + " of the " + adj() + " " + noun() + " " + verb() + " " +
-               "the " + std::to_string(1 + r.below(30)) + (r.below(2) ? "st" : "nd") + " " + noun() + " " +
-               r.pick(kLinks) + " " + name() + " " + verb() + " a " + adj() + " " + noun() + " near the " +
-               noun() + ".";
+        out += "The " + noun() + " and the " + noun() + " of the " + adj() + " " + noun() + " " + verb() +
+               " " + "the " + std::to_string(1 + r.below(30)) + (r.below(2) ? "st" : "nd") + " " + noun() +
+               " " + r.pick(kLinks) + " " + name() + " " + verb() + " a " + adj() + " " + noun() +
+               " near the " + noun() + ".";
         break;
     default:
         out += "It was " + adj() + ".";
@@ -210,7 +210,7 @@ int fail(const char* what)
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -259,17 +259,19 @@ int main(int argc, char** argv)
     long long npmWords = -1;
     const char* npmNote = "";
     if (!qor::fs::exists(npmDir + "/node_modules/text-readability/package.json"))
-        runTool({"npm", "install", "--prefix", npmDir, "--no-audit", "--no-fund", "--silent", "text-readability"},
-                "/dev/null", kSlowToolSeconds);
+        runTool(
+            {"npm", "install", "--prefix", npmDir, "--no-audit", "--no-fund", "--silent", "text-readability"},
+            "/dev/null", kSlowToolSeconds);
     if (qor::fs::exists(npmDir + "/node_modules/text-readability/package.json")) {
         const std::string script = npmDir + "/run.mjs";
         qor::fs::writeFileAtomic(
-            script, "import rs from 'text-readability';\n"
-                    "import { readFileSync } from 'fs';\n"
-                    "const text = readFileSync(process.argv[2], 'utf8');\n"
-                    "console.log(JSON.stringify({words: rs.lexiconCount(text), sentences: rs.sentenceCount(text),\n"
-                    "  fleschKincaid: rs.fleschKincaidGrade(text), ease: rs.fleschReadingEase(text),\n"
-                    "  colemanLiau: rs.colemanLiauIndex(text), ari: rs.automatedReadabilityIndex(text)}));\n");
+            script,
+            "import rs from 'text-readability';\n"
+            "import { readFileSync } from 'fs';\n"
+            "const text = readFileSync(process.argv[2], 'utf8');\n"
+            "console.log(JSON.stringify({words: rs.lexiconCount(text), sentences: rs.sentenceCount(text),\n"
+            "  fleschKincaid: rs.fleschKincaidGrade(text), ease: rs.fleschReadingEase(text),\n"
+            "  colemanLiau: rs.colemanLiauIndex(text), ari: rs.automatedReadabilityIndex(text)}));\n");
         const std::string npmOut = dir / "npm.json";
         ToolRun run = runTool({"node", script, path}, npmOut, kSlowToolSeconds);
         npm = run.seconds;
@@ -286,7 +288,8 @@ int main(int argc, char** argv)
 
     // The engine alone, on the same bytes (UTF-8 made Mac OS Roman first).
     auto lists = std::make_shared<qor::WordLists>();
-    if (qor::loadWordListFile(qor::fs::folderPart(QOR_STATS_TOOL) + "Resources/wrds", *lists) != qor::fs::kNoErr)
+    if (qor::loadWordListFile(qor::fs::folderPart(QOR_STATS_TOOL) + "Resources/wrds", *lists) !=
+        qor::fs::kNoErr)
         return fail("no word lists beside quorlinth-stats");
     std::string text;
     if (qor::fs::readFile(path, text, kTextBytes) != qor::fs::kNoErr)
@@ -311,7 +314,8 @@ int main(int argc, char** argv)
     std::printf("quorlinth_stats_ms %.1f  (whole run, --json), %lld words\n", ours.seconds * 1e3, ourWords);
     std::printf("style_ms %.1f  (whole run), %lld words by its count\n", style * 1e3, styleWords);
     if (npm >= 0)
-        std::printf("text_readability_ms %.1f  (node, whole run), %lld words by its count\n", npm * 1e3, npmWords);
+        std::printf("text_readability_ms %.1f  (node, whole run), %lld words by its count\n", npm * 1e3,
+                    npmWords);
     else
         std::printf("text_readability: %s\n", npmNote);
     std::printf("stats_peak_rss_bytes %.0f  (%.2f times the file)\n", peak, peak / kTextBytes);

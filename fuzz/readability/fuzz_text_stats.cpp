@@ -40,9 +40,21 @@ bool separator(const std::string& t, size_t i)
 {
     const char c = i < t.size() ? t[i] : '\0';
     switch (c) {
-    case '\0': case '\n': case '\r': case ' ': case '!': case '"': case '(': case ')': case ';': case '?': case '`':
+    case '\0':
+    case '\n':
+    case '\r':
+    case ' ':
+    case '!':
+    case '"':
+    case '(':
+    case ')':
+    case ';':
+    case '?':
+    case '`':
         return true;
-    case ',': case '.': case ':':
+    case ',':
+    case '.':
+    case ':':
         return !(i > 0 && digit(t[i - 1]) && i + 1 < t.size() && digit(t[i + 1]));
     case '\'':
         return !(i > 0 && ((t[i - 1] >= 'A' && t[i - 1] <= 'Z') || (t[i - 1] >= 'a' && t[i - 1] <= 'z')));
@@ -111,20 +123,22 @@ void checkLists(const WordLists& lists)
 void checkFigures(TextStats& s)
 {
     ReadabilityFigures f = readabilityFigures(s);
-    for (double v : {f.averageCharactersPerWord, f.averageWordsPerSentence, f.spacheGrade, f.fleschReadingEase,
-                     f.fleschKincaidGrade, f.fry.syllablesPer100Words, f.fry.sentencesPer100Words,
-                     f.automatedReadabilityIndex, f.colemanLiauIndex, f.smogGrade, f.gunningFogIndex})
+    for (double v :
+         {f.averageCharactersPerWord, f.averageWordsPerSentence, f.spacheGrade, f.fleschReadingEase,
+          f.fleschKincaidGrade, f.fry.syllablesPer100Words, f.fry.sentencesPer100Words,
+          f.automatedReadabilityIndex, f.colemanLiauIndex, f.smogGrade, f.gunningFogIndex})
         CHECK(std::isfinite(v));
     CHECK(f.fleschReadingEase >= 0 && f.fleschReadingEase <= 100);
     CHECK(f.fleschKincaidGrade >= 0);
-    CHECK(f.daleChallGrade.low >= 0 && f.daleChallGrade.high <= 16 && f.daleChallGrade.low <= f.daleChallGrade.high);
+    CHECK(f.daleChallGrade.low >= 0 && f.daleChallGrade.high <= 16 &&
+          f.daleChallGrade.low <= f.daleChallGrade.high);
     CHECK(!daleChallGradeText(f.daleChallGrade).empty());
     CHECK(f.fry.y >= 0 && f.fry.y <= 301);
     if (f.fryInRange)
         CHECK(f.fry.x >= 48 && f.fry.x <= 381 && f.fry.y >= 40);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -139,7 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const size_t end = std::min(input.find('\xFF'), input.size());
         *lists = parseWordListFile(std::string_view(input).substr(0, end));
         checkLists(*lists);
-        WordLists again = parseWordListFile(encodeWordListFile(lists->spache.words(), lists->daleChall.words()));
+        WordLists again =
+            parseWordListFile(encodeWordListFile(lists->spache.words(), lists->daleChall.words()));
         CHECK(again.spache == lists->spache);
         CHECK(again.daleChall == lists->daleChall);
         text = input.substr(std::min(end + 1, input.size()));

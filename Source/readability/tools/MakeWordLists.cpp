@@ -34,7 +34,7 @@ bool readWords(const std::string& path, std::vector<std::string>& words)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

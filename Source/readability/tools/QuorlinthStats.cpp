@@ -42,22 +42,31 @@ std::string executableFolder()
 std::string readFailure(int status)
 {
     switch (status) {
-    case fs::kFileNotFound: return "no such file";
-    case fs::kFolderNotFound: return "no such folder";
+    case fs::kFileNotFound:
+        return "no such file";
+    case fs::kFolderNotFound:
+        return "no such folder";
     case fs::kAccessDenied:
-    case fs::kWritePermission: return "permission denied";
-    case fs::kParamError: return "not a file that can be read (a folder?)";
-    case fs::kMemFull: return "too large to read";
-    default: return "could not be read (status " + std::to_string(status) + ")";
+    case fs::kWritePermission:
+        return "permission denied";
+    case fs::kParamError:
+        return "not a file that can be read (a folder?)";
+    case fs::kMemFull:
+        return "too large to read";
+    default:
+        return "could not be read (status " + std::to_string(status) + ")";
     }
 }
 
 std::string pdfFailure(PdfStatus status)
 {
     switch (status) {
-    case PdfStatus::Locked: return "the PDF is locked";
-    case PdfStatus::TooLarge: return "the PDF's text is too large";
-    default: return "the PDF holds no text";
+    case PdfStatus::Locked:
+        return "the PDF is locked";
+    case PdfStatus::TooLarge:
+        return "the PDF's text is too large";
+    default:
+        return "the PDF holds no text";
     }
 }
 
@@ -81,7 +90,7 @@ bool readDocument(const std::string& path, TextBuffer& text, std::string& error)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

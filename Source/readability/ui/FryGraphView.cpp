@@ -23,9 +23,15 @@ void drawPicture(QPainter& p, const FryGraphPicture& pic)
     for (const GraphLine& line : pic.lines) {
         QPen pen;
         switch (line.kind) {
-        case GraphLine::Kind::Frame: pen = QPen(QColor(40, 40, 40), 1.2); break;
-        case GraphLine::Kind::Grid: pen = QPen(QColor(222, 226, 232), 1); break;
-        case GraphLine::Kind::GradeCurve: pen = QPen(QColor(40, 90, 170), 1.4); break;
+        case GraphLine::Kind::Frame:
+            pen = QPen(QColor(40, 40, 40), 1.2);
+            break;
+        case GraphLine::Kind::Grid:
+            pen = QPen(QColor(222, 226, 232), 1);
+            break;
+        case GraphLine::Kind::GradeCurve:
+            pen = QPen(QColor(40, 90, 170), 1.4);
+            break;
         }
         p.setPen(pen);
         QPainterPath path(QPointF(line.points[0].x, line.points[0].y));
@@ -34,12 +40,15 @@ void drawPicture(QPainter& p, const FryGraphPicture& pic)
         p.drawPath(path);
     }
     for (const GraphLabel& l : pic.labels) {
-        QFont font = l.kind == GraphLabel::Kind::Title ? graphFont(12, true) : graphFont(10, l.kind == GraphLabel::Kind::Grade);
+        QFont font = l.kind == GraphLabel::Kind::Title ? graphFont(12, true)
+                                                       : graphFont(10, l.kind == GraphLabel::Kind::Grade);
         p.setFont(font);
         p.setPen(l.kind == GraphLabel::Kind::Grade ? QColor(40, 90, 170) : QColor(50, 50, 50));
         const QString text = QString::fromUtf8(l.text.data(), static_cast<int>(l.text.size()));
         const double width = QFontMetricsF(font).horizontalAdvance(text);
-        double dx = l.align == GraphLabel::Align::Left ? 0 : l.align == GraphLabel::Align::Right ? -width : -width / 2;
+        double dx = l.align == GraphLabel::Align::Left    ? 0
+                    : l.align == GraphLabel::Align::Right ? -width
+                                                          : -width / 2;
         p.save();
         p.translate(l.at.x, l.at.y);
         if (l.vertical) {
@@ -51,7 +60,7 @@ void drawPicture(QPainter& p, const FryGraphPicture& pic)
     }
 }
 
-}  // namespace
+} // namespace
 
 FryGraphView::FryGraphView(QWidget* parent) : QWidget(parent)
 {
@@ -80,13 +89,15 @@ void FryGraphView::paintEvent(QPaintEvent*)
         const QSizeF size = QFontMetricsF(font).size(Qt::TextSingleLine, text);
         p.setFont(font);
         p.setPen(red);
-        p.drawText(QRectF((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height()),
-                   Qt::AlignCenter, text);
+        p.drawText(
+            QRectF((width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height()),
+            Qt::AlignCenter, text);
         return;
     }
     p.setPen(red);
     p.setBrush(red);
-    p.drawEllipse(QRectF(m_plot.dotLeft, m_plot.dotTop, FryGraphGeometry::kDotSize, FryGraphGeometry::kDotSize));
+    p.drawEllipse(
+        QRectF(m_plot.dotLeft, m_plot.dotTop, FryGraphGeometry::kDotSize, FryGraphGeometry::kDotSize));
 }
 
-}  // namespace qor
+} // namespace qor

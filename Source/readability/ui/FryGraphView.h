@@ -28,4 +28,4 @@ private:
     FryPlot m_plot = fryPlot({});
 };
 
-}  // namespace qor
+} // namespace qor

@@ -42,7 +42,8 @@ void FryReadabilityGraphPanel::initialize(const FryPoint& point)
 {
     mSyllables->setText(QString::fromStdString(oneDecimal(point.syllablesPer100Words)));
     mSentences->setText(QString::fromStdString(oneDecimal(point.sentencesPer100Words)));
-    mGraphView->updateDisplay(point.syllablesPer100Words, point.sentencesPer100Words, QPoint(point.x, point.y));
+    mGraphView->updateDisplay(point.syllablesPer100Words, point.sentencesPer100Words,
+                              QPoint(point.x, point.y));
 }
 
-}  // namespace qor
+} // namespace qor

@@ -27,4 +27,4 @@ private:
     QLineEdit* mSentences = nullptr;
 };
 
-}  // namespace qor
+} // namespace qor

@@ -12,4 +12,4 @@ public:
     void addMenuEntries(MenuBuilder& menus, const AppContext& app) override;
 };
 
-}  // namespace qor
+} // namespace qor

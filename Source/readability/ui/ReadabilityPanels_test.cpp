@@ -1,6 +1,6 @@
 #include "readability/ui/FryGraphView.h"
-#include "readability/ui/ReadabilityMenus.h"
 #include "readability/ui/FryReadabilityGraphPanel.h"
+#include "readability/ui/ReadabilityMenus.h"
 #include "readability/ui/ReadabilityStatisticsPanel.h"
 
 #include "base/Files.h"
@@ -14,9 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -129,7 +129,7 @@ TEST(FryGraphView, DrawsTheDotAtThePointUnscaledOrTheOutOfRangeMessage)
     EXPECT_EQ(redPixels(image, QRect(0, 0, 230, 350)), 0);
     EXPECT_EQ(redPixels(image, QRect(250, 0, 170, 350)), 0);
 
-    view.updateDisplay(150, 0, QPoint(237, 301));  // a text without marks
+    view.updateDisplay(150, 0, QPoint(237, 301)); // a text without marks
     image = view.grab().toImage();
     EXPECT_EQ(view.plot().message, "Plot Point is out of Range");
     const int centre = FryGraphGeometry::kHeight / 2;
@@ -185,5 +185,5 @@ TEST(ReadabilityMenus, TheFileMenuEntryShowsTheStatisticsOfTheLoadedText)
     ObjUtils::setFolders(saved);
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

@@ -36,12 +36,14 @@ ReadabilityStatisticsPanel::ReadabilityStatisticsPanel(QWidget* parent) : QDialo
     counts->addRow(tr("Sentences:"), mSentenceCountText = field("mSentenceCountText"));
 
     QFormLayout* averages = group(tr("Averages"));
-    averages->addRow(tr("Characters per word:"), mAveCharactersPerWordText = field("mAveCharactersPerWordText"));
+    averages->addRow(tr("Characters per word:"),
+                     mAveCharactersPerWordText = field("mAveCharactersPerWordText"));
     averages->addRow(tr("Words per sentence:"), mAveWordsPerSentenceText = field("mAveWordsPerSentenceText"));
 
     QFormLayout* figures = group(tr("Readability"));
     figures->addRow(tr("Spache grade level:"), mSpacheGradeLevelText = field("mSpacheGradeLevelText"));
-    figures->addRow(tr("Dale-Chall grade level:"), mDaleChallGradeLevelText = field("mDaleChallGradeLevelText"));
+    figures->addRow(tr("Dale-Chall grade level:"),
+                    mDaleChallGradeLevelText = field("mDaleChallGradeLevelText"));
     figures->addRow(tr("Flesch reading ease:"), mFleschReadingEasyText = field("mFleschReadingEasyText"));
     figures->addRow(tr("Flesch difficulty:"), mFleschDifficultyText = field("mFleschDifficultyText"));
     figures->addRow(tr("Flesch-Kincaid grade level:"),
@@ -100,4 +102,4 @@ void runReadabilityStatistics(QWidget* parent, std::string_view text, TextEncodi
     panel.hide();
 }
 
-}  // namespace qor
+} // namespace qor

@@ -47,4 +47,4 @@ private:
 // is nothing to show.
 void runReadabilityStatistics(QWidget* parent, std::string_view text, TextEncoding encoding);
 
-}  // namespace qor
+} // namespace qor
