@@ -6,6 +6,47 @@
 
 namespace qor {
 
+namespace {
+
+// A name as the case-blind comparison sees it: its characters folded.
+std::u32string caselessKey(std::string_view name)
+{
+    std::u32string key;
+    size_t pos = 0;
+    while (pos < name.size())
+        key.push_back(foldCase(decodeUtf8(name, pos)));
+    return key;
+}
+
+}  // namespace
+
+ReaderNames::ReaderNames(std::vector<std::string> folders) : m_names(std::move(folders))
+{
+    for (size_t i = 0; i < m_names.size(); ++i) {
+        m_exact.emplace(m_names[i], i);
+        m_caseless.emplace(caselessKey(m_names[i]), i);  // keeps the first
+    }
+}
+
+std::optional<ReaderNames> ReaderNames::list(const std::string& usersFolder)
+{
+    auto folders = UsersUtils::readerFolders(usersFolder);
+    if (!folders)
+        return std::nullopt;
+    return ReaderNames(std::move(*folders));
+}
+
+std::optional<std::string> ReaderNames::find(std::string_view typed) const
+{
+    if (!UsersUtils::isReaderEntryName(typed))
+        return std::nullopt;
+    if (auto it = m_exact.find(std::string(typed)); it != m_exact.end())
+        return m_names[it->second];
+    if (auto it = m_caseless.find(caselessKey(typed)); it != m_caseless.end())
+        return m_names[it->second];
+    return std::nullopt;
+}
+
 NameProblem UsersUtils::checkUserName(std::string_view utf8Name)
 {
     return checkName(utf8Name, kUserNameField);
@@ -38,19 +79,10 @@ std::optional<std::string> UsersUtils::findExistingUser(const std::string& users
 {
     if (!isReaderEntryName(typed))
         return std::nullopt;
-    auto folders = readerFolders(usersFolder);
-    if (!folders)
+    auto readers = ReaderNames::list(usersFolder);
+    if (!readers)
         return std::nullopt;
-    const std::string* caseless = nullptr;
-    for (const auto& name : *folders) {
-        if (name == typed)
-            return name;
-        if (!caseless && equalIgnoringCase(name, typed))
-            caseless = &name;
-    }
-    if (caseless)
-        return *caseless;
-    return std::nullopt;
+    return readers->find(typed);
 }
 
 std::optional<std::vector<std::string>> UsersUtils::getUserListFromType(int type, bool includeAdmin,

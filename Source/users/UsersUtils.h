@@ -12,11 +12,34 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qor {
 
 class QorAdmin;
+
+// The reader folders of one listing, for looking many names up: the one
+// rule that turns a typed or stored name into the existing folder's
+// spelling (an exact match first, else the first folder in the listing
+// order equal to it ignoring case).
+class ReaderNames {
+public:
+    ReaderNames() = default;
+    // Folder names in the listing order.
+    explicit ReaderNames(std::vector<std::string> folders);
+    // The readers of a users folder; nothing when it cannot be listed.
+    static std::optional<ReaderNames> list(const std::string& usersFolder);
+
+    std::optional<std::string> find(std::string_view typed) const;
+    bool contains(std::string_view typed) const { return find(typed).has_value(); }
+    const std::vector<std::string>& names() const { return m_names; }
+
+private:
+    std::vector<std::string> m_names;
+    std::unordered_map<std::string, size_t> m_exact;
+    std::unordered_map<std::u32string, size_t> m_caseless;  // the first of each folded name
+};
 
 class UsersUtils {
 public:
@@ -44,9 +67,8 @@ public:
     // be listed.
     static std::optional<std::vector<std::string>> readerFolders(const std::string& usersFolder);
 
-    // The existing folder's spelling of a typed name: an exact match first,
-    // else the first folder equal to it ignoring case. Nothing when no
-    // reader has that name.
+    // The existing folder's spelling of a typed name (ReaderNames::find
+    // over a fresh listing). Nothing when no reader has that name.
     static std::optional<std::string> findExistingUser(const std::string& usersFolder,
                                                        std::string_view typed);
 

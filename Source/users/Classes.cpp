@@ -1,0 +1,387 @@
+#include "users/Classes.h"
+
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "shell/Messages.h"
+#include "shell/QorAlert.h"
+#include "users/QorAdmin.h"
+#include "users/UsersUtils.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace qor {
+
+namespace {
+
+constexpr const char* kClassesKey = "Classes";
+constexpr const char* kClassKey = "Class";
+constexpr const char* kUsersKey = "Users";
+
+bool isAdminName(std::string_view user)
+{
+    return equalIgnoringCase(user, kAdminUserName);
+}
+
+// The index of a member in a class (ignoring case).
+std::optional<size_t> memberIndex(const ClassEntry& c, std::string_view user)
+{
+    for (size_t i = 0; i < c.users.size(); ++i)
+        if (equalIgnoringCase(c.users[i], user))
+            return i;
+    return std::nullopt;
+}
+
+}  // namespace
+
+Classes::Classes(QorAdmin& admin) : m_admin(admin) {}
+
+std::string Classes::path() const
+{
+    return fs::joinPath(m_admin.externalFolder(), kFileName);
+}
+
+const ClassList& Classes::init()
+{
+    cleanDB();
+    reportFileProblem();
+    return m_list;
+}
+
+void Classes::reportFileProblem()
+{
+    if (m_told)
+        return;
+    if (m_state == FileState::Damaged) {
+        m_told = true;
+        QorAlert::message(localizedFormat("ClassesDamaged", table::kError, {m_movedTo}), kAlertOK,
+                          kSeverityWarning);
+    } else if (m_state == FileState::Unreadable) {
+        m_told = true;
+        QorAlert::message(localizedFormat("ClassesUnreadable", table::kError, {path()}), kAlertOK,
+                          kSeverityWarning);
+    }
+}
+
+// --- reading the list ---------------------------------------------------------------------------
+
+std::string Classes::getClassNameAtIndex(int index) const
+{
+    if (index < 0 || index >= count())
+        return {};
+    return m_list[static_cast<size_t>(index)].name;
+}
+
+int Classes::userCountAtClassIndex(int index) const
+{
+    if (index < 0 || index >= count())
+        return 0;
+    return static_cast<int>(m_list[static_cast<size_t>(index)].users.size());
+}
+
+std::string Classes::getUserAtIndex(int user, int classIndex) const
+{
+    if (user < 0 || user >= userCountAtClassIndex(classIndex))
+        return {};
+    return m_list[static_cast<size_t>(classIndex)].users[static_cast<size_t>(user)];
+}
+
+std::vector<std::string> Classes::classNames() const
+{
+    std::vector<std::string> names;
+    names.reserve(m_list.size());
+    for (const auto& c : m_list)
+        names.push_back(c.name);
+    return names;
+}
+
+std::optional<int> Classes::indexOfClass(std::string_view name) const
+{
+    for (size_t i = 0; i < m_list.size(); ++i)
+        if (equalIgnoringCase(m_list[i].name, name))
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+std::vector<std::string> Classes::membersOf(std::string_view className) const
+{
+    auto index = indexOfClass(className);
+    return index ? m_list[static_cast<size_t>(*index)].users : std::vector<std::string>{};
+}
+
+std::optional<int> Classes::classIndexOfUser(std::string_view user) const
+{
+    for (size_t i = 0; i < m_list.size(); ++i)
+        if (memberIndex(m_list[i], user))
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+// --- changing the list --------------------------------------------------------------------------
+
+bool Classes::addClass(std::string name)
+{
+    m_list.push_back(ClassEntry{std::move(name), {}});
+    return true;
+}
+
+bool Classes::deleteClassAtIndex(int index)
+{
+    if (index < 0 || index >= count())
+        return false;
+    m_list.erase(m_list.begin() + index);
+    return true;
+}
+
+bool Classes::addUser(std::string_view user, std::string_view className)
+{
+    auto index = indexOfClass(className);
+    return index && addUser(user, *index);
+}
+
+bool Classes::addUser(std::string_view user, int classIndex)
+{
+    if (user.empty() || isAdminName(user) || classIndex < 0 || classIndex >= count())
+        return false;
+    if (memberIndex(m_list[static_cast<size_t>(classIndex)], user))
+        return false;
+    removeUser(user);
+    m_list[static_cast<size_t>(classIndex)].users.emplace_back(user);
+    return true;
+}
+
+bool Classes::removeUser(std::string_view user)
+{
+    for (auto& c : m_list) {
+        if (auto i = memberIndex(c, user)) {
+            c.users.erase(c.users.begin() + static_cast<std::ptrdiff_t>(*i));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Classes::removeAllUsersFromClass(std::string_view className)
+{
+    auto index = indexOfClass(className);
+    if (!index)
+        return false;
+    m_list[static_cast<size_t>(*index)].users.clear();
+    return true;
+}
+
+// --- removing readers from the disk -------------------------------------------------------------
+
+bool Classes::deleteReader(const std::string& user)
+{
+    if (isAdminName(user))
+        return true;  // never deleted; and never a member either
+    if (!m_admin.doesUserExist(user))
+        return true;
+    m_admin.deleteTheUser(user);
+    if (!m_admin.doesUserExist(user))
+        return true;
+    logLine("The reader folder of \"" + user + "\" could not be removed");
+    m_notRemoved.push_back(user);
+    return false;
+}
+
+bool Classes::removeUserFromDisk(std::string_view user)
+{
+    m_notRemoved.clear();
+    if (!deleteReader(std::string(user)))
+        return false;
+    removeUser(user);
+    return true;
+}
+
+bool Classes::removeUsersInClassFromDisk(std::string_view className)
+{
+    m_notRemoved.clear();
+    auto index = indexOfClass(className);
+    if (!index)
+        return true;
+    auto& users = m_list[static_cast<size_t>(*index)].users;
+    std::vector<std::string> kept;
+    for (const auto& user : users)
+        if (!deleteReader(user))
+            kept.push_back(user);
+    users = std::move(kept);
+    return m_notRemoved.empty();
+}
+
+bool Classes::removeAllUsersFromDisk()
+{
+    UsersUtils::removeAllUsersFromDisk(m_admin);
+    m_notRemoved.clear();
+    auto left = ReaderNames::list(m_admin.usersFolder());
+    if (!left) {
+        logLine("The readers left after removing everybody cannot be listed");
+        return false;
+    }
+    // A folder that could not be removed stays a reader, in its class.
+    for (const auto& name : left->names())
+        if (!isAdminName(name))
+            m_notRemoved.push_back(name);
+    for (auto& c : m_list)
+        std::erase_if(c.users, [&](const std::string& user) {
+            auto folder = left->find(user);
+            return !folder || isAdminName(*folder);
+        });
+    return m_notRemoved.empty();
+}
+
+// --- the file -----------------------------------------------------------------------------------
+
+int Classes::readClassDB()
+{
+    m_list.clear();
+    m_movedTo.clear();
+    m_malformed = false;
+    const std::string file = path();
+    PlistValue root;
+    int rc = readPlistFile(file, root, &m_movedTo);
+    if (rc == fs::kNoErr && !fromPlist(root, m_list, &m_malformed)) {
+        // A property list, but no class list: kept aside like a damaged one.
+        logLine("The classes file " + file + " holds no class list");
+        m_movedTo = moveAsideDamaged(file);
+        rc = kPlistUnreadable;
+    }
+    if (rc == fs::kNoErr)
+        m_state = FileState::Read;
+    else if (rc == fs::kFileNotFound)
+        m_state = FileState::Missing;
+    else if (rc == kPlistUnreadable && !m_movedTo.empty())
+        m_state = FileState::Damaged;
+    else {
+        logLine("The classes file " + file + " could not be read (" + std::to_string(rc) +
+                "); it is left as it is");
+        m_state = FileState::Unreadable;
+    }
+    if (m_state != FileState::Read) {
+        m_list.clear();
+        m_malformed = false;
+    }
+    return rc;
+}
+
+bool Classes::writeClassDB()
+{
+    if (m_state == FileState::Unreadable) {
+        logLine("The classes file " + path() + " is not written: it could not be read");
+        return false;
+    }
+    int rc = writePlistFile(path(), toPlist(m_list));
+    if (rc != fs::kNoErr) {
+        logLine("The classes file " + path() + " could not be written (" + std::to_string(rc) + ")");
+        return false;
+    }
+    m_state = FileState::Read;
+    return true;
+}
+
+bool Classes::cleanDB()
+{
+    readClassDB();
+    auto readers = ReaderNames::list(m_admin.usersFolder());
+    if (!readers) {
+        // Without the readers every member would look gone.
+        logLine("The classes are not cleaned: the readers cannot be listed");
+        return false;
+    }
+    // Entries of the wrong type that the read left out count as a change.
+    bool changed = clean(m_list, *readers) || m_malformed;
+    if (changed && m_state == FileState::Read)
+        writeClassDB();
+    return changed;
+}
+
+bool Classes::fromPlist(const PlistValue& root, ClassList& out, bool* malformed)
+{
+    out.clear();
+    if (malformed)
+        *malformed = false;
+    if (!root.isDict())
+        return false;
+    const PlistValue* classes = root.find(kClassesKey);
+    if (!classes)
+        return true;
+    if (!classes->isArray())
+        return false;
+    bool bad = false;
+    for (const auto& item : classes->items()) {
+        const PlistValue* name = item.find(kClassKey);
+        if (!name || name->type() != PlistValue::Type::String) {
+            bad = true;
+            continue;
+        }
+        ClassEntry entry{name->toString(), {}};
+        if (const PlistValue* users = item.find(kUsersKey)) {
+            if (!users->isArray())
+                bad = true;
+            for (const auto& user : users->items()) {
+                if (user.type() == PlistValue::Type::String)
+                    entry.users.push_back(user.toString());
+                else
+                    bad = true;
+            }
+        } else {
+            bad = true;
+        }
+        out.push_back(std::move(entry));
+    }
+    if (malformed)
+        *malformed = bad;
+    return true;
+}
+
+PlistValue Classes::toPlist(const ClassList& list)
+{
+    PlistValue::Array classes;
+    classes.reserve(list.size());
+    for (const auto& c : list) {
+        PlistValue::Array users;
+        users.reserve(c.users.size());
+        for (const auto& u : c.users)
+            users.push_back(PlistValue::string(u));
+        PlistValue entry = PlistValue::dict();
+        entry.set(kClassKey, PlistValue::string(c.name));
+        entry.set(kUsersKey, PlistValue::array(std::move(users)));
+        classes.push_back(std::move(entry));
+    }
+    PlistValue root = PlistValue::dict();
+    root.set(kClassesKey, PlistValue::array(std::move(classes)));
+    return root;
+}
+
+bool Classes::clean(ClassList& list, const ReaderNames& readers)
+{
+    bool changed = false;
+    std::unordered_set<std::string> seen;  // readers listed so far, as their folders spell them
+    ClassList cleaned;
+    cleaned.reserve(list.size());
+    for (auto& c : list) {
+        if (c.name.empty()) {
+            changed = true;  // a nameless class is no class: its members are classless
+            continue;
+        }
+        ClassEntry entry{std::move(c.name), {}};
+        for (auto& user : c.users) {
+            auto folder = readers.find(user);
+            if (!folder || isAdminName(*folder) || seen.count(*folder)) {
+                changed = true;
+                continue;
+            }
+            if (*folder != user)
+                changed = true;
+            seen.insert(*folder);
+            entry.users.push_back(std::move(*folder));
+        }
+        cleaned.push_back(std::move(entry));
+    }
+    list = std::move(cleaned);
+    return changed;
+}
+
+}  // namespace qor
