@@ -130,7 +130,9 @@ TEST(ApplicationMenus, EveryTaskEntryReachesItsCommandThroughTheDispatcher)
         EXPECT_TRUE(offered.insert(t.code).second) << "offered twice: " << t.code;
     }
     // The Readers and Content menus: every entry is an administrator task.
-    EXPECT_EQ(offered, (std::set<int>{admintask::kUserLogons, admintask::kSetBaseReadingSpeedOptions,
+    EXPECT_EQ(offered, (std::set<int>{admintask::kAddUsers, admintask::kAssignUsersToClasses,
+                                      admintask::kRemoveUsers, admintask::kRemovePassword,
+                                      admintask::kUserLogons, admintask::kSetBaseReadingSpeedOptions,
                                       admintask::kMiscellaneousOptions, 1031, 1450, 1451, 1452, 1453, 1460,
                                       1461, 1462, 1470, 1471, 1472, 1480, 1481, 1482}));
 

@@ -10,6 +10,10 @@ namespace qor {
 void UsersMenus::registerCommands(TaskDispatcher& tasks, const AppContext& app)
 {
     QWidget* w = app.window;
+    tasks.setCommand({TaskKind::Admin, admintask::kAddUsers}, [w] { runAddUserPanel(w); });
+    tasks.setCommand({TaskKind::Admin, admintask::kAssignUsersToClasses}, [w] { runAddToClassesPanel(w); });
+    tasks.setCommand({TaskKind::Admin, admintask::kRemoveUsers}, [w] { runRemoveUserPanel(w); });
+    tasks.setCommand({TaskKind::Admin, admintask::kRemovePassword}, [w] { runRemoveUserPasswordPanel(w); });
     tasks.setCommand({TaskKind::Admin, admintask::kUserLogons}, [w] { runViewLogonsPanel(w); });
     tasks.setCommand({TaskKind::Admin, admintask::kSetBaseReadingSpeedOptions},
                      [w] { runBaseReadingSpeedPanel(w); });
@@ -19,6 +23,14 @@ void UsersMenus::registerCommands(TaskDispatcher& tasks, const AppContext& app)
 
 void UsersMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
 {
+    // The readers' administration, in the order of the launcher's task list.
+    menus.addTask(MenuSection::ReadersLogons, QMenu::tr("Add Users..."), {TaskKind::Admin, admintask::kAddUsers});
+    menus.addTask(MenuSection::ReadersLogons, QMenu::tr("Assign Users to Classes..."),
+                  {TaskKind::Admin, admintask::kAssignUsersToClasses});
+    menus.addTask(MenuSection::ReadersLogons, QMenu::tr("Remove Users..."),
+                  {TaskKind::Admin, admintask::kRemoveUsers});
+    menus.addTask(MenuSection::ReadersLogons, QMenu::tr("Remove User Password..."),
+                  {TaskKind::Admin, admintask::kRemovePassword});
     menus.addTask(MenuSection::ReadersLogons, QMenu::tr("View Logons..."),
                   {TaskKind::Admin, admintask::kUserLogons});
     menus.addTask(MenuSection::ReadersSite, QMenu::tr("Base Reading Speed Settings..."),

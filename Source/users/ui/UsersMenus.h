@@ -1,6 +1,7 @@
 #pragma once
-// The readers in the application: the administrator's logon list and site
-// panels under their task codes, with their entries in the Readers menu,
+// The readers in the application: the administrator's reader panels (add,
+// classes, remove, passwords), logon list and site panels under their task
+// codes, with their entries in the Readers menu,
 // and the reader's preferences window in the Options menu.
 
 #include "shell/ui/AppModule.h"

@@ -3,6 +3,7 @@
 #include "users/ui/LoginPanel.h"
 #include "users/ui/PreferenceWindow.h"
 #include "users/ui/SiteOptionsPanels.h"
+#include "users/ui/UserAdminPanels.h"
 #include "users/ui/ViewLogonsPanel.h"
 
 namespace qor {
@@ -58,6 +59,43 @@ int runMiscellaneousOptionsPanel(QWidget* parent, QorAdmin& admin, GlobalOptions
     MiscellaneousOptionsPanel panel(site, site.edition() == 1, parent);
     panel.initialize();
     return panel.exec() == QDialog::Accepted ? 1 : 0;
+}
+
+void runAddUserPanel(QWidget* parent, QorAdmin& admin,
+                     std::function<std::optional<std::string>(QWidget*)> chooseFile)
+{
+    if (!adminCheckOK(admin))
+        return;
+    AddUserPanel panel(admin, chooseFile ? std::move(chooseFile) : chooseListFileWithDialog, parent);
+    panel.initialize();
+    panel.exec();
+}
+
+void runAddToClassesPanel(QWidget* parent, QorAdmin& admin)
+{
+    if (!adminCheckOK(admin))
+        return;
+    AddToClassesPanel panel(admin, parent);
+    panel.initialize();
+    panel.exec();
+}
+
+void runRemoveUserPanel(QWidget* parent, QorAdmin& admin)
+{
+    if (!adminCheckOK(admin))
+        return;
+    RemoveUserPanel panel(admin, parent);
+    panel.initialize();
+    panel.exec();
+}
+
+void runRemoveUserPasswordPanel(QWidget* parent, QorAdmin& admin)
+{
+    if (!adminCheckOK(admin))
+        return;
+    RemoveUserPasswordPanel panel(admin, parent);
+    panel.initialize();
+    panel.exec();
 }
 
 }  // namespace qor

@@ -7,6 +7,8 @@
 #include "users/QorAdmin.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 class QWidget;
 
@@ -43,5 +45,15 @@ int runBaseReadingSpeedPanel(QWidget* parent, QorAdmin& admin = QorAdmin::instan
                              GlobalOptions& site = GlobalOptions::instance());
 int runMiscellaneousOptionsPanel(QWidget* parent, QorAdmin& admin = QorAdmin::instance(),
                                  GlobalOptions& site = GlobalOptions::instance());
+
+// The administrator's reader panels ("AdminOnly" for anyone else, and no
+// panel): adding readers one by one or from a list (`chooseFile` picks the
+// list; by default the platform's open panel), assigning them to classes,
+// removing readers, and clearing a password.
+void runAddUserPanel(QWidget* parent, QorAdmin& admin = QorAdmin::instance(),
+                     std::function<std::optional<std::string>(QWidget*)> chooseFile = {});
+void runAddToClassesPanel(QWidget* parent, QorAdmin& admin = QorAdmin::instance());
+void runRemoveUserPanel(QWidget* parent, QorAdmin& admin = QorAdmin::instance());
+void runRemoveUserPasswordPanel(QWidget* parent, QorAdmin& admin = QorAdmin::instance());
 
 }  // namespace qor
