@@ -1,0 +1,43 @@
+// Classes file reader and cleaning: any property list gives a list that,
+// cleaned against a fixed set of readers, has named classes only, members
+// that are readers spelled as their folders, nobody twice and never the
+// administrator; cleaning it again changes nothing, and its stored form
+// reads back the same.
+#include "base/Encoding.h"
+#include "base/PropertyList.h"
+#include "users/Classes.h"
+#include "users/UsersUtils.h"
+
+#include <cstdlib>
+#include <set>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    qor::PlistValue root;
+    if (!qor::parsePlist(std::string_view(reinterpret_cast<const char*>(data), size), root))
+        return 0;
+    qor::ClassList list;
+    bool malformed = false;
+    if (!qor::Classes::fromPlist(root, list, &malformed))
+        return 0;
+    static const qor::ReaderNames readers({"Admin", "Ann", "ann", "Bob", "Zo\xC3\xAB"});
+    qor::Classes::clean(list, readers);
+    std::set<std::string> seen;
+    for (const auto& c : list) {
+        if (c.name.empty())
+            std::abort();
+        for (const auto& user : c.users) {
+            if (readers.find(user) != user || qor::equalIgnoringCase(user, "Admin") || !seen.insert(user).second)
+                std::abort();
+        }
+    }
+    qor::ClassList again = list;
+    if (qor::Classes::clean(again, readers) || !(again == list))
+        std::abort();
+    qor::ClassList back;
+    bool backMalformed = true;
+    if (!qor::Classes::fromPlist(qor::Classes::toPlist(list), back, &backMalformed) || backMalformed ||
+        !(back == list))
+        std::abort();
+    return 0;
+}
