@@ -33,7 +33,7 @@ std::optional<size_t> memberIndex(const ClassEntry& c, std::string_view user)
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 Classes::Classes(QorAdmin& admin) : m_admin(admin) {}
 
@@ -176,7 +176,7 @@ bool Classes::removeAllUsersFromClass(std::string_view className)
 bool Classes::deleteReader(const std::string& user)
 {
     if (isAdminName(user))
-        return true;  // never deleted; and never a member either
+        return true; // never deleted; and never a member either
     if (!m_admin.doesUserExist(user))
         return true;
     m_admin.deleteTheUser(user);
@@ -358,12 +358,12 @@ PlistValue Classes::toPlist(const ClassList& list)
 bool Classes::clean(ClassList& list, const ReaderNames& readers)
 {
     bool changed = false;
-    std::unordered_set<std::string> seen;  // readers listed so far, as their folders spell them
+    std::unordered_set<std::string> seen; // readers listed so far, as their folders spell them
     ClassList cleaned;
     cleaned.reserve(list.size());
     for (auto& c : list) {
         if (c.name.empty()) {
-            changed = true;  // a nameless class is no class: its members are classless
+            changed = true; // a nameless class is no class: its members are classless
             continue;
         }
         ClassEntry entry{std::move(c.name), {}};
@@ -384,4 +384,4 @@ bool Classes::clean(ClassList& list, const ReaderNames& readers)
     return changed;
 }
 
-}  // namespace qor
+} // namespace qor

@@ -40,10 +40,10 @@ public:
 
     // What the last read of the file found.
     enum class FileState {
-        Missing,     // no file: no classes
-        Read,        // read and in use
-        Damaged,     // did not parse, or held no class list: kept aside (movedTo())
-        Unreadable,  // there but unreadable (or a damaged file that could not be moved): never written
+        Missing,    // no file: no classes
+        Read,       // read and in use
+        Damaged,    // did not parse, or held no class list: kept aside (movedTo())
+        Unreadable, // there but unreadable (or a damaged file that could not be moved): never written
     };
 
     // Over the reader store's external folder: "<external>/classes".
@@ -143,9 +143,9 @@ private:
     ClassList m_list;
     FileState m_state = FileState::Missing;
     std::string m_movedTo;
-    bool m_malformed = false;  // the file read last had entries of the wrong type
+    bool m_malformed = false; // the file read last had entries of the wrong type
     std::vector<std::string> m_notRemoved;
     bool m_told = false;
 };
 
-}  // namespace qor
+} // namespace qor

@@ -58,8 +58,14 @@ struct ClassSite : Site {
 };
 
 int g_writes = 0;
-void countWrite(const std::string&) { ++g_writes; }
-void failWrite(const std::string& temp) { ::unlink(temp.c_str()); }
+void countWrite(const std::string&)
+{
+    ++g_writes;
+}
+void failWrite(const std::string& temp)
+{
+    ::unlink(temp.c_str());
+}
 
 TEST(Classes, ReadsTheFileAndWritesItBackInTheSameForm)
 {
@@ -93,7 +99,7 @@ TEST(Classes, NoFileMeansNoClassesAndTheGettersAnswerNothing)
     Classes classes(*s.admin);
     EXPECT_TRUE(classes.init().empty());
     EXPECT_EQ(classes.fileState(), Classes::FileState::Missing);
-    EXPECT_FALSE(fs::exists(s.file()));  // nothing to clean, nothing written
+    EXPECT_FALSE(fs::exists(s.file())); // nothing to clean, nothing written
     EXPECT_EQ(classes.count(), 0);
     EXPECT_EQ(classes.getClassNameAtIndex(0), "");
     EXPECT_EQ(classes.userCountAtClassIndex(0), 0);
@@ -120,20 +126,35 @@ TEST(Classes, AReaderIsInOneClassAtMostAndTheAdministratorInNone)
     };
     const Step steps[] = {
         {"Ann joins A", [&] { return classes.addUser("Ann", 0); }, true, {{"A", {"Ann"}}, {"B", {}}}},
-        {"Bob joins A by name", [&] { return classes.addUser("Bob", "a"); }, true,
+        {"Bob joins A by name",
+         [&] { return classes.addUser("Bob", "a"); },
+         true,
          {{"A", {"Ann", "Bob"}}, {"B", {}}}},
-        {"ann is in A already", [&] { return classes.addUser("ann", 0); }, false,
+        {"ann is in A already",
+         [&] { return classes.addUser("ann", 0); },
+         false,
          {{"A", {"Ann", "Bob"}}, {"B", {}}}},
-        {"Ann moves from A to B", [&] { return classes.addUser("Ann", 1); }, true,
+        {"Ann moves from A to B",
+         [&] { return classes.addUser("Ann", 1); },
+         true,
          {{"A", {"Bob"}}, {"B", {"Ann"}}}},
-        {"the administrator joins no class", [&] { return classes.addUser("admin", 0); }, false,
+        {"the administrator joins no class",
+         [&] { return classes.addUser("admin", 0); },
+         false,
          {{"A", {"Bob"}}, {"B", {"Ann"}}}},
-        {"nor does an empty name", [&] { return classes.addUser("", 0); }, false,
+        {"nor does an empty name",
+         [&] { return classes.addUser("", 0); },
+         false,
          {{"A", {"Bob"}}, {"B", {"Ann"}}}},
         {"no class C", [&] { return classes.addUser("Cleo", "C"); }, false, {{"A", {"Bob"}}, {"B", {"Ann"}}}},
-        {"an index outside the list", [&] { return classes.addUser("Cleo", 2); }, false,
+        {"an index outside the list",
+         [&] { return classes.addUser("Cleo", 2); },
+         false,
          {{"A", {"Bob"}}, {"B", {"Ann"}}}},
-        {"BOB leaves his class", [&] { return classes.removeUser("BOB"); }, true, {{"A", {}}, {"B", {"Ann"}}}},
+        {"BOB leaves his class",
+         [&] { return classes.removeUser("BOB"); },
+         true,
+         {{"A", {}}, {"B", {"Ann"}}}},
         {"Bob is in none now", [&] { return classes.removeUser("Bob"); }, false, {{"A", {}}, {"B", {"Ann"}}}},
         {"B is emptied", [&] { return classes.removeAllUsersFromClass("b"); }, true, {{"A", {}}, {"B", {}}}},
         {"A goes", [&] { return classes.deleteClassAtIndex(0); }, true, {{"B", {}}}},
@@ -189,7 +210,7 @@ TEST(Classes, AFileThatCannotBeWrittenIsCleanedInMemoryWithoutEndlessRereads)
         20);
     ASSERT_TRUE(ran.has_value()) << "cleaning did not end";
     EXPECT_EQ(*ran, 1);
-    EXPECT_EQ(contents(s.file()), before);  // the write failed: the file is as it was
+    EXPECT_EQ(contents(s.file()), before); // the write failed: the file is as it was
 }
 
 TEST(Classes, NothingIsCleanedWhileTheReadersCannotBeListed)
@@ -213,7 +234,8 @@ TEST(Classes, ADamagedFileIsKeptAsideAndTold)
         {"not a property list", "Red: Ann, Bob\n"},
         {"cut short", classesXml(classXml("Red", {"Ann"})).substr(0, 150)},
         {"a list, but no dictionary", "<plist version=\"1.0\"><array><string>Red</string></array></plist>"},
-        {"Classes is no array", "<plist version=\"1.0\"><dict><key>Classes</key><string>Red</string></dict></plist>"},
+        {"Classes is no array",
+         "<plist version=\"1.0\"><dict><key>Classes</key><string>Red</string></dict></plist>"},
     };
     for (const auto& c : cases) {
         ClassSite s;
@@ -256,14 +278,14 @@ TEST(Classes, AFileThatCannotBeReadIsNeverWrittenOver)
             20);
         ASSERT_TRUE(ran.has_value()) << c.what;
         EXPECT_EQ(*ran, 1) << c.what;
-        EXPECT_FALSE(fs::isPlainFile(s.file())) << c.what;  // still the folder or the pipe
+        EXPECT_FALSE(fs::isPlainFile(s.file())) << c.what; // still the folder or the pipe
     }
     ClassSite s;
     fs::makeFolder(s.file());
     Classes classes(*s.admin);
     classes.init();
     classes.init();
-    EXPECT_EQ(s.alertTexts(), std::vector<std::string>{"ClassesUnreadable"});  // told once
+    EXPECT_EQ(s.alertTexts(), std::vector<std::string>{"ClassesUnreadable"}); // told once
 }
 
 TEST(Classes, EntriesOfTheWrongTypeAreLeftOutAndCleanedAway)
@@ -286,10 +308,10 @@ TEST(Classes, RemovingFromTheDiskNeverDeletesTheAdministrator)
     // An old import put the administrator into a class.
     s.writeClasses(classXml("Red", {"Ann", "Admin", "Bob"}) + classXml("Blue", {"Cleo"}));
     Classes classes(*s.admin);
-    classes.readClassDB();  // as read, before any cleaning
+    classes.readClassDB(); // as read, before any cleaning
     ASSERT_EQ(classes.membersOf("Red"), (std::vector<std::string>{"Ann", "Admin", "Bob"}));
     EXPECT_TRUE(classes.removeUsersInClassFromDisk("red"));
-    EXPECT_EQ(classes.list(), (ClassList{{"Red", {}}, {"Blue", {"Cleo"}}}));  // the class stays
+    EXPECT_EQ(classes.list(), (ClassList{{"Red", {}}, {"Blue", {"Cleo"}}})); // the class stays
     EXPECT_EQ(UsersUtils::readerFolders(s.users()), (std::vector<std::string>{"Admin", "Cleo", "Dev"}));
 
     EXPECT_TRUE(classes.removeUserFromDisk("cleo"));
@@ -315,12 +337,12 @@ TEST(ReaderNames, ExactSpellingFirstThenTheFirstIgnoringCase)
         std::optional<std::string> found;
     };
     const Case cases[] = {
-        {"Bob", "Bob"}, {"bob", "bob"}, {"BOB", "bob"}, {"ZOË", "Zoë"},
+        {"Bob", "Bob"},       {"bob", "bob"},     {"BOB", "bob"},         {"ZOË", "Zoë"},
         {"Bo", std::nullopt}, {"", std::nullopt}, {".bob", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(readers.find(c.typed), c.found) << c.typed;
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

@@ -53,7 +53,7 @@ std::string joinNames(const std::vector<std::string>& names)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 bool adminCheckOK(const QorAdmin& admin)
 {
@@ -338,4 +338,4 @@ bool RemovePasswordController::removePasswordButton()
     return true;
 }
 
-}  // namespace qor
+} // namespace qor

@@ -151,4 +151,4 @@ private:
     int m_user = -1;
 };
 
-}  // namespace qor
+} // namespace qor

@@ -61,21 +61,21 @@ TEST(AddUser, NamesAndPasswordsAreCheckedBeforeAnythingIsMade)
         bool adminPassword;
         const char* pw1;
         const char* pw2;
-        std::string alert;  // "" when added
+        std::string alert; // "" when added
     };
     const Case cases[] = {
         {"", false, "", "", "UserNameBlank"},
         {" Dev", false, "", "", "UserNameSpace"},
-        {"bob", false, "", "", "UserNameExists"},     // "Bob" exists
-        {"ADMIN", false, "", "", "UserNameExists"},   // never a second administrator folder
-        {"Admin", true, "x", "x", "UserNameExists"},  // nor the administrator's password
+        {"bob", false, "", "", "UserNameExists"},    // "Bob" exists
+        {"ADMIN", false, "", "", "UserNameExists"},  // never a second administrator folder
+        {"Admin", true, "x", "x", "UserNameExists"}, // nor the administrator's password
         {".dev", false, "", "", "UserNameInvalid"},
         {"a/b", false, "", "", "UserNameInvalid"},
         {"Dev", true, "one", "two", "PasswordsSame"},
         {"Dev", true, "\xD0\x96", "\xD0\x96", "PasswordNotEncodable"},
         {"Dev", true, "pw", "pw", ""},
-        {"Dev", true, "", "", ""},                    // an empty password, stored as such
-        {"Dev", false, "ignored", "", ""},            // the reader chooses it
+        {"Dev", true, "", "", ""},         // an empty password, stored as such
+        {"Dev", false, "ignored", "", ""}, // the reader chooses it
     };
     for (const auto& c : cases) {
         AdminSite s;
@@ -96,7 +96,7 @@ TEST(AddUser, NamesAndPasswordsAreCheckedBeforeAnythingIsMade)
         EXPECT_EQ(stored, *QorEncryption::storedFormOfTyped("adminpw"));
         if (!added) {
             EXPECT_EQ(s.readers(), (Names{"Admin", "Ann", "Bob", "Cleo"})) << c.name;
-            EXPECT_EQ(panel.userName, c.name);  // kept to be corrected
+            EXPECT_EQ(panel.userName, c.name); // kept to be corrected
             continue;
         }
         EXPECT_EQ(panel.users(), (Names{"Ann", "Bob", "Cleo", "Dev"}));
@@ -145,7 +145,8 @@ TEST(CreateClass, TheNameIsChecked)
         const char* key;
     };
     const Case cases[] = {
-        {"", "EmptyName"}, {" Larks", "StartWithBlank1"}, {"owls", "DuplicateName"}, {"Larks", ""}, {"Owls 2", ""},
+        {"", "EmptyName"}, {" Larks", "StartWithBlank1"}, {"owls", "DuplicateName"}, {"Larks", ""},
+        {"Owls 2", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(checkClassName(c.name, classes), c.key) << c.name;
@@ -163,15 +164,15 @@ TEST(ClassesPanel, AssigningMovesAReaderFromClassAToB)
     EXPECT_EQ(panel.selectedMember(), 0);
     EXPECT_EQ(panel.members(), (Names{"Ann", "Bob"}));
 
-    panel.selectUser(1);   // Bob
-    panel.selectClass(1);  // B
+    panel.selectUser(1);  // Bob
+    panel.selectClass(1); // B
     EXPECT_FALSE(panel.deleteMemberEnabled());
     panel.assignUser();
     EXPECT_EQ(panel.members(), Names{"Bob"});
     EXPECT_TRUE(panel.deleteMemberEnabled());
-    panel.assignUser();  // a member already: nothing
+    panel.assignUser(); // a member already: nothing
     EXPECT_EQ(panel.classes().list(), (ClassList{{"A", {"Ann"}}, {"B", {"Bob"}}}));
-    EXPECT_EQ(s.stored(), (ClassList{{"A", {"Ann", "Bob"}}, {"B", {}}}));  // not written before OK
+    EXPECT_EQ(s.stored(), (ClassList{{"A", {"Ann", "Bob"}}, {"B", {}}})); // not written before OK
     EXPECT_TRUE(panel.okButton());
     EXPECT_EQ(s.stored(), (ClassList{{"A", {"Ann"}}, {"B", {"Bob"}}}));
 }
@@ -194,7 +195,7 @@ TEST(ClassesPanel, AddingWritesAtOnceDeletingWaitsForOK)
         ClassesController panel(*s.admin);
         panel.initialize();
         panel.deleteClass();
-        EXPECT_FALSE(panel.addClass(""));  // the name panel was cancelled
+        EXPECT_FALSE(panel.addClass("")); // the name panel was cancelled
         EXPECT_TRUE(panel.addClass("C"));
         EXPECT_EQ(panel.selectedClass(), 1);
     }
@@ -207,7 +208,7 @@ TEST(ClassesPanel, TakingAReaderOutOfItsClass)
     s.storeClasses({{"A", {"Ann", "Bob"}}, {"B", {"Cleo"}}});
     ClassesController panel(*s.admin);
     panel.initialize();
-    panel.selectMember(1);  // Bob, the member selected
+    panel.selectMember(1); // Bob, the member selected
     panel.deleteUserFromClass();
     EXPECT_EQ(panel.members(), Names{"Ann"});
     EXPECT_EQ(panel.selectedMember(), 0);
@@ -216,7 +217,7 @@ TEST(ClassesPanel, TakingAReaderOutOfItsClass)
     EXPECT_EQ(panel.selectedMember(), -1);
     EXPECT_FALSE(panel.deleteMemberEnabled());
     // No member selected: the reader selected in the readers' table.
-    panel.selectUser(2);  // Cleo, in B
+    panel.selectUser(2); // Cleo, in B
     panel.deleteUserFromClass();
     EXPECT_EQ(panel.classes().list(), (ClassList{{"A", {}}, {"B", {}}}));
 }
@@ -254,19 +255,35 @@ TEST(RemoveUsers, EachModeAsksThenRemovesAndTheAdministratorStays)
     struct Case {
         const char* what;
         int mode;
-        std::vector<int> answers;  // 0 Yes, 1 No
+        std::vector<int> answers; // 0 Yes, 1 No
         Names readersAfter;
         ClassList classesAfter;
         Names alerts;
     };
     const Case cases[] = {
-        {"the selected reader", RemoveUsersController::kSelectedUser, {0}, {"Admin", "Bob", "Cleo"},
-         {{"A", {"Bob"}}, {"B", {"Cleo"}}}, {"RemoveUser"}},
-        {"No removes nothing", RemoveUsersController::kSelectedUser, {1}, {"Admin", "Ann", "Bob", "Cleo"},
-         {{"A", {"Ann", "Bob"}}, {"B", {"Cleo"}}}, {"RemoveUser"}},
-        {"the members of a class: the class stays", RemoveUsersController::kClassUsers, {0},
-         {"Admin", "Cleo"}, {{"A", {}}, {"B", {"Cleo"}}}, {"RemoveUsersInClass"}},
-        {"everybody", RemoveUsersController::kAllUsers, {0}, {"Admin"}, {{"A", {}}, {"B", {}}},
+        {"the selected reader",
+         RemoveUsersController::kSelectedUser,
+         {0},
+         {"Admin", "Bob", "Cleo"},
+         {{"A", {"Bob"}}, {"B", {"Cleo"}}},
+         {"RemoveUser"}},
+        {"No removes nothing",
+         RemoveUsersController::kSelectedUser,
+         {1},
+         {"Admin", "Ann", "Bob", "Cleo"},
+         {{"A", {"Ann", "Bob"}}, {"B", {"Cleo"}}},
+         {"RemoveUser"}},
+        {"the members of a class: the class stays",
+         RemoveUsersController::kClassUsers,
+         {0},
+         {"Admin", "Cleo"},
+         {{"A", {}}, {"B", {"Cleo"}}},
+         {"RemoveUsersInClass"}},
+        {"everybody",
+         RemoveUsersController::kAllUsers,
+         {0},
+         {"Admin"},
+         {{"A", {}}, {"B", {}}},
          {"RemoveAllUsers"}},
     };
     for (const auto& c : cases) {
@@ -313,10 +330,10 @@ TEST(RemovePassword, TheReaderLeavesTheListOfReadersWithAPassword)
     panel.initialize();
     EXPECT_EQ(panel.users(), (Names{"Ann", "Cleo"}));
     panel.selectUser(1);
-    s.alerts.answers = {1};  // No
+    s.alerts.answers = {1}; // No
     EXPECT_FALSE(panel.removePasswordButton());
     EXPECT_TRUE(s.admin->doesPasswordExistForUser("Cleo"));
-    s.alerts.answers = {0};  // Yes
+    s.alerts.answers = {0}; // Yes
     EXPECT_TRUE(panel.removePasswordButton());
     EXPECT_FALSE(s.admin->doesPasswordExistForUser("Cleo"));
     EXPECT_TRUE(s.admin->doesUserExist("Cleo"));
@@ -328,5 +345,5 @@ TEST(RemovePassword, TheReaderLeavesTheListOfReadersWithAPassword)
     EXPECT_EQ(s.alertTexts().back(), "UserNotSelectedErr");
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

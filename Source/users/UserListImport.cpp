@@ -77,7 +77,7 @@ void showError(const std::string& text)
     QorAlert::message(text, kAlertOK, kSeverityCritical);
 }
 
-}  // namespace
+} // namespace
 
 UserListParse parseUserList(std::string_view macRoman, char delimiter)
 {
@@ -89,7 +89,7 @@ UserListParse parseUserList(std::string_view macRoman, char delimiter)
         return result;
     };
     if (macRoman.empty())
-        return fail(missingDelimiterKey(delimiter), 0);  // no line is no reader either
+        return fail(missingDelimiterKey(delimiter), 0); // no line is no reader either
     size_t start = 0;
     size_t index = 0;
     while (start < macRoman.size()) {
@@ -127,9 +127,13 @@ UserListImporter::Answer UserListImporter::askReplace(const std::string& user)
         return Answer::Replace;
     switch (QorAlert::message(localizedFormat("ImportUserExists", table::kError, {user}), kAlertReplace,
                               kSeverityWarning)) {
-    case 1: return Answer::Replace;
-    case 3: m_bReplaceAll = true; return Answer::Replace;
-    default: return Answer::Skip;
+    case 1:
+        return Answer::Replace;
+    case 3:
+        m_bReplaceAll = true;
+        return Answer::Replace;
+    default:
+        return Answer::Skip;
     }
 }
 
@@ -212,4 +216,4 @@ UserListImporter::Outcome UserListImporter::importText(std::string_view macRoman
     return outcome;
 }
 
-}  // namespace qor
+} // namespace qor

@@ -56,11 +56,11 @@ UserListParse parseUserList(std::string_view macRoman, char delimiter);
 class UserListImporter {
 public:
     struct Outcome {
-        int added = 0;     // new readers
-        int replaced = 0;  // existing readers given the line's password and class
-        int skipped = 0;   // Do Not Replace, and lines for the administrator
-        bool imported = false;  // the list parsed and the readers were gone through
-        bool complete = false;  // ... and every one of them was stored
+        int added = 0;         // new readers
+        int replaced = 0;      // existing readers given the line's password and class
+        int skipped = 0;       // Do Not Replace, and lines for the administrator
+        bool imported = false; // the list parsed and the readers were gone through
+        bool complete = false; // ... and every one of them was stored
     };
 
     explicit UserListImporter(QorAdmin& admin) : m_admin(admin) {}
@@ -82,4 +82,4 @@ private:
     bool m_bReplaceAll = false;
 };
 
-}  // namespace qor
+} // namespace qor

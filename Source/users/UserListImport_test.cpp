@@ -91,14 +91,16 @@ TEST(UserListImport, FiveReadersIntoTwoClasses)
 {
     ImportSite s;
     UserListImporter importer(*s.admin);
-    auto out = importer.importText("Ann;a1;Owls\nDev;d1;Larks\nEve;;Owls\nFinn;none;larks\nGus;g1;none\n", ';');
+    auto out =
+        importer.importText("Ann;a1;Owls\nDev;d1;Larks\nEve;;Owls\nFinn;none;larks\nGus;g1;none\n", ';');
     EXPECT_EQ(out.added, 5);
     EXPECT_TRUE(out.complete);
     EXPECT_TRUE(s.alerts.shown.empty());
-    EXPECT_EQ(s.readers(), (std::vector<std::string>{"Admin", "Ann", "Bob", "Cleo", "Dev", "Eve", "Finn", "Gus"}));
+    EXPECT_EQ(s.readers(),
+              (std::vector<std::string>{"Admin", "Ann", "Bob", "Cleo", "Dev", "Eve", "Finn", "Gus"}));
     EXPECT_TRUE(s.hasPassword("Ann", "a1"));
-    EXPECT_TRUE(s.hasPassword("Eve", ""));  // an empty field is the empty password
-    EXPECT_FALSE(s.admin->doesPasswordExistForUser("Finn"));  // "none": chosen at the first logon
+    EXPECT_TRUE(s.hasPassword("Eve", ""));                   // an empty field is the empty password
+    EXPECT_FALSE(s.admin->doesPasswordExistForUser("Finn")); // "none": chosen at the first logon
     EXPECT_EQ(s.classList(),
               (ClassList{{"Red", {"Bob"}}, {"Owls", {"Ann", "Eve"}}, {"Larks", {"Dev", "Finn"}}}));
 }
@@ -135,7 +137,7 @@ TEST(UserListImport, AnExistingReaderIsReplacedOnlyWhenTheAdministratorSaysSo)
     const std::string list = "bob;new;Blue\nCLEO;c2;Blue\nHal;h;Blue\n";
     struct Case {
         const char* what;
-        std::vector<int> answers;  // Replace, Do Not Replace, Replace All
+        std::vector<int> answers; // Replace, Do Not Replace, Replace All
         size_t asked;
         bool bobReplaced, cleoReplaced;
     };
@@ -166,8 +168,9 @@ TEST(UserListImport, AnExistingReaderIsReplacedOnlyWhenTheAdministratorSaysSo)
         if (c.cleoReplaced)
             blue.push_back("Cleo");
         blue.push_back("Hal");
-        const ClassList want{{"Red", c.bobReplaced ? std::vector<std::string>{} : std::vector<std::string>{"Bob"}},
-                             {"Blue", blue}};
+        const ClassList want{
+            {"Red", c.bobReplaced ? std::vector<std::string>{} : std::vector<std::string>{"Bob"}},
+            {"Blue", blue}};
         EXPECT_EQ(s.classList(), want) << c.what;
     }
 }
@@ -204,9 +207,9 @@ TEST(UserListImport, AnEmptyClassFieldIsNoClassAndNoneKeepsWhatAReaderHas)
     s.alerts.answers = {2};
     UserListImporter importer(*s.admin);
     importer.importText("Ann;a;\nBob;none;\nCleo; ;none\n", ';');
-    EXPECT_EQ(s.classList(), (ClassList{{"Red", {"Bob"}}}));  // no class with an empty name
+    EXPECT_EQ(s.classList(), (ClassList{{"Red", {"Bob"}}})); // no class with an empty name
     EXPECT_TRUE(s.hasPassword("Bob", "old"));
-    EXPECT_TRUE(s.hasPassword("Cleo", ""));  // a blank field is an empty password
+    EXPECT_TRUE(s.hasPassword("Cleo", "")); // a blank field is an empty password
 }
 
 TEST(UserListImport, FailuresStopTheImportAndAreTold)
@@ -221,7 +224,7 @@ TEST(UserListImport, FailuresStopTheImportAndAreTold)
         EXPECT_EQ(out.added, 1);
         EXPECT_EQ(s.alertTexts(), std::vector<std::string>{"ImportStopped"});
         EXPECT_EQ(s.readers(), (std::vector<std::string>{"Admin", "Ann", "Bob", "Cleo"}));
-        EXPECT_EQ(s.classList(), (ClassList{{"Red", {"Bob"}}, {"Owls", {"Ann"}}}));  // what was added is kept
+        EXPECT_EQ(s.classList(), (ClassList{{"Red", {"Bob"}}, {"Owls", {"Ann"}}})); // what was added is kept
     }
     {
         // The password cannot be stored: the new reader is not left without it.
@@ -266,11 +269,12 @@ TEST(UserListImport, TheMessagesHaveTheirTexts)
     MessageTables::setFolder(std::string(QOR_RESOURCES_DIR) + "/Messages");
     EXPECT_EQ(MessageTables::localizedString("MissingSemiColonAfterNameErr", table::kError),
               "The line of data was missing the ';' delimiter after the user name.");
-    EXPECT_EQ(localizedFormat("ImportUserExists", table::kError, {"Bob"}),
-              "Warning - The user \"Bob\" already exists. Do you want to continue and overwrite existing "
-              "password and class association?\nNote: if you proceed, this will not affect any user/test data.");
+    EXPECT_EQ(
+        localizedFormat("ImportUserExists", table::kError, {"Bob"}),
+        "Warning - The user \"Bob\" already exists. Do you want to continue and overwrite existing "
+        "password and class association?\nNote: if you proceed, this will not affect any user/test data.");
     MessageTables::setFolder("");
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (c.name.empty())
             std::abort();
         for (const auto& user : c.users) {
-            if (readers.find(user) != user || qor::equalIgnoringCase(user, "Admin") || !seen.insert(user).second)
+            if (readers.find(user) != user || qor::equalIgnoringCase(user, "Admin") ||
+                !seen.insert(user).second)
                 std::abort();
         }
     }

@@ -32,12 +32,13 @@ void check(std::string_view bytes, char delimiter)
                 if (field != &line.className || field->front() == delimiter)
                     std::abort();
         }
-        if (line.name.find(delimiter) != std::string::npos || line.password.find(delimiter) != std::string::npos)
+        if (line.name.find(delimiter) != std::string::npos ||
+            line.password.find(delimiter) != std::string::npos)
             std::abort();
     }
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

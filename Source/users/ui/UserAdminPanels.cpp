@@ -61,7 +61,7 @@ std::string text(const QLineEdit* field)
     return field->text().toStdString();
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::string> chooseListFileWithDialog(QWidget* parent)
 {
@@ -230,7 +230,8 @@ void AddUserPanel::runImport()
 
 // --- classes ------------------------------------------------------------------------------------
 
-CreateClassPanel::CreateClassPanel(const Classes& classes, QWidget* parent) : QDialog(parent), m_classes(classes)
+CreateClassPanel::CreateClassPanel(const Classes& classes, QWidget* parent)
+    : QDialog(parent), m_classes(classes)
 {
     setWindowTitle(tr("New Class"));
     setModal(true);
@@ -266,7 +267,8 @@ void CreateClassPanel::tryCreate()
     const std::string name = text(mClassNameText);
     const std::string key = checkClassName(name, m_classes);
     if (!key.empty()) {
-        mErrorMessageText->setText(QString::fromStdString(MessageTables::localizedString(key, table::kError)));
+        mErrorMessageText->setText(
+            QString::fromStdString(MessageTables::localizedString(key, table::kError)));
         mErrorMessageText->show();
         return;
     }
@@ -450,7 +452,8 @@ RemoveUserPasswordPanel::RemoveUserPasswordPanel(QorAdmin& admin, QWidget* paren
     buttons->addStretch();
     buttons->addWidget(mDoneButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("A reader without a password chooses a new one at the next logon."), this));
+    layout->addWidget(
+        new QLabel(tr("A reader without a password chooses a new one at the next logon."), this));
     layout->addWidget(mUserListTableView);
     layout->addLayout(buttons);
 
@@ -474,4 +477,4 @@ void RemoveUserPasswordPanel::reload()
     fillTable(mUserListTableView, m_controller.users(), m_controller.selectedUser());
 }
 
-}  // namespace qor
+} // namespace qor

@@ -187,4 +187,4 @@ private:
     QPushButton* mDoneButton = nullptr;
 };
 
-}  // namespace qor
+} // namespace qor

@@ -67,7 +67,8 @@ TEST(AddUserPanelWidget, TheRadioButtonsEnableThePasswordFieldsAndAddKeepsTheFoc
     panel.show();
     EXPECT_FALSE(panel.password1Field()->isEnabled());
     EXPECT_TRUE(panel.userCreatesRadio()->isChecked());
-    QTest::mouseClick(panel.adminCreatesRadio(), Qt::LeftButton, {}, QPoint(6, panel.adminCreatesRadio()->height() / 2));
+    QTest::mouseClick(panel.adminCreatesRadio(), Qt::LeftButton, {},
+                      QPoint(6, panel.adminCreatesRadio()->height() / 2));
     EXPECT_TRUE(panel.password1Field()->isEnabled());
     EXPECT_TRUE(panel.password2Field()->isEnabled());
 
@@ -152,7 +153,7 @@ TEST(ClassesPanelWidget, NewClassAssignAndOK)
     QTest::mouseClick(panel.addClassButton(), Qt::LeftButton);
     EXPECT_EQ(watch.titles(), std::vector<QString>{"New Class"});
     EXPECT_EQ(rows(panel.classTable()), (Names{"A", "B"}));
-    EXPECT_EQ(s.stored(), (ClassList{{"A", {"Bob"}}, {"B", {}}}));  // written at once
+    EXPECT_EQ(s.stored(), (ClassList{{"A", {"Bob"}}, {"B", {}}})); // written at once
     EXPECT_FALSE(panel.deleteMemberButton()->isEnabled());
 
     // Bob moves from A to B.
@@ -193,7 +194,7 @@ TEST(RemoveUserPanelWidget, TheModeChosenActsOnItsTable)
     QTest::mouseClick(panel.removeButton(), Qt::LeftButton);
     EXPECT_EQ(s.alertTexts(), Names{"RemoveUsersInClass"});
     EXPECT_EQ(rows(panel.userTable()), Names{"Bob"});
-    EXPECT_EQ(rows(panel.classTable()), Names{"A"});  // the class stays
+    EXPECT_EQ(rows(panel.classTable()), Names{"A"}); // the class stays
     EXPECT_TRUE(s.admin->doesUserExist("Admin"));
 }
 
@@ -224,5 +225,5 @@ TEST(UserAdminEntryPoints, AnyoneButTheAdministratorIsRefused)
     EXPECT_EQ(s.alertTexts(), (Names{"AdminOnly", "AdminOnly", "AdminOnly", "AdminOnly"}));
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor
