@@ -178,12 +178,16 @@ int32_t MainView::fillHighlightLine(HighlightChunk& c, int line, DisplayLine& ou
         }
         const float w = itemWidth(it);
         if (!fitsHighlightLine(it, w, width) || !out.room(it.size())) {
-            if (c.words + words == 0) {
-                // A word wider than the room is shown alone, clipped, so
-                // that reading goes on.
+            if (words == 0) {
+                // A word wider than the room is shown alone on its line,
+                // clipped, as the page behind shows it, so that reading goes
+                // on and the runs after it keep to their lines (the line
+                // end after it is taken here, as the page takes it).
                 appendItem(out, it);
                 width += w;
-                return words + 1;
+                ++words;
+                ++taken;
+                continue;
             }
             td.undoLastRead();
             c.sentences = addCount(c.sentences, -it.sentences);

@@ -421,11 +421,15 @@ TEST_F(ViewTest, HighlightedRunsStandOverTheirTextOnIndentedLines)
         "\r\r"
         "        Eight blanks before me\r"
         "last line";
+    // An indent wider than the column: the page puts the word alone on its
+    // line, and so must a run that reaches that line in the middle of a chunk.
+    const std::string wideIndent = "aa bb\r\r" + std::string(45, ' ') + "Pre\r\rcc dd ee\rff gg\rhh";
+    for (const std::string& t : {std::string(text), wideIndent})
     for (int opt : {7, 8, 9}) {
         for (int num : {1, 3}) {
-            SCOPED_TRACE(testing::Message() << "option " << opt << ", N " << num);
+            SCOPED_TRACE(testing::Message() << "option " << opt << ", N " << num << ", text " << t.substr(0, 8));
             configure(4, opt, num, 405, 500, 133);
-            load(text);
+            load(t);
             int runs = 0;
             for (int i = 0; i < 200; ++i) {
                 for (const RunOverText& r : runsOffTheirText(*view))
