@@ -183,8 +183,8 @@ TEST_F(ViewTest, KeptChunkStartsAreDroppedOnChange)
     EXPECT_LE(view->keptChunkStarts(), 1u);
 }
 
-// Every highlighted run of the frame, with the page text under it where
-// it is drawn (the fixed-width measurer: a byte is 10 points).
+// The chunk starts kept for stepping back are bounded however long the
+// text, and the steps back beyond them still land on the right chunks.
 TEST_F(ViewTest, KeptChunkStartsAreBoundedAndStillServeTheBackSteps)
 {
     configure(3, 7, 1, 105, 205, 213);

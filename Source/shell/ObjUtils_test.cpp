@@ -367,7 +367,7 @@ TEST(QorDebugLog, AppendsLinesAndCutsLongOnes)
     fs::readFile(dir / "QorDebug.txt", log, 1 << 20);
     std::string expected = "started\nopen failed (-43)\n" + std::string(511, 'x') + "\ncaf\x8E\n";
     EXPECT_EQ(log, expected);
-    QorDebug::setLogFile("");
+    QorDebug::stopLogging();
 }
 
 TEST(QorDebugLog, GoesWhereItCanBeWrittenWhenTheDesktopIsMissing)
@@ -387,6 +387,10 @@ TEST(QorDebugLog, GoesWhereItCanBeWrittenWhenTheDesktopIsMissing)
 
     QorDebug::LogMessage("before logon");
     EXPECT_EQ(read(dir / "site/QorDebug.txt"), "before logon\n") << "the external folder";
+    QorDebug::setLogFile("");  // no desktop at all
+    QorDebug::LogMessage("no desktop");
+    EXPECT_EQ(read(dir / "site/QorDebug.txt"), "before logon\nno desktop\n") << "still logged";
+    QorDebug::setLogFile(dir / "Desktop/QorDebug.txt");
     ASSERT_EQ(fs::makeFolder(dir / "reader"), 0);
     QorDebug::setReaderFolder(dir / "reader/");
     QorDebug::LogMessage("after logon");
@@ -405,7 +409,7 @@ TEST(QorDebugLog, GoesWhereItCanBeWrittenWhenTheDesktopIsMissing)
     EXPECT_EQ(read(dir / "reader/QorDebug.txt"), "after logon\nnot through a link\n");
 
     QorDebug::setReaderFolder("");
-    QorDebug::setLogFile("");
+    QorDebug::stopLogging();
     ObjUtils::setFolders({});
 }
 

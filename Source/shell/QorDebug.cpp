@@ -23,6 +23,12 @@ std::string& path()
     return p;
 }
 
+bool& logging()
+{
+    static bool on = false;
+    return on;
+}
+
 std::string& readerFolder()
 {
     static std::string f;
@@ -49,7 +55,7 @@ int openLog(const std::string& file)
 // The desktop's log, else the reader's, else the external folder's.
 int openFirstLog()
 {
-    int fd = openLog(path());
+    int fd = path().empty() ? -1 : openLog(path());
     if (fd < 0 && !readerFolder().empty())
         fd = openLog(fs::joinPath(readerFolder(), kLogName));
     if (fd < 0) {
@@ -62,7 +68,7 @@ int openFirstLog()
 
 void appendLine(std::string_view text)
 {
-    if (path().empty())
+    if (!logging())
         return;
     int fd = openFirstLog();
     if (fd < 0)
@@ -79,12 +85,19 @@ void appendLine(std::string_view text)
 void QorDebug::setLogFile(const std::string& p)
 {
     path() = p;
+    logging() = true;
     setLogSink([](std::string_view line) { LogString(std::string(line)); });
 }
 
 const std::string& QorDebug::logFile()
 {
     return path();
+}
+
+void QorDebug::stopLogging()
+{
+    logging() = false;
+    path().clear();
 }
 
 void QorDebug::setReaderFolder(const std::string& folder)

@@ -12,9 +12,13 @@ namespace qor {
 
 class QorDebug {
 public:
-    // The log file (the platform layer resolves the desktop folder). Also
-    // routes the foundation's log lines here.
+    // Starts logging to the log file on the desktop (the platform layer
+    // resolves the folder; "" when there is no desktop, and the log then
+    // goes to the next place that can take it). Also routes the
+    // foundation's log lines here.
     static void setLogFile(const std::string& path);
+    // Stops logging (tests).
+    static void stopLogging();
     static const std::string& logFile();
     // The current reader's folder ("" before a logon), the first place the
     // log goes when the desktop cannot take it.

@@ -2,24 +2,13 @@
 // writes a file that reads back to the same drills, whose counts say what
 // they hold, and whose names stay within their fields.
 #include "drills/DrillSessionFiles.h"
+#include "FuzzCheck.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 using namespace qor;
-
-namespace {
-
-#define CHECK(cond)                                                                                          \
-    do {                                                                                                     \
-        if (!(cond)) {                                                                                       \
-            std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #cond);                          \
-            std::abort();                                                                                    \
-        }                                                                                                    \
-    } while (0)
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -9,6 +9,7 @@
 // the rest is the text.
 #include "readability/ReadabilityReport.h"
 #include "readability/ReadabilityStatistics.h"
+#include "FuzzCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,14 +21,6 @@
 using namespace qor;
 
 namespace {
-
-#define CHECK(cond)                                                                                          \
-    do {                                                                                                     \
-        if (!(cond)) {                                                                                       \
-            std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #cond);                          \
-            std::abort();                                                                                    \
-        }                                                                                                    \
-    } while (0)
 
 // --- the counting rules, plainly -----------------------------------------------------
 

@@ -5,24 +5,13 @@
 #include "tests/CompTestQuiz.h"
 #include "tests/QuizTool.h"
 #include "tests/TestFiles.h"
+#include "FuzzCheck.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 using namespace qor;
-
-namespace {
-
-#define CHECK(cond)                                                                                          \
-    do {                                                                                                     \
-        if (!(cond)) {                                                                                       \
-            std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #cond);                          \
-            std::abort();                                                                                    \
-        }                                                                                                    \
-    } while (0)
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

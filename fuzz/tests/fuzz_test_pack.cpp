@@ -7,6 +7,7 @@
 #include "base/NameRule.h"
 #include "base/TempFolder.h"
 #include "tests/UnpackTests.h"
+#include "FuzzCheck.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,18 +16,6 @@
 #include <vector>
 
 using namespace qor;
-
-namespace {
-
-#define CHECK(cond)                                                                                          \
-    do {                                                                                                     \
-        if (!(cond)) {                                                                                       \
-            std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #cond);                          \
-            std::abort();                                                                                    \
-        }                                                                                                    \
-    } while (0)
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

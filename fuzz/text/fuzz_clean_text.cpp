@@ -6,6 +6,7 @@
 #include "text/QorFile.h"
 #include "text/TextData.h"
 #include "text/TextScan.h"
+#include "FuzzCheck.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,14 +20,6 @@ using qor::TextData;
 using qor::TextEncoding;
 
 namespace {
-
-#define CHECK(cond)                                                                                          \
-    do {                                                                                                     \
-        if (!(cond)) {                                                                                       \
-            std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #cond);                          \
-            std::abort();                                                                                    \
-        }                                                                                                    \
-    } while (0)
 
 bool sep(unsigned char c)
 {

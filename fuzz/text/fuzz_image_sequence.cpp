@@ -2,6 +2,7 @@
 // path below the shared-support folder, colours within 0..255 × 257, and
 // the list's walks stay inside it.
 #include "text/DispImg.h"
+#include "FuzzCheck.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,14 +10,6 @@
 #include <string_view>
 
 namespace {
-
-#define CHECK(cond)                                                                                          \
-    do {                                                                                                     \
-        if (!(cond)) {                                                                                       \
-            std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #cond);                          \
-            std::abort();                                                                                    \
-        }                                                                                                    \
-    } while (0)
 
 class Square : public qor::SequenceImage {
 public:

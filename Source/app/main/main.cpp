@@ -36,8 +36,7 @@ int main(int argc, char** argv)
     // up; speech is set up from it once the window has been painted.
     std::thread([] { pluginSymbol(kSpeechPlugin, "qor_espeak_create"); }).detach();
     QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (!desktop.isEmpty())
-        QorDebug::setLogFile(QDir(desktop).filePath("QorDebug.txt").toStdString());
+    QorDebug::setLogFile(desktop.isEmpty() ? std::string() : QDir(desktop).filePath("QorDebug.txt").toStdString());
     installQtPlatform();
     installControlKeyTracking();
     installSpeechVoiceDefaults();

@@ -9,10 +9,14 @@
 #include "display/ui/QtImageLoader.h"
 #include "display/ui/QtTextMeasurer.h"
 
+#include "base/TempFolder.h"
+
 #include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <string>
 
@@ -112,6 +116,22 @@ TEST(BorderViewWidget, DraggingAMarkerSetsTheColumn)
     QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(100, 10));
     EXPECT_EQ(border.getMargin(), 400);
     EXPECT_EQ(holder.options().font.margin, 400);
+}
+
+TEST(QtImageLoader, ReadsPicturesAndRefusesAPipeWithoutWaiting)
+{
+    TempFolder dir;
+    QImage red(4, 3, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(dir / "red.png")));
+    QtImageLoader loader;
+    auto picture = loader.load(dir / "red.png");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), 4);
+    EXPECT_EQ(picture->height(), 3);
+    ASSERT_EQ(::mkfifo((dir / "pipe.png").c_str(), 0666), 0);
+    EXPECT_EQ(loader.load(dir / "pipe.png"), nullptr) << "a pipe is refused, not waited on";
+    EXPECT_EQ(loader.load(dir / "missing.png"), nullptr);
 }
 
 }  // namespace
