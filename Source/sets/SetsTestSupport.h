@@ -2,12 +2,17 @@
 // Test support for the set tests: a site with the kind folders, and small
 // helpers to make sets on disk. Included by tests only.
 
+#include "base/Encoding.h"
 #include "base/Files.h"
+#include "sets/ImportExport.h"
 #include "sets/SetItemChooser.h"
 #include "users/CurrentPrefs.h"
 #include "users/UsersTestSupport.h"
 
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 
@@ -79,5 +84,80 @@ inline mode_t modeOf(const std::string& path)
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
+
+// Everything below a folder, hidden entries too: each path (relative to
+// the folder) with its mode and, for a file, its bytes. Two snapshots are
+// equal when nothing below the folder changed.
+inline std::map<std::string, std::string> treeOf(const std::string& folder)
+{
+    namespace sfs = std::filesystem;
+    std::map<std::string, std::string> tree;
+    std::error_code ec;
+    for (auto it = sfs::recursive_directory_iterator(folder, ec); !ec && it != sfs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const std::string path = it->path().string();
+        std::string entry = std::to_string(modeOf(path)) + " ";
+        if (it->is_symlink())
+            entry += "link";
+        else if (it->is_directory())
+            entry += "folder";
+        else {
+            std::string bytes;
+            fs::readFile(path, bytes, 1u << 24);
+            entry += "file " + bytes;
+        }
+        tree[it->path().lexically_relative(folder).string()] = entry;
+    }
+    return tree;
+}
+
+// A drill set file of the set tests: one line per session, "option
+// set|drill text set". The drills module has the real format.
+class LineDrillLinks final : public DrillSetLinks {
+public:
+    bool usedSets(std::string_view file, std::vector<std::string>& optionSets,
+                  std::vector<std::string>& textSets) const override
+    {
+        optionSets.clear();
+        textSets.clear();
+        std::istringstream lines{std::string(file)};
+        for (std::string line; std::getline(lines, line);) {
+            const size_t bar = line.find('|');
+            if (bar == std::string::npos)
+                return false;
+            add(optionSets, line.substr(0, bar));
+            add(textSets, line.substr(bar + 1));
+        }
+        return true;
+    }
+    bool renameUses(std::string& file, SetKindId kind, std::string_view from, std::string_view to) const override
+    {
+        std::string out;
+        std::istringstream lines(file);
+        for (std::string line; std::getline(lines, line);) {
+            const size_t bar = line.find('|');
+            if (bar == std::string::npos)
+                return false;
+            std::string option = line.substr(0, bar), text = line.substr(bar + 1);
+            std::string& field = kind == SetKindId::CustomOptions ? option : text;
+            if (equalIgnoringCase(field, from))
+                field = std::string(to);
+            out += option + "|" + text + "\n";
+        }
+        file = out;
+        return true;
+    }
+
+private:
+    static void add(std::vector<std::string>& names, const std::string& name)
+    {
+        if (name.empty())
+            return;
+        for (const std::string& n : names)
+            if (equalIgnoringCase(n, name))
+                return;
+        names.push_back(name);
+    }
+};
 
 } // namespace qor::testing_sets

@@ -1,0 +1,278 @@
+#include "sets/ImportExportDialogs.h"
+
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "base/NameRule.h"
+#include "sets/SetDialogs.h"
+#include "shell/Messages.h"
+#include "shell/QorAlert.h"
+#include "users/QorAdmin.h"
+
+#include <algorithm>
+
+namespace qor {
+
+// --- export --------------------------------------------------------------------------------
+
+void ExportSetModel::initializeList(const QorCat& list, std::string_view name, bool isSet)
+{
+    m_pList = list;
+    m_selected = -1;
+    m_ExportName.clear();
+    m_bCanceled = true;
+    if (isSet) {
+        m_title = formatMessage("Export %@ Set", {name});
+        m_description = formatMessage("Select %@ set that you want to export", {name});
+        m_setLabel = formatMessage("%@ set that will be exported:", {name});
+    } else {
+        m_title = "Export Game Text";
+        m_description = formatMessage("Export %@ Game Text", {name});
+        m_setLabel = formatMessage("Game Text to be export: %@", {name});
+    }
+}
+
+void ExportSetModel::setSaveDialog(SaveDialog dialog, std::string folder)
+{
+    m_saveDialog = std::move(dialog);
+    m_folder = std::move(folder);
+}
+
+std::optional<std::string> ExportSetModel::saveExportFile(const std::string& setName)
+{
+    if (!m_saveDialog)
+        return std::nullopt;
+    const auto chosen = m_saveDialog(fs::joinPath(m_folder, setName + ".exp"));
+    if (!chosen || chosen->empty() || chosen->back() == '/')
+        return std::nullopt;
+    std::string path = *chosen;
+    if (!endsWithIgnoringCase(path, ".exp"))
+        path += ".exp";
+    if (!ObjUtils::checkOutSide(path)) {
+        QorAlert::message(MessageTables::localizedString("InvalidExport", table::kError), kAlertOK,
+                          kSeverityWarning);
+        return std::nullopt;
+    }
+    return path;
+}
+
+bool ExportSetModel::ok(int selected)
+{
+    if (!m_pList.validIndex(selected))
+        return false;
+    auto path = saveExportFile(m_pList.getStringAtIndex(selected));
+    if (!path)
+        return false;
+    m_selected = selected;
+    m_ExportName = std::move(*path);
+    m_bCanceled = false;
+    return true;
+}
+
+std::optional<std::string> ExportSetModel::setName() const
+{
+    if (m_bCanceled || !m_pList.validIndex(m_selected))
+        return std::nullopt;
+    return m_pList.getStringAtIndex(m_selected);
+}
+
+std::optional<std::string> ExportSetModel::fileName() const
+{
+    if (m_bCanceled || m_ExportName.empty())
+        return std::nullopt;
+    return m_ExportName;
+}
+
+// --- import --------------------------------------------------------------------------------
+
+void ImportSetModel::initialize(std::string_view name, std::string_view proposed, bool isSet)
+{
+    m_bSet = isSet;
+    m_proposed = std::string(proposed);
+    m_name.clear();
+    m_bCanceled = true;
+    if (isSet) {
+        m_title = formatMessage("Import %@ Set", {name});
+        m_description = formatMessage("Provide name for %@ set.", {name});
+        m_setLabel = formatMessage("%@ set name:", {name});
+    } else {
+        m_title = "Import Game Text";
+        m_description = formatMessage("Import %@ Game Text", {name});
+        m_setLabel = "Specify new Game Text name:";
+    }
+}
+
+void ImportSetModel::setRules(std::vector<std::string> taken, std::string duplicateKey, bool fileKind,
+                              size_t fieldSize)
+{
+    m_taken = std::move(taken);
+    m_duplicateKey = std::move(duplicateKey);
+    m_fileKind = fileKind;
+    m_fieldSize = fieldSize;
+}
+
+std::string ImportSetModel::nameKey(std::string_view typed) const
+{
+    std::string key =
+        setNameRuleKey(typed, m_bSet ? NamingContext::ImportSet : NamingContext::ImportGameText, m_fileKind);
+    if (key.empty() && !isValidName(typed, m_fieldSize))
+        key = "BadSetName";
+    if (key.empty() && std::any_of(m_taken.begin(), m_taken.end(),
+                                   [&](const std::string& t) { return equalIgnoringCase(t, typed); }))
+        key = m_duplicateKey;
+    return key;
+}
+
+bool ImportSetModel::ok(std::string_view typed)
+{
+    if (const std::string key = nameKey(typed); !key.empty()) {
+        showNamingError(key);
+        return false;
+    }
+    m_name = std::string(typed);
+    m_bCanceled = false;
+    return true;
+}
+
+std::optional<std::string> ImportSetModel::setName() const
+{
+    if (m_bCanceled || m_name.empty())
+        return std::nullopt;
+    return m_name;
+}
+
+// --- conflicts ------------------------------------------------------------------------------
+
+void DrillSetImportConflictModel::initializeBuf(std::string text)
+{
+    m_title = "Sets Already on This Site";
+    m_description = "The drill set brings sets that this site has already. Done replaces them with the sets "
+                    "from the import file; Cancel stops the import and changes nothing.";
+    m_text = std::move(text);
+    m_bCancel = true;
+}
+
+// --- the commands ---------------------------------------------------------------------------
+
+std::string proposedCopyName(std::string_view readOnlyName)
+{
+    size_t start = 0;
+    while (start < readOnlyName.size() && (readOnlyName[start] == '#' || readOnlyName[start] == ' '))
+        ++start;
+    return start < readOnlyName.size() ? std::string(readOnlyName.substr(start)) : std::string("Imported Set");
+}
+
+void alertExchangeFault(const ExchangeFault& fault)
+{
+    if (!fault.any())
+        return;
+    const bool minor = fault.faultKey == "InvalidExport";
+    QorAlert::message(localizedFormat(fault.faultKey, table::kError, {fault.name}), kAlertOK,
+                      minor ? kSeverityWarning : kSeverityCritical);
+}
+
+ExchangeCommands::ExchangeCommands(QorAdmin& admin, ExchangeHooks hooks, const DrillSetLinks* links,
+                                   std::string externalFolder)
+    : m_admin(admin), m_hooks(std::move(hooks)), m_links(links), m_external(std::move(externalFolder))
+{
+}
+
+void ExchangeCommands::run(ExchangeJob& job)
+{
+    if (m_hooks.runJob)
+        m_hooks.runJob(job);
+    job.runToEnd();
+}
+
+std::optional<std::string> ExchangeCommands::exportSet(SetKindId id)
+{
+    if (!SetCommands(m_admin, {}, m_external).adminCheckOK())
+        return std::nullopt;
+    const SetKind& kind = setKind(id);
+    ExportSetModel model;
+    model.initializeList(catalogueOf(kind, m_external), kind.kindName, true);
+    model.setSaveDialog(m_hooks.saveDialog, importExportFolder(m_external));
+    if (m_hooks.runExport)
+        m_hooks.runExport(model);
+    const auto set = model.setName();
+    const auto path = model.fileName();
+    if (!set || !path)
+        return std::nullopt;
+    SetExport job(id, m_external, m_links);
+    if (job.begin(*set, *path))
+        run(job);
+    if (job.failed()) {
+        alertExchangeFault(job.fault());
+        return std::nullopt;
+    }
+    return set;
+}
+
+bool ExchangeCommands::nameCopies(SetImport& job)
+{
+    for (size_t i = 0; i < job.conflicts().size(); ++i) {
+        const ImportConflict& c = job.conflicts()[i];
+        if (!c.readOnly)
+            continue;
+        const SetKind& kind = setKind(c.kind);
+        std::vector<std::string> taken = catalogueOf(kind, m_external).names();
+        for (const std::string& n : job.incomingNames(c.kind))
+            taken.push_back(n);
+        ImportSetModel model;
+        model.initialize(kind.kindName, proposedCopyName(c.name), true);
+        model.setRules(std::move(taken), kind.existsKey, kind.fileKind, kDrillSetReferenceField);
+        if (m_hooks.runImport)
+            m_hooks.runImport(model);
+        const auto name = model.setName();
+        if (!name)
+            return false;
+        if (!job.nameCopy(i, *name)) {
+            showNamingError("BadSetName");
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> ExchangeCommands::importSet(SetKindId id)
+{
+    if (!SetCommands(m_admin, {}, m_external).adminCheckOK())
+        return std::nullopt;
+    const auto path = m_hooks.openDialog ? m_hooks.openDialog(importExportFolder(m_external)) : std::nullopt;
+    if (!path)
+        return std::nullopt;
+    SetImport job(id, m_external, m_links);
+    if (!job.load(*path)) {
+        alertExchangeFault(job.fault());
+        return std::nullopt;
+    }
+    if (job.hasConflicts()) {
+        DrillSetImportConflictModel conflicts;
+        conflicts.initializeBuf(job.conflictText());
+        if (m_hooks.runConflicts)
+            m_hooks.runConflicts(conflicts);
+        if (conflicts.canceled() || !nameCopies(job))
+            return std::nullopt;
+    }
+    const SetKind& kind = setKind(id);
+    // The file's name proposes the set's: a drill set's without ".exp".
+    std::string proposed = fs::lastComponent(*path);
+    if (id == SetKindId::Drill && endsWithIgnoringCase(proposed, ".exp") && proposed.size() > 4)
+        proposed.resize(proposed.size() - 4);
+    ImportSetModel model;
+    model.initialize(kind.kindName, proposed, true);
+    model.setRules(catalogueOf(kind, m_external).names(), kind.existsKey, kind.fileKind, kImportedSetNameField);
+    if (m_hooks.runImport)
+        m_hooks.runImport(model);
+    const auto name = model.setName();
+    if (!name)
+        return std::nullopt;
+    if (job.begin(*name))
+        run(job);
+    if (job.failed()) {
+        alertExchangeFault(job.fault());
+        return std::nullopt;
+    }
+    return name;
+}
+
+} // namespace qor
