@@ -156,6 +156,14 @@ TEST(ExportReader, TheLookAheadStaysInsideItsBlock)
     ASSERT_TRUE(r.readHeader(b) && r.readData(b));
     EXPECT_EQ(r.bytes(b.files[0].offset, b.files[0].size), "##");
     EXPECT_TRUE(r.atEnd());
+
+    // Even when the bytes after the block would complete a marker.
+    const std::string crafted = first + "##File-Name###x.txt###File-Contents###" + std::string(278, 'x');
+    ExportReader c(crafted);
+    ExportBlock d;
+    ASSERT_TRUE(c.readHeader(d) && c.readData(d));
+    ASSERT_EQ(d.files.size(), 1u);
+    EXPECT_EQ(c.bytes(d.files[0].offset, d.files[0].size), "ends in #");
 }
 
 TEST(ExportReader, AFileBlockIsOpaqueAndAHeaderNameIsCheckedAsASetName)
