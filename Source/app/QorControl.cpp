@@ -64,6 +64,14 @@ bool QorControl::inFolder()
     return true;
 }
 
+void QorControl::createContentFolders()
+{
+    const std::string external = m_host.externalFolder();
+    for (const char* name : kContentFolders)
+        if (!fs::isFolder(external + name))
+            fs::makeFolder(external + name);
+}
+
 void QorControl::checkForTests()
 {
     if (m_host.shippedTestCount() < kMinShippedTests || m_host.shippedTestsOutdated())
@@ -80,6 +88,7 @@ bool QorControl::applicationDidFinishLaunching()
             {name, name}));
         return false;
     }
+    createContentFolders();
     checkForTests();
     if (!logOn())
         return false;

@@ -16,6 +16,8 @@ class NotificationBus;
 
 // The folders that must stand beside the application.
 inline constexpr const char* kRequiredFolders[] = {"Tests", "CustomOptions3", "Library"};
+// The content folders start-up makes (0777) when the site lacks them.
+inline constexpr const char* kContentFolders[] = {"DrillText", "Drills", "Courses", "ImportExport"};
 inline constexpr int kMinShippedTests = 30;
 inline constexpr const char* kFallbackText = "This is a test and only a test";
 inline constexpr const char* kSingleUserName = "QorUser";
@@ -111,6 +113,9 @@ public:
 
     bool lockedVolume();
     bool inFolder();
+    // Makes the content folders the site lacks; a failure leaves the
+    // command that needs the folder to say so.
+    void createContentFolders();
     void checkForTests();
     void loadDefaultFile();
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <deque>
 #include <unistd.h>
@@ -155,6 +157,23 @@ TEST(StartUp, RunsInItsFixedOrder)
     ASSERT_TRUE(f.control.awakeFromNib());
     ASSERT_TRUE(f.control.applicationDidFinishLaunching());
     EXPECT_EQ(f.host.log, concat(concat({"createUsersDirectory", "logon"}, kReaderAnn), {"show", "example"}));
+}
+
+TEST(StartUp, MakesTheContentFoldersTheSiteLacks)
+{
+    Fixture f;
+    fs::makeFolder(f.dir / "Drills");
+    fs::writeFileAtomic(f.dir / "Drills/Mine.db", "kept");
+    ASSERT_TRUE(f.control.applicationDidFinishLaunching());
+    for (const char* name : {"DrillText", "Drills", "Courses", "ImportExport"}) {
+        EXPECT_TRUE(fs::isRealFolder(f.dir / name)) << name;
+        struct stat st {};
+        ASSERT_EQ(::stat((f.dir / name).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0777u) << name;
+    }
+    std::string kept;
+    fs::readFile(f.dir / "Drills/Mine.db", kept, 100);
+    EXPECT_EQ(kept, "kept");
 }
 
 TEST(StartUp, FewerThanThirtyTestsOrAnOlderPackUnpack)

@@ -101,31 +101,36 @@ void ImportSetModel::initialize(std::string_view name, std::string_view proposed
     }
 }
 
-void ImportSetModel::setRules(std::vector<std::string> taken, std::string duplicateKey, bool fileKind,
-                              size_t fieldSize)
+void ImportSetModel::setRules(std::vector<std::string> taken, const SetKind& kind, size_t fieldSize)
 {
     m_taken = std::move(taken);
-    m_duplicateKey = std::move(duplicateKey);
-    m_fileKind = fileKind;
+    m_kind = &kind;
     m_fieldSize = fieldSize;
+}
+
+bool ImportSetModel::taken(std::string_view name) const
+{
+    return std::any_of(m_taken.begin(), m_taken.end(),
+                       [&](const std::string& t) { return equalIgnoringCase(t, name); });
 }
 
 std::string ImportSetModel::nameKey(std::string_view typed) const
 {
-    std::string key =
-        setNameRuleKey(typed, m_bSet ? NamingContext::ImportSet : NamingContext::ImportGameText, m_fileKind);
-    if (key.empty() && !isValidName(typed, m_fieldSize))
-        key = "BadSetName";
-    if (key.empty() && std::any_of(m_taken.begin(), m_taken.end(),
-                                   [&](const std::string& t) { return equalIgnoringCase(t, typed); }))
-        key = m_duplicateKey;
-    return key;
+    const NamingContext context = m_bSet ? NamingContext::ImportSet : NamingContext::ImportGameText;
+    const bool fileKind = m_kind && m_kind->fileKind;
+    if (!setNameRuleKey(typed, context, fileKind).empty())
+        return setNameRuleKey(typed, context, fileKind);
+    if (!isValidName(typed, m_fieldSize))
+        return "BadSetName";
+    if (m_kind && taken(typed))
+        return m_kind->existsKey;
+    return {};
 }
 
 bool ImportSetModel::ok(std::string_view typed)
 {
-    if (const std::string key = nameKey(typed); !key.empty()) {
-        showNamingError(key);
+    if (!nameKey(typed).empty()) {
+        showNamingError(nameKey(typed));
         return false;
     }
     m_name = std::string(typed);
@@ -219,7 +224,7 @@ bool ExchangeCommands::nameCopies(SetImport& job)
             taken.push_back(n);
         ImportSetModel model;
         model.initialize(kind.kindName, proposedCopyName(c.name), true);
-        model.setRules(std::move(taken), kind.existsKey, kind.fileKind, kDrillSetReferenceField);
+        model.setRules(std::move(taken), kind, kDrillSetReferenceField);
         if (m_hooks.runImport)
             m_hooks.runImport(model);
         const auto name = model.setName();
@@ -260,7 +265,7 @@ std::optional<std::string> ExchangeCommands::importSet(SetKindId id)
         proposed.resize(proposed.size() - 4);
     ImportSetModel model;
     model.initialize(kind.kindName, proposed, true);
-    model.setRules(catalogueOf(kind, m_external).names(), kind.existsKey, kind.fileKind, kImportedSetNameField);
+    model.setRules(catalogueOf(kind, m_external).names(), kind, kImportedSetNameField);
     if (m_hooks.runImport)
         m_hooks.runImport(model);
     const auto name = model.setName();

@@ -63,10 +63,11 @@ public:
     // isSet: a set of the kind `name`; otherwise a game text of the game
     // `name`. The name field starts with `proposed`.
     void initialize(std::string_view name, std::string_view proposed, bool isSet);
-    // What a name must differ from (letter case ignored) and the key shown
-    // when it does not; whether the kind keeps a ".db" file per set; the
-    // size of the field the name must fit (0: the file system's limit).
-    void setRules(std::vector<std::string> taken, std::string duplicateKey, bool fileKind, size_t fieldSize);
+    // What a name must differ from (letter case ignored), the kind of set
+    // (its duplicate-name key, and whether it keeps a ".db" file per set),
+    // and the size of the field the name must fit (0: the file system's
+    // limit).
+    void setRules(std::vector<std::string> taken, const SetKind& kind, size_t fieldSize);
 
     const std::string& title() const { return m_title; }
     const std::string& description() const { return m_description; }
@@ -86,10 +87,11 @@ public:
     std::optional<std::string> setName() const;
 
 private:
+    bool taken(std::string_view name) const;
+
     bool m_bSet = true;
     std::vector<std::string> m_taken;
-    std::string m_duplicateKey;
-    bool m_fileKind = false;
+    const SetKind* m_kind = nullptr;
     size_t m_fieldSize = 0;
     std::string m_title, m_description, m_setLabel, m_proposed, m_name;
     bool m_bCanceled = true;

@@ -69,7 +69,7 @@ TEST(ImportSetModelTest, NamesAreCheckedInOrder)
     EXPECT_EQ(model.description(), "Provide name for Drill Text set.");
     EXPECT_EQ(model.setLabel(), "Drill Text set name:");
     EXPECT_EQ(model.proposedName(), "texts.exp");
-    model.setRules({"Grade 5", "# Warm-Up"}, "DuplicateDrillTextSet", false, 100);
+    model.setRules({"Grade 5", "# Warm-Up"}, setKind(SetKindId::DrillText), 100);
     struct Case {
         std::string typed;
         const char* key;

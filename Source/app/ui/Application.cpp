@@ -14,6 +14,7 @@
 #include "display/CurrentOptions.h"
 #include "display/ui/DisplayMenus.h"
 #include "display/ui/MainViewWidget.h"
+#include "drills/DrillSetLinks.h"
 #include "drills/ui/DrillMenus.h"
 #include "readability/ui/ReadabilityMenus.h"
 #include "session/MaterialCommands.h"
@@ -318,7 +319,9 @@ void Application::addModules()
     parts->modules.push_back(std::make_unique<DrillMenus>());
     parts->modules.push_back(std::make_unique<DisplayMenus>());
     parts->modules.push_back(std::make_unique<ControlsMenus>());
-    parts->modules.push_back(std::make_unique<SetMenus>());
+    SetMenuHooks setHooks;
+    setHooks.drillSetLinks = &DrillSetFileLinks::instance();
+    parts->modules.push_back(std::make_unique<SetMenus>(std::move(setHooks)));
     parts->modules.push_back(std::make_unique<UsersMenus>(
         [parts](PreferencesHooks& hooks) { addKeyMapHooks(hooks, parts->keys); }));
     parts->modules.push_back(std::make_unique<ReadabilityMenus>());

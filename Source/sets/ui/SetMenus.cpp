@@ -2,8 +2,10 @@
 
 #include "display/CurrentOptions.h"
 #include "sets/CustomOptionsDialogs.h"
+#include "sets/ImportExportDialogs.h"
 #include "sets/SetDialogs.h"
 #include "sets/ui/CustomOptionsPanels.h"
+#include "sets/ui/ImportExportPanels.h"
 #include "sets/ui/SetPanels.h"
 #include "shell/NotificationBus.h"
 #include "shell/Notifications.h"
@@ -30,19 +32,26 @@ SetCommands commandsFor(QWidget* parent, const SetMenuHooks& hooks)
 struct KindCodes {
     SetKindId kind;
     const char* menuTitle;
-    int create, duplicate, remove;
+    int create, duplicate, remove, import, exportSet;
 };
 
 const KindCodes kKindCodes[] = {
     {SetKindId::CompTest, "Comprehension Test Sets", admintask::kCreateNewCompTestSet,
-     admintask::kDuplicateCompTestSet, admintask::kDeleteCompTestSet},
+     admintask::kDuplicateCompTestSet, admintask::kDeleteCompTestSet, admintask::kImportCompTestSet,
+     admintask::kExportCompTestSet},
     {SetKindId::CustomOptions, "Custom Options Sets", admintask::kCreateCustomOptionsSet,
-     admintask::kDuplicateCustomOptionsSet, admintask::kDeleteCustomOptionsSet},
+     admintask::kDuplicateCustomOptionsSet, admintask::kDeleteCustomOptionsSet,
+     admintask::kImportCustomOptionsSet, admintask::kExportCustomOptionsSet},
     {SetKindId::DrillText, "Drill Text Sets", admintask::kCreateDrillTextSet, admintask::kDuplicateDrillTextSet,
-     admintask::kDeleteDrillTextSet},
+     admintask::kDeleteDrillTextSet, admintask::kImportDrillTextSet, admintask::kExportDrillTextSet},
     {SetKindId::Drill, "Drill Sets", admintask::kCreateDrillSet, admintask::kDuplicateDrillSet,
-     admintask::kDeleteDrillSet},
+     admintask::kDeleteDrillSet, admintask::kImportDrillSet, admintask::kExportDrillSet},
 };
+
+ExchangeCommands exchangeCommandsFor(QWidget* parent, const SetMenuHooks& hooks)
+{
+    return ExchangeCommands(QorAdmin::instance(), exchangePanelHooks(parent), hooks.drillSetLinks);
+}
 
 bool adminCheck(QWidget* parent)
 {
@@ -70,6 +79,10 @@ bool runSetCommand(int code, QWidget* parent, const SetMenuHooks& hooks)
             c.duplicateSet(k.kind);
         else if (code == k.remove)
             c.deleteSet(k.kind);
+        else if (code == k.import)
+            exchangeCommandsFor(parent, hooks).importSet(k.kind);
+        else if (code == k.exportSet)
+            exchangeCommandsFor(parent, hooks).exportSet(k.kind);
         else
             continue;
         return true;
@@ -82,7 +95,7 @@ void SetMenus::registerCommands(TaskDispatcher& tasks, const AppContext& app)
     QWidget* parent = app.window;
     std::vector<int> codes{admintask::kAddCustomOption, admintask::kRemoveCustomOption};
     for (const KindCodes& k : kKindCodes)
-        codes.insert(codes.end(), {k.create, k.duplicate, k.remove});
+        codes.insert(codes.end(), {k.create, k.duplicate, k.remove, k.import, k.exportSet});
     for (int code : codes)
         tasks.setCommand({TaskKind::Admin, code},
                          [code, parent, hooks = m_hooks] { runSetCommand(code, parent, hooks); });
@@ -96,6 +109,9 @@ void SetMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
         menus.addTask(sub, QMenu::tr("Create Set..."), {TaskKind::Admin, k.create});
         menus.addTask(sub, QMenu::tr("Duplicate Set..."), {TaskKind::Admin, k.duplicate});
         menus.addTask(sub, QMenu::tr("Delete Set..."), {TaskKind::Admin, k.remove});
+        sub->addSeparator();
+        menus.addTask(sub, QMenu::tr("Import Set..."), {TaskKind::Admin, k.import});
+        menus.addTask(sub, QMenu::tr("Export Set..."), {TaskKind::Admin, k.exportSet});
     }
     menus.addTask(MenuSection::ContentCustomOptions, QMenu::tr("Save Custom Option..."),
                   {TaskKind::Admin, admintask::kAddCustomOption});

@@ -289,10 +289,10 @@ TEST(SetMenusWidget, EveryEntryReachesItsCommandThroughTheDispatcher)
     tasks.attach(bus);
 
     const std::vector<std::pair<QString, std::vector<int>>> want = {
-        {"Comprehension Test Sets", {1480, 1481, 1482}},
-        {"Custom Options Sets", {1451, 1452, 1453}},
-        {"Drill Text Sets", {1460, 1461, 1462}},
-        {"Drill Sets", {1470, 1471, 1472}},
+        {"Comprehension Test Sets", {1480, 1481, 1482, -1, 1483, 1484}},
+        {"Custom Options Sets", {1451, 1452, 1453, -1, 1454, 1455}},
+        {"Drill Text Sets", {1460, 1461, 1462, -1, 1463, 1464}},
+        {"Drill Sets", {1470, 1471, 1472, -1, 1473, 1474}},
         {"Save Custom Option...", {1031}},
         {"Remove Custom Option...", {1450}},
     };
@@ -301,7 +301,7 @@ TEST(SetMenusWidget, EveryEntryReachesItsCommandThroughTheDispatcher)
 
     ModalWatch panels;
     const std::vector<QAction*> entries = MenuBuilder::taskEntries(menus.menu(MenuSection::ContentSets));
-    ASSERT_EQ(entries.size(), 14u);
+    ASSERT_EQ(entries.size(), 22u);
     for (QAction* entry : entries) {
         s.alerts.shown.clear();
         entry->trigger();
@@ -313,7 +313,7 @@ TEST(SetMenusWidget, EveryEntryReachesItsCommandThroughTheDispatcher)
     s.alerts.shown.clear();
     TaskDispatcher::post({TaskKind::Admin, admintask::kDeleteDrillSet}, bus);
     EXPECT_EQ(s.alerts.shown.size(), 1u);
-    EXPECT_FALSE(runSetCommand(1484, &parent)); // export is not a set command here
+    EXPECT_FALSE(runSetCommand(admintask::kRemoveCompTest, &parent)); // the tests module's
     QorAdmin::instance().logoff();
 }
 
