@@ -455,10 +455,8 @@ std::string SetImport::conflictText(size_t limit) const
     };
     section(SetKindId::CustomOptions, false, "Custom Option Sets:");
     section(SetKindId::DrillText, false, "Drill Text Sets:");
-    section(SetKindId::CustomOptions, true,
-            "Custom Option Sets that ship with Quorlinth (never replaced: each comes in as a copy you name):");
-    section(SetKindId::DrillText, true,
-            "Drill Text Sets that ship with Quorlinth (never replaced: each comes in as a copy you name):");
+    section(SetKindId::CustomOptions, true, "Shipped Custom Option Sets (kept; copies you name):");
+    section(SetKindId::DrillText, true, "Shipped Drill Text Sets (kept; copies you name):");
     if (text.size() > limit) {
         const std::string more = "...";
         size_t cut = limit > more.size() ? text.rfind('\n', limit - more.size() - 1) : std::string::npos;

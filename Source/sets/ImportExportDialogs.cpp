@@ -101,6 +101,14 @@ void ImportSetModel::initialize(std::string_view name, std::string_view proposed
     }
 }
 
+void ImportSetModel::initializeCopy(std::string_view name, std::string_view readOnlyName)
+{
+    initialize(name, proposedCopyName(readOnlyName), true);
+    m_description = formatMessage("\"%@\" ships with Quorlinth and is never replaced. Provide a name for the "
+                                  "copy of it that the import file brings.",
+                                  {readOnlyName});
+}
+
 void ImportSetModel::setRules(std::vector<std::string> taken, const SetKind& kind, size_t fieldSize)
 {
     m_taken = std::move(taken);
@@ -223,7 +231,7 @@ bool ExchangeCommands::nameCopies(SetImport& job)
         for (const std::string& n : job.incomingNames(c.kind))
             taken.push_back(n);
         ImportSetModel model;
-        model.initialize(kind.kindName, proposedCopyName(c.name), true);
+        model.initializeCopy(kind.kindName, c.name);
         model.setRules(std::move(taken), kind, kDrillSetReferenceField);
         if (m_hooks.runImport)
             m_hooks.runImport(model);

@@ -63,6 +63,9 @@ public:
     // isSet: a set of the kind `name`; otherwise a game text of the game
     // `name`. The name field starts with `proposed`.
     void initialize(std::string_view name, std::string_view proposed, bool isSet);
+    // For the copy of a set of the kind `name` that ships with the system
+    // (`readOnlyName`), which an import never replaces.
+    void initializeCopy(std::string_view name, std::string_view readOnlyName);
     // What a name must differ from (letter case ignored), the kind of set
     // (its duplicate-name key, and whether it keeps a ".db" file per set),
     // and the size of the field the name must fit (0: the file system's

@@ -94,6 +94,11 @@ TEST(ImportSetModelTest, NamesAreCheckedInOrder)
     EXPECT_TRUE(model.ok("Grade 6"));
     EXPECT_EQ(model.setName(), "Grade 6");
 
+    model.initializeCopy("Custom Options", "# Standard Options");
+    EXPECT_EQ(model.title(), "Import Custom Options Set");
+    EXPECT_EQ(model.proposedName(), "Standard Options");
+    EXPECT_NE(model.description().find("\"# Standard Options\" ships with Quorlinth"), std::string::npos);
+
     model.initialize("Word Race", "race.exp", false);
     EXPECT_EQ(model.title(), "Import Game Text");
     EXPECT_EQ(model.setLabel(), "Specify new Game Text name:");
@@ -271,7 +276,7 @@ TEST(ExchangeCommandsTest, AReadOnlySetComesInAsANamedCopy)
     c.agree = true;
     c.names = {"# Mine", "Standard There", "Course"};
     EXPECT_EQ(c.on(c.to).importSet(SetKindId::Drill), "Course");
-    EXPECT_NE(c.conflictText.find("   # Standard\n"), std::string::npos) << c.conflictText;
+    EXPECT_EQ(c.conflictText, "Shipped Custom Option Sets (kept; copies you name):\n   # Standard\n");
     EXPECT_EQ(c.proposals, (std::vector<std::string>{"Course.exp", "Standard", "chosen"}));
     EXPECT_EQ(c.to.alertTexts(), std::vector<std::string>{"SetImport"});
     EXPECT_EQ(c.to.read("CustomOptions3/# Standard.db"), "shipped");

@@ -120,7 +120,7 @@ DrillSetImportConflictPanel::DrillSetImportConflictPanel(DrillSetImportConflictM
     mTextView->setObjectName("mTextView");
     mTextView->setReadOnly(true);
     mTextView->setFont(QFont(q(ObjUtils::fontWithName("Helvetica")), 16));
-    mTextView->setMinimumSize(440, 220);
+    mTextView->setMinimumSize(520, 300);
     layout->addWidget(mTextView);
     QDialogButtonBox* box = buttons(this, QDialogButtonBox::Ok);
     box->button(QDialogButtonBox::Ok)->setObjectName("doneButton");
