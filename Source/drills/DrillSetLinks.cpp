@@ -24,7 +24,7 @@ std::vector<std::string> distinctNames(const std::vector<std::string>& stored)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 const DrillSetFileLinks& DrillSetFileLinks::instance()
 {
@@ -64,4 +64,4 @@ bool DrillSetFileLinks::renameUses(std::string& drillSetFile, SetKindId kind, st
     return true;
 }
 
-}  // namespace qor
+} // namespace qor

@@ -20,4 +20,4 @@ public:
                     std::string_view to) const override;
 };
 
-}  // namespace qor
+} // namespace qor

@@ -36,7 +36,8 @@ TEST(DrillSetFileLinksTest, NamesEachSetOnceInTheOrderOfFirstUse)
 
 TEST(DrillSetFileLinksTest, RenamesOneSetInEverySession)
 {
-    std::string file = drillSetOf({{"# Standard", "# Texts"}, {"# standard", "Mine"}, {"Fast", "# Standard"}});
+    std::string file =
+        drillSetOf({{"# Standard", "# Texts"}, {"# standard", "Mine"}, {"Fast", "# Standard"}});
     const DrillSetFileLinks& links = DrillSetFileLinks::instance();
     ASSERT_TRUE(links.renameUses(file, SetKindId::CustomOptions, "# Standard", "Standard \xE2\x80\xA2"));
     ASSERT_TRUE(links.renameUses(file, SetKindId::DrillText, "# texts", "Texts Copy"));

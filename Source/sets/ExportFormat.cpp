@@ -31,7 +31,7 @@ bool isStreamMark(int32_t mark)
     return m == kDrillTextSetMark || m == kTestSetMark;
 }
 
-}  // namespace exportfmt
+} // namespace exportfmt
 
 using namespace exportfmt;
 
@@ -153,7 +153,8 @@ bool ExportReader::readStream(ExportBlock& block, size_t end)
     std::set<std::string> seen;
     size_t p = block.dataOffset;
     while (p < end) {
-        if (end - p < kFileNameMarker.size() || m_file.compare(p, kFileNameMarker.size(), kFileNameMarker) != 0)
+        if (end - p < kFileNameMarker.size() ||
+            m_file.compare(p, kFileNameMarker.size(), kFileNameMarker) != 0)
             return setFault("ImportFileFormatErr", setName);
         p += kFileNameMarker.size();
         // The name runs up to the "#" that begins the contents marker: at
@@ -181,4 +182,4 @@ bool ExportReader::readStream(ExportBlock& block, size_t end)
     return true;
 }
 
-}  // namespace qor
+} // namespace qor

@@ -45,7 +45,7 @@ namespace exportfmt {
 
 inline constexpr size_t kHeaderSize = 316;
 inline constexpr size_t kNameOffset = 12;
-inline constexpr size_t kNameField = 100;  // at most 99 bytes of name
+inline constexpr size_t kNameField = 100; // at most 99 bytes of name
 inline constexpr size_t kSizeOffset = 112;
 inline constexpr size_t kStreamNameMax = 255;
 inline constexpr std::string_view kFileNameMarker = "###File-Name###";
@@ -62,7 +62,7 @@ int32_t canonicalMark(int32_t mark);
 // A block whose data is a file stream (21, 23, 24).
 bool isStreamMark(int32_t mark);
 
-}  // namespace exportfmt
+} // namespace exportfmt
 
 // What went wrong, for the message: an "Error" key and the set or file it
 // concerns ("" when none). An empty key is no fault.
@@ -75,7 +75,7 @@ struct ExchangeFault {
 struct BlockHeader {
     int32_t mark = 0;
     int32_t fileCount = 0;
-    std::string name;  // Mac OS Roman; written cut to 99 bytes
+    std::string name; // Mac OS Roman; written cut to 99 bytes
     int32_t dataSize = 0;
 };
 
@@ -106,7 +106,7 @@ struct StreamEntry {
 // block its files.
 struct ExportBlock {
     BlockHeader header;
-    bool nameTerminated = false;  // the name field holds its terminator
+    bool nameTerminated = false; // the name field holds its terminator
     size_t dataOffset = 0;
     std::vector<StreamEntry> files;
 };
@@ -144,4 +144,4 @@ private:
 // rule; "" otherwise.
 std::string headerSetName(const BlockHeader& header);
 
-}  // namespace qor
+} // namespace qor

@@ -42,7 +42,7 @@ TEST(ExportHeader, IsLaidOutFieldByField)
 TEST(StreamNames, EscapingRoundTripsAndLeavesNoHash)
 {
     for (const std::string name : {"Story #2.sty", "100% sure.tst", "%23 is not a hash", "#", "%", "%%##",
-                                    "a%2", "plain.txt", "ends in %2"}) {
+                                   "a%2", "plain.txt", "ends in %2"}) {
         const std::string written = escapeStreamName(name);
         EXPECT_EQ(written.find('#'), std::string::npos) << name;
         EXPECT_EQ(unescapeStreamName(written), name) << name;
@@ -123,10 +123,10 @@ TEST(ExportReader, RefusesMalformedBlocksWithTheirKey)
         {"a hidden name", stream("###File-Name###.x###File-Contents###x"), "ImportFileFormatErr"},
         {"a dot name", stream("###File-Name###..###File-Contents###x"), "ImportFileFormatErr"},
         {"a control byte", stream("###File-Name###a\tb###File-Contents###x"), "ImportFileFormatErr"},
-        {"a 300-byte name",
-         stream("###File-Name###" + std::string(300, 'n') + "###File-Contents###x"), "ImportFileFormatErr"},
-        {"a 256-byte name",
-         stream("###File-Name###" + std::string(256, 'n') + "###File-Contents###x"), "ImportFileFormatErr"},
+        {"a 300-byte name", stream("###File-Name###" + std::string(300, 'n') + "###File-Contents###x"),
+         "ImportFileFormatErr"},
+        {"a 256-byte name", stream("###File-Name###" + std::string(256, 'n') + "###File-Contents###x"),
+         "ImportFileFormatErr"},
         {"a name twice", stream(streamOf({{"t.txt", "1"}, {"t.txt", "2"}}), 2), "ImportFileFormatErr"},
         {"a count that differs", stream(good, 2), "ImportFileFormatErr"},
         {"a negative count", stream("", -1), "ImportFileFormatErr"},

@@ -24,8 +24,10 @@ struct KindExchange {
 };
 
 const KindExchange kKindExchange[] = {
-    {SetKindId::CustomOptions, kOptionSetMark, "CustomOptImportErr", "CustomOptSetCreateErr", "CustomOptSetWriteErr"},
-    {SetKindId::DrillText, kDrillTextSetMark, "DrillTextImportFileErr", "FileCreateErr", "DestinationWriteErr"},
+    {SetKindId::CustomOptions, kOptionSetMark, "CustomOptImportErr", "CustomOptSetCreateErr",
+     "CustomOptSetWriteErr"},
+    {SetKindId::DrillText, kDrillTextSetMark, "DrillTextImportFileErr", "FileCreateErr",
+     "DestinationWriteErr"},
     {SetKindId::CompTest, kTestSetMark, "CompTestFileErr", "FileCreateErr", "DestinationWriteErr"},
     {SetKindId::Drill, kDrillSetMark, "DrillImportFileErr", "DrillSetCreateErr", "DrillSetWriteErr"},
 };
@@ -136,7 +138,8 @@ bool SetExport::addFolderBlock(int32_t mark, std::string_view setName, const std
             std::string written = escapeStreamName(macRoman(name));
             if (written.size() > kStreamNameMax)
                 return setFault("ExportNameTooLongErr", name);
-            files.push_back({list.getFSRefAtIndex(i), std::move(written), name, SourceKind::StreamFile, block, false});
+            files.push_back(
+                {list.getFSRefAtIndex(i), std::move(written), name, SourceKind::StreamFile, block, false});
         }
     }
     if (!files.empty())
@@ -416,14 +419,16 @@ void SetImport::findConflicts()
 bool SetImport::sameAsSite(const Incoming& in) const
 {
     const ExportBlock& b = m_blocks[in.block];
-    const std::string_view data = std::string_view(m_bytes).substr(b.dataOffset, static_cast<size_t>(b.header.dataSize));
+    const std::string_view data =
+        std::string_view(m_bytes).substr(b.dataOffset, static_cast<size_t>(b.header.dataSize));
     if (in.kind == SetKindId::CustomOptions) {
         std::string site;
         return fs::readFile(in.existing, site, kMaxExportedFileBytes, fs::Links::Refuse) == fs::kNoErr &&
                site == data;
     }
     QorCat list;
-    if (!list.generateFileList(in.existing, "txt", false) || static_cast<size_t>(list.count()) != b.files.size())
+    if (!list.generateFileList(in.existing, "txt", false) ||
+        static_cast<size_t>(list.count()) != b.files.size())
         return false;
     for (const StreamEntry& f : b.files) {
         const auto& names = list.names();
@@ -431,8 +436,8 @@ bool SetImport::sameAsSite(const Incoming& in) const
         if (at == names.end())
             return false;
         std::string site;
-        if (fs::readFile(list.getFSRefAtIndex(static_cast<int>(at - names.begin())), site, kMaxExportedFileBytes,
-                         fs::Links::Refuse) != fs::kNoErr ||
+        if (fs::readFile(list.getFSRefAtIndex(static_cast<int>(at - names.begin())), site,
+                         kMaxExportedFileBytes, fs::Links::Refuse) != fs::kNoErr ||
             site != std::string_view(m_bytes).substr(f.offset, f.size))
             return false;
     }
@@ -485,7 +490,8 @@ bool SetImport::nameCopy(size_t conflict, std::string_view newName)
     ImportConflict& c = m_conflicts[conflict];
     const std::string name(newName);
     if (ObjUtils::readOnlyName(name) || ObjUtils::startsWithBlank(name) ||
-        !isValidName(name, kDrillSetReferenceField) || !SetStorage(setKind(c.kind), m_external).nameAllowed(name) ||
+        !isValidName(name, kDrillSetReferenceField) ||
+        !SetStorage(setKind(c.kind), m_external).nameAllowed(name) ||
         catalogueOf(setKind(c.kind), m_external).isDuplicate(name))
         return false;
     c.newName.clear();
@@ -525,8 +531,9 @@ bool SetImport::begin(std::string_view newSetName)
             continue;
         }
         const auto at = std::find(m_conflictOf.begin(), m_conflictOf.end(), i);
-        const std::string copy = at == m_conflictOf.end() ? std::string()
-                                                          : m_conflicts[static_cast<size_t>(at - m_conflictOf.begin())].newName;
+        const std::string copy = at == m_conflictOf.end()
+                                     ? std::string()
+                                     : m_conflicts[static_cast<size_t>(at - m_conflictOf.begin())].newName;
         if (copy.empty())
             return setFault("SetImport", in.name);
         if (!planTarget(in.kind, in.block, copy, {}))
@@ -619,9 +626,10 @@ void SetImport::writeStep(const Step& s)
                 setFault("CreateNewSetErr", t.name);
             return;
         }
-        const std::string_view data = t.ownData ? std::string_view(t.data)
-                                                : std::string_view(m_bytes).substr(
-                                                      b.dataOffset, static_cast<size_t>(b.header.dataSize));
+        const std::string_view data =
+            t.ownData
+                ? std::string_view(t.data)
+                : std::string_view(m_bytes).substr(b.dataOffset, static_cast<size_t>(b.header.dataSize));
         if (int rc = fs::writeFileAtomic(t.staged, data, fs::kFileMode); rc != fs::kNoErr)
             setFault(createFailure(rc) ? k.createKey : k.writeKey, t.name);
         return;
@@ -648,7 +656,8 @@ void SetImport::swapAll()
                 return;
             }
         }
-        const int rc = t.replace ? fs::renamePath(t.staged, t.finalPath) : fs::renameNoReplace(t.staged, t.finalPath);
+        const int rc =
+            t.replace ? fs::renamePath(t.staged, t.finalPath) : fs::renameNoReplace(t.staged, t.finalPath);
         if (rc != fs::kNoErr) {
             if (t.replace && fs::renamePath(t.old, t.finalPath) != fs::kNoErr)
                 m_keepStaging = true;

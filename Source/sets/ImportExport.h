@@ -111,11 +111,11 @@ private:
     enum class SourceKind { OptionSet, DrillSet, StreamFile };
     struct Source {
         std::string path;
-        std::string writtenName;  // in the stream, escaped Mac OS Roman; "" for a set file
-        std::string shownName;    // UTF-8, for progress and faults
+        std::string writtenName; // in the stream, escaped Mac OS Roman; "" for a set file
+        std::string shownName;   // UTF-8, for progress and faults
         SourceKind kind;
         size_t block;
-        bool last;                // the last file of its block
+        bool last; // the last file of its block
     };
     struct Block {
         BlockHeader header;
@@ -202,25 +202,25 @@ private:
     struct Incoming {
         SetKindId kind;
         size_t block;
-        std::string name;       // UTF-8, from the header
-        std::string existing;   // the site's set of that name: its path
+        std::string name;     // UTF-8, from the header
+        std::string existing; // the site's set of that name: its path
         bool readOnly = false;
-        bool useExisting = false;  // a "#" set the site has in the same form
+        bool useExisting = false; // a "#" set the site has in the same form
     };
     struct Target {
         SetKindId kind;
         size_t block;
-        std::string name;       // for progress and faults
+        std::string name; // for progress and faults
         std::string finalPath;
         bool replace = false;
-        std::string data;       // a file kind's bytes when they differ from the block's
+        std::string data; // a file kind's bytes when they differ from the block's
         bool ownData = false;
         std::string staged, old;
         bool swapped = false;
     };
     struct Step {
         size_t target;
-        int file;  // -1: the set file, or the set's folder
+        int file; // -1: the set file, or the set's folder
     };
 
     bool setFault(const char* key, std::string name = {});
@@ -242,16 +242,16 @@ private:
     std::vector<ExportBlock> m_blocks;
     std::vector<Incoming> m_incoming;
     std::vector<ImportConflict> m_conflicts;
-    std::vector<size_t> m_conflictOf;  // per conflict, its m_incoming index
+    std::vector<size_t> m_conflictOf; // per conflict, its m_incoming index
     bool m_loaded = false;
 
     std::vector<Target> m_targets;
     std::vector<Step> m_steps;
-    std::map<std::string, std::string> m_staging;  // kind folder -> staging folder
+    std::map<std::string, std::string> m_staging; // kind folder -> staging folder
     size_t m_next = 0;
     int m_done = 0;
     bool m_finished = true;
-    bool m_keepStaging = false;  // an old set could not be put back: it waits there
+    bool m_keepStaging = false; // an old set could not be put back: it waits there
     std::string m_current;
     ExchangeFault m_fault;
 };
@@ -260,4 +260,4 @@ private:
 // created (0777) when missing.
 std::string importExportFolder(const std::string& externalFolder = ObjUtils::externalPath());
 
-}  // namespace qor
+} // namespace qor

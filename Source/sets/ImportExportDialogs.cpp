@@ -171,7 +171,8 @@ std::string proposedCopyName(std::string_view readOnlyName)
     size_t start = 0;
     while (start < readOnlyName.size() && (readOnlyName[start] == '#' || readOnlyName[start] == ' '))
         ++start;
-    return start < readOnlyName.size() ? std::string(readOnlyName.substr(start)) : std::string("Imported Set");
+    return start < readOnlyName.size() ? std::string(readOnlyName.substr(start))
+                                       : std::string("Imported Set");
 }
 
 void alertExchangeFault(const ExchangeFault& fault)

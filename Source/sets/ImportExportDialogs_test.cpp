@@ -1,8 +1,8 @@
 #include "sets/ImportExportDialogs.h"
 
 #include "base/TempFolder.h"
-#include "shell/QorAlert.h"
 #include "sets/SetsTestSupport.h"
+#include "shell/QorAlert.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +120,10 @@ struct Commands {
         from.logOn("Admin");
         to.logOn("Admin");
     }
-    ExchangeCommands on(SetSite& site) { return ExchangeCommands(*site.admin, hooks(), &links, site.external); }
+    ExchangeCommands on(SetSite& site)
+    {
+        return ExchangeCommands(*site.admin, hooks(), &links, site.external);
+    }
     ExchangeHooks hooks()
     {
         ExchangeHooks h;
@@ -166,7 +169,7 @@ struct Commands {
     SetSite to;
     LineDrillLinks links;
     std::string exportChoice;
-    std::vector<std::string> names;  // typed into the import panel, in turn
+    std::vector<std::string> names; // typed into the import panel, in turn
     bool agree = false;
     std::vector<std::string> titles, proposals;
     std::string openedIn, conflictText;
@@ -177,7 +180,8 @@ TEST(ExchangeCommandsTest, OnlyTheAdministrator)
 {
     Commands c;
     c.to.logOn("Nora");
-    for (SetKindId kind : {SetKindId::CustomOptions, SetKindId::DrillText, SetKindId::CompTest, SetKindId::Drill}) {
+    for (SetKindId kind :
+         {SetKindId::CustomOptions, SetKindId::DrillText, SetKindId::CompTest, SetKindId::Drill}) {
         EXPECT_FALSE(c.on(c.to).exportSet(kind));
         EXPECT_FALSE(c.on(c.to).importSet(kind));
     }
@@ -240,7 +244,7 @@ struct DrillCommands : Commands {
 TEST(ExchangeCommandsTest, CancelAtTheConflictsChangesNothing)
 {
     DrillCommands c;
-    c.to.folder("ImportExport");  // as start-up makes it
+    c.to.folder("ImportExport"); // as start-up makes it
     const auto before = treeOf(c.to.external);
     c.names = {"New Course"};
     EXPECT_FALSE(c.on(c.to).importSet(SetKindId::Drill));

@@ -38,7 +38,10 @@ struct Exchange {
         fs::readFile(path, bytes, 1u << 24);
         return bytes;
     }
-    std::string exportSet(SetKindId kind, const std::string& set) { return exportSet(kind, set, exportPath()); }
+    std::string exportSet(SetKindId kind, const std::string& set)
+    {
+        return exportSet(kind, set, exportPath());
+    }
 
     ExchangeFault importSet(SetKindId kind, std::string bytes, const std::string& name)
     {
@@ -89,7 +92,8 @@ std::vector<std::pair<int32_t, std::string>> blocksOf(const std::string& file)
     return out;
 }
 
-const std::string kShifted = std::string("53472116963456146615") + std::string("\x00\xFF\x01 shifted \xFF\x00", 14);
+const std::string kShifted =
+    std::string("53472116963456146615") + std::string("\x00\xFF\x01 shifted \xFF\x00", 14);
 
 TEST(SetExportFile, AnOptionSetCarriesTheExportFilesName)
 {
@@ -134,18 +138,22 @@ TEST(SetExportFile, EveryKindComesBackAsItWent)
         {"an empty drill text set", SetKindId::DrillText, {}},
         {"an empty test set", SetKindId::CompTest, {}},
         {"an empty option set", SetKindId::CustomOptions, {{"", ""}}},
-        {"an option set with 0x00 and 0xFF", SetKindId::CustomOptions,
+        {"an option set with 0x00 and 0xFF",
+         SetKindId::CustomOptions,
          {{"", std::string("\x00\xFF\x00###File-Name###\xFF", 19)}}},
-        {"texts with # inside and as their last byte", SetKindId::DrillText,
+        {"texts with # inside and as their last byte",
+         SetKindId::DrillText,
          {{"01 Inside.txt", "one # two ## three"},
           {"02 Last.txt", "ends in #"},
           {"03 Only.txt", "#"},
           {"04 Many.txt", "###"},
           {"Story #2.txt", "100% sure #"}}},
-        {"shifted test files with 0x00 and 0xFF", SetKindId::CompTest,
+        {"shifted test files with 0x00 and 0xFF",
+         SetKindId::CompTest,
          {{"Story #2.sty", kShifted}, {"Story #2.tst", kShifted + "#"}, {"100% sure.sty", ""}}},
         {"a name of 255 bytes", SetKindId::DrillText, {{std::string(251, 'n') + ".txt", "long"}}},
-        {"the last text ending as a marker begins", SetKindId::DrillText,
+        {"the last text ending as a marker begins",
+         SetKindId::DrillText,
          {{"a.txt", "first"}, {"b.txt", "last ###File-Name##"}}},
     };
     for (const Case& c : cases) {
@@ -161,8 +169,9 @@ TEST(SetExportFile, EveryKindComesBackAsItWent)
             EXPECT_EQ(x.to.read(std::string(kind.folderName) + "/Copy.db"), c.files[0].second) << c.what;
             EXPECT_EQ(testing_sets::modeOf(x.to.path(std::string(kind.folderName) + "/Copy.db")), 0666u);
         } else {
-            EXPECT_EQ(filesOf(x.to.path(std::string(kind.folderName) + "/Copy")), filesOf(x.from.path(
-                std::string(kind.folderName) + "/Source"))) << c.what;
+            EXPECT_EQ(filesOf(x.to.path(std::string(kind.folderName) + "/Copy")),
+                      filesOf(x.from.path(std::string(kind.folderName) + "/Source")))
+                << c.what;
             EXPECT_EQ(testing_sets::modeOf(x.to.path(std::string(kind.folderName) + "/Copy")), 0777u);
         }
         // Nothing else appeared: no staging folder stays behind.
@@ -191,8 +200,9 @@ TEST(DrillSetExchangeTest, TravelsWithEverySetItUses)
 {
     DrillSetExchange x;
     const std::string file = x.exportSet(SetKindId::Drill, "Course");
-    EXPECT_EQ(blocksOf(file), (std::vector<std::pair<int32_t, std::string>>{
-                                  {22, "Course"}, {20, "Fast"}, {20, "Slow"}, {21, "Grade 5"}, {21, "Grade 6"}}));
+    EXPECT_EQ(blocksOf(file),
+              (std::vector<std::pair<int32_t, std::string>>{
+                  {22, "Course"}, {20, "Fast"}, {20, "Slow"}, {21, "Grade 5"}, {21, "Grade 6"}}));
     ASSERT_EQ(x.importSet(SetKindId::Drill, file, "Course").faultKey, "");
     EXPECT_EQ(x.to.read("Drills/Course.db"), x.drillSet);
     EXPECT_EQ(x.to.read("CustomOptions3/Fast.db"), x.from.read("CustomOptions3/Fast.db"));
@@ -340,19 +350,23 @@ TEST(SetImportChecks, MalformedFilesGiveTheirKeyAndChangeNothing)
     const Case cases[] = {
         {"an empty file", SetKindId::DrillText, "", "ImportFileReadErr"},
         {"a short header", SetKindId::DrillText, texts.substr(0, 200), "ImportFileReadErr"},
-        {"bytes after the last block", SetKindId::DrillText, texts + std::string(315, '\0'), "ImportFileReadErr"},
+        {"bytes after the last block", SetKindId::DrillText, texts + std::string(315, '\0'),
+         "ImportFileReadErr"},
         {"a negative size", SetKindId::DrillText, negative, "ImportFileFormatErr"},
         {"a size beyond the end", SetKindId::DrillText, beyond, "ImportReadErr"},
         {"a header name without terminator", SetKindId::DrillText, unterminated, "ImportFileFormatErr"},
         {"an empty set name", SetKindId::Drill, drill + block(21, "", stream({})), "ImportFileFormatErr"},
         {"the set name ../x", SetKindId::Drill, drill + block(21, "../x", stream({})), "ImportFileFormatErr"},
         {"the set name ..", SetKindId::Drill, drill + block(20, "..", "x"), "ImportFileFormatErr"},
-        {"the set name ../Users", SetKindId::Drill, drill + block(20, "../Users", "x"), "ImportFileFormatErr"},
+        {"the set name ../Users", SetKindId::Drill, drill + block(20, "../Users", "x"),
+         "ImportFileFormatErr"},
         {"a hidden set name", SetKindId::Drill, drill + block(20, ".qimp", "x"), "ImportFileFormatErr"},
         {"a set twice", SetKindId::Drill, drill + block(20, "Fast", "1") + block(20, "fast", "2"),
          "ImportFileFormatErr"},
-        {"a file name ../x", SetKindId::CompTest, block(24, "T", stream({{"../x", "x"}})), "ImportFileFormatErr"},
-        {"an empty file name", SetKindId::CompTest, block(24, "T", stream({{"", "x"}})), "ImportFileFormatErr"},
+        {"a file name ../x", SetKindId::CompTest, block(24, "T", stream({{"../x", "x"}})),
+         "ImportFileFormatErr"},
+        {"an empty file name", SetKindId::CompTest, block(24, "T", stream({{"", "x"}})),
+         "ImportFileFormatErr"},
         {"an unterminated file name", SetKindId::DrillText, block(21, "T", "###File-Name###never ends"),
          "ImportFileFormatErr"},
         {"a 300-byte file name", SetKindId::DrillText, block(21, "T", stream({{std::string(300, 'n'), "x"}})),
@@ -367,12 +381,13 @@ TEST(SetImportChecks, MalformedFilesGiveTheirKeyAndChangeNothing)
          "DrillTextImportFileErr"},
         {"a second block", SetKindId::CustomOptions, options + options, "CustomOptImportErr"},
         {"a drill set without its block", SetKindId::Drill, options, "DrillImportFileErr"},
-        {"a test set after the option sets", SetKindId::Drill, drill + options + block(24, "Keep", stream({})),
-         "DrillImportFileErr"},
+        {"a test set after the option sets", SetKindId::Drill,
+         drill + options + block(24, "Keep", stream({})), "DrillImportFileErr"},
         {"an option set after the drill text sets", SetKindId::Drill, drill + texts + options,
          "DrillImportFileErr"},
         {"a second drill set", SetKindId::Drill, drill + drill, "DrillImportFileErr"},
-        {"a drill set that does not read", SetKindId::Drill, block(22, "Course", "no bar"), "DrillImportFileErr"},
+        {"a drill set that does not read", SetKindId::Drill, block(22, "Course", "no bar"),
+         "DrillImportFileErr"},
     };
     for (const Case& c : cases) {
         GuardedSite g;
@@ -415,7 +430,7 @@ int g_failAt = 0;
 void failNthWrite(const std::string& temp)
 {
     if (++g_writes == g_failAt)
-        ::unlink(temp.c_str());  // the rename that follows fails
+        ::unlink(temp.c_str()); // the rename that follows fails
 }
 
 TEST(SetImportChecks, AFailedWriteLeavesTheSiteAsItWas)
@@ -473,8 +488,11 @@ TEST(SetImportChecks, TheNewNameIsCheckedAgainAtTheStart)
         std::string name;
         const char* key;
     };
-    const Case cases[] = {{"taken", "DuplicateDrillTextSet"}, {"# Mine", "SetImport"}, {"", "BadSetName"},
-                          {"../x", "BadSetName"}, {std::string(100, 'n'), "BadSetName"}};
+    const Case cases[] = {{"taken", "DuplicateDrillTextSet"},
+                          {"# Mine", "SetImport"},
+                          {"", "BadSetName"},
+                          {"../x", "BadSetName"},
+                          {std::string(100, 'n'), "BadSetName"}};
     for (const Case& c : cases) {
         SetImport job(SetKindId::DrillText, x.to.external, &x.links);
         ASSERT_TRUE(job.loadBytes(file));
@@ -493,10 +511,17 @@ TEST(SetExportChecks, RefusesWhatCouldNotBeImportedAndKeepsTheOldFile)
         const char* name;
     };
     const Case cases[] = {
-        {"the marker in a text", {{"a.txt", "before ###File-Name### after"}}, "ExportMarkerInFileErr", "a.txt"},
+        {"the marker in a text",
+         {{"a.txt", "before ###File-Name### after"}},
+         "ExportMarkerInFileErr",
+         "a.txt"},
         {"a text ending as a marker begins, followed by another",
-         {{"a.txt", "ends ###File-Name"}, {"b.txt", "b"}}, "ExportMarkerInFileErr", "a.txt"},
-        {"a name too long once escaped", {{"x" + std::string(100, '#') + ".txt", "x"}}, "ExportNameTooLongErr",
+         {{"a.txt", "ends ###File-Name"}, {"b.txt", "b"}},
+         "ExportMarkerInFileErr",
+         "a.txt"},
+        {"a name too long once escaped",
+         {{"x" + std::string(100, '#') + ".txt", "x"}},
+         "ExportNameTooLongErr",
          nullptr},
     };
     for (const Case& c : cases) {
@@ -510,8 +535,8 @@ TEST(SetExportChecks, RefusesWhatCouldNotBeImportedAndKeepsTheOldFile)
         if (c.name) {
             EXPECT_EQ(job.fault().name, c.name) << c.what;
         }
-        EXPECT_EQ(treeOf(x.outside.path()), (std::map<std::string, std::string>{
-                                                  {"set.exp", "438 file an earlier export"}}))
+        EXPECT_EQ(treeOf(x.outside.path()),
+                  (std::map<std::string, std::string>{{"set.exp", "438 file an earlier export"}}))
             << c.what;
     }
 }
@@ -541,11 +566,12 @@ TEST(SetExportChecks, ADrillSetNeedsEverySetItUses)
 
 TEST(SetExportChecks, NeverIntoTheSitesDataFolders)
 {
-    SetSite site;  // the site the application runs on
+    SetSite site; // the site the application runs on
     site.folder("DrillText/Set");
     site.folder("ImportExport");
-    for (const std::string& inside : {site.path("DrillText/x.exp"), site.path("Users/x.exp"), site.path("x.exp"),
-                                      site.path("ImportExport/../Tests/x.exp"), site.path("ImportExportX/x.exp")}) {
+    for (const std::string& inside :
+         {site.path("DrillText/x.exp"), site.path("Users/x.exp"), site.path("x.exp"),
+          site.path("ImportExport/../Tests/x.exp"), site.path("ImportExportX/x.exp")}) {
         SetExport job(SetKindId::DrillText, site.external);
         EXPECT_FALSE(job.begin("Set", inside)) << inside;
         EXPECT_EQ(job.fault().faultKey, "InvalidExport") << inside;

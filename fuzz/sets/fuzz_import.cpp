@@ -3,6 +3,7 @@
 // its set folders, and nothing at all when the import fails; no staging
 // folder stays behind. The first byte picks the kind, the rest is the
 // export file.
+#include "FuzzCheck.h"
 #include "base/Encoding.h"
 #include "base/Files.h"
 #include "sets/ImportExport.h"
@@ -22,14 +23,6 @@ namespace sfs = std::filesystem;
 
 namespace {
 
-#define CHECK(cond)                                                                                          \
-    do {                                                                                                     \
-        if (!(cond)) {                                                                                       \
-            std::fprintf(stderr, "check failed at line %d: %s\n", __LINE__, #cond);                          \
-            std::abort();                                                                                    \
-        }                                                                                                    \
-    } while (0)
-
 // A drill set file here: one line per session, "option set|drill text set".
 class LineLinks final : public DrillSetLinks {
 public:
@@ -48,7 +41,8 @@ public:
         }
         return true;
     }
-    bool renameUses(std::string& file, SetKindId kind, std::string_view from, std::string_view to) const override
+    bool renameUses(std::string& file, SetKindId kind, std::string_view from,
+                    std::string_view to) const override
     {
         std::string out;
         std::istringstream lines(file);
@@ -73,8 +67,8 @@ Tree treeOf(const std::string& folder)
 {
     Tree tree;
     std::error_code ec;
-    for (auto it = sfs::recursive_directory_iterator(folder, ec); !ec && it != sfs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = sfs::recursive_directory_iterator(folder, ec);
+         !ec && it != sfs::recursive_directory_iterator(); it.increment(ec)) {
         const std::string path = it->path().string();
         struct stat st {};
         ::lstat(path.c_str(), &st);
@@ -149,7 +143,7 @@ struct Scratch {
     }
 };
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

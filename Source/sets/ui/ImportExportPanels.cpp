@@ -189,7 +189,8 @@ ExchangeHooks exchangePanelHooks(QWidget* parent)
         return chosenFile(dialog);
     };
     h.openDialog = [parent](const std::string& folder) {
-        QFileDialog dialog(parent, QObject::tr("Choose Import File"), q(folder), QObject::tr("Export files (*.exp)"));
+        QFileDialog dialog(parent, QObject::tr("Choose Import File"), q(folder),
+                           QObject::tr("Export files (*.exp)"));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         return chosenFile(dialog);
@@ -204,8 +205,8 @@ ExchangeHooks exchangePanelHooks(QWidget* parent)
     };
     h.runJob = [parent](ExchangeJob& job) {
         const bool exporting = dynamic_cast<SetExport*>(&job) != nullptr;
-        ExchangeProgressPanel panel(exporting ? QObject::tr("Exporting a Set") : QObject::tr("Importing a Set"),
-                                    parent);
+        ExchangeProgressPanel panel(
+            exporting ? QObject::tr("Exporting a Set") : QObject::tr("Importing a Set"), parent);
         panel.run(job);
     };
     return h;

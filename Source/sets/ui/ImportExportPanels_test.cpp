@@ -56,7 +56,8 @@ TEST(ExportSetPanelWidget, StaysOpenUntilTheSaveDialogGivesAPlaceOutsideTheSite)
     TempFolder elsewhere;
     ExportSetModel model;
     model.initializeList(catalogueOf(setKind(SetKindId::DrillText), s.external), "Drill Text", true);
-    std::vector<std::optional<std::string>> answers{std::nullopt, s.path("DrillText/x.exp"), elsewhere / "g6"};
+    std::vector<std::optional<std::string>> answers{std::nullopt, s.path("DrillText/x.exp"),
+                                                    elsewhere / "g6"};
     std::vector<std::string> proposed;
     model.setSaveDialog(
         [&](const std::string& p) {
@@ -73,9 +74,9 @@ TEST(ExportSetPanelWidget, StaysOpenUntilTheSaveDialogGivesAPlaceOutsideTheSite)
     panel.setMenu()->setCurrentIndex(1);
     shoot(panel, 1);
     panel.show();
-    click(child<QPushButton>(&panel, "okButton"));  // the save dialog cancelled
+    click(child<QPushButton>(&panel, "okButton")); // the save dialog cancelled
     EXPECT_TRUE(panel.isVisible());
-    click(child<QPushButton>(&panel, "okButton"));  // inside the site
+    click(child<QPushButton>(&panel, "okButton")); // inside the site
     EXPECT_TRUE(panel.isVisible());
     EXPECT_EQ(s.alertTexts(), std::vector<std::string>{"InvalidExport"});
     click(child<QPushButton>(&panel, "okButton"));
