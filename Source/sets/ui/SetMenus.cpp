@@ -14,6 +14,8 @@
 
 #include <QMenu>
 
+#include <functional>
+
 namespace qor {
 
 namespace {
@@ -61,44 +63,23 @@ bool adminCheck(QWidget* parent)
 
 } // namespace
 
-bool runSetCommand(int code, QWidget* parent, const SetMenuHooks& hooks)
-{
-    if (code == admintask::kAddCustomOption) {
-        runAddCustomOption(parent);
-        return true;
-    }
-    if (code == admintask::kRemoveCustomOption) {
-        runRemoveCustomOption(parent);
-        return true;
-    }
-    for (const KindCodes& k : kKindCodes) {
-        SetCommands c = commandsFor(parent, hooks);
-        if (code == k.create)
-            c.createSet(k.kind);
-        else if (code == k.duplicate)
-            c.duplicateSet(k.kind);
-        else if (code == k.remove)
-            c.deleteSet(k.kind);
-        else if (code == k.import)
-            exchangeCommandsFor(parent, hooks).importSet(k.kind);
-        else if (code == k.exportSet)
-            exchangeCommandsFor(parent, hooks).exportSet(k.kind);
-        else
-            continue;
-        return true;
-    }
-    return false;
-}
-
 void SetMenus::registerCommands(TaskDispatcher& tasks, const AppContext& app)
 {
     QWidget* parent = app.window;
-    std::vector<int> codes{admintask::kAddCustomOption, admintask::kRemoveCustomOption};
-    for (const KindCodes& k : kKindCodes)
-        codes.insert(codes.end(), {k.create, k.duplicate, k.remove, k.import, k.exportSet});
-    for (int code : codes)
-        tasks.setCommand({TaskKind::Admin, code},
-                         [code, parent, hooks = m_hooks] { runSetCommand(code, parent, hooks); });
+    const SetMenuHooks hooks = m_hooks;
+    auto add = [&tasks](int code, std::function<void()> command) {
+        tasks.setCommand({TaskKind::Admin, code}, std::move(command));
+    };
+    add(admintask::kAddCustomOption, [parent] { runAddCustomOption(parent); });
+    add(admintask::kRemoveCustomOption, [parent] { runRemoveCustomOption(parent); });
+    for (const KindCodes& k : kKindCodes) {
+        const SetKindId kind = k.kind;
+        add(k.create, [=] { commandsFor(parent, hooks).createSet(kind); });
+        add(k.duplicate, [=] { commandsFor(parent, hooks).duplicateSet(kind); });
+        add(k.remove, [=] { commandsFor(parent, hooks).deleteSet(kind); });
+        add(k.import, [=] { exchangeCommandsFor(parent, hooks).importSet(kind); });
+        add(k.exportSet, [=] { exchangeCommandsFor(parent, hooks).exportSet(kind); });
+    }
 }
 
 void SetMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)

@@ -41,10 +41,6 @@ private:
     SetMenuHooks m_hooks;
 };
 
-// Runs the command of one of those administrator task codes. False for
-// another code.
-bool runSetCommand(int adminTaskCode, QWidget* parent, const SetMenuHooks& hooks = {});
-
 // The custom option dialogs.
 void runCustomOptionSettings(QWidget* parent);                           // apply an option
 void runAddCustomOption(QWidget* parent);                                // 1031, administrator

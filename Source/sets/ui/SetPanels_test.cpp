@@ -313,7 +313,7 @@ TEST(SetMenusWidget, EveryEntryReachesItsCommandThroughTheDispatcher)
     s.alerts.shown.clear();
     TaskDispatcher::post({TaskKind::Admin, admintask::kDeleteDrillSet}, bus);
     EXPECT_EQ(s.alerts.shown.size(), 1u);
-    EXPECT_FALSE(runSetCommand(admintask::kRemoveCompTest, &parent)); // the tests module's
+    EXPECT_FALSE(tasks.hasCommand({TaskKind::Admin, admintask::kRemoveCompTest})) << "the tests module's";
     QorAdmin::instance().logoff();
 }
 
