@@ -200,7 +200,9 @@ void ReadingSession::focusReadingArea()
 
 bool ReadingSession::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_search && event->type() == QEvent::KeyPress &&
+    // The event's type first: while the field is being destroyed its
+    // events still pass here, and it is no longer a line edit then.
+    if (event->type() == QEvent::KeyPress && watched == m_search &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         focusReadingArea();
         return true;
