@@ -4,7 +4,11 @@
 #include "base/Record.h"
 #include "tests/ScoresList.h"
 
+#include "base/Clock.h"
+
 #include <algorithm>
+#include <cmath>
+#include <ctime>
 #include <unordered_set>
 
 namespace qor {
@@ -44,6 +48,34 @@ bool contains(const std::string& name, const std::string& part)
 }
 
 }  // namespace
+
+// --- the date range --------------------------------------------------------------------------
+
+bool DateRange::contains(double seconds) const
+{
+    const int64_t t = std::isfinite(seconds) ? static_cast<int64_t>(std::trunc(seconds)) : 0;
+    return (!from || t >= *from) && (!until || t < *until);
+}
+
+int64_t DateRange::startOfDay(const Day& day)
+{
+    std::tm tm{};
+    tm.tm_year = day.year - 1900;
+    tm.tm_mon = day.month - 1;
+    tm.tm_mday = day.day;
+    tm.tm_isdst = -1;
+    return static_cast<int64_t>(std::mktime(&tm)) - kUnixTo2001;
+}
+
+DateRange DateRange::ofDays(std::optional<Day> first, std::optional<Day> last)
+{
+    DateRange r;
+    if (first)
+        r.from = startOfDay(*first);
+    if (last)
+        r.until = startOfDay({last->year, last->month, last->day + 1});
+    return r;
+}
 
 // --- the filter record -----------------------------------------------------------------------
 
@@ -91,6 +123,7 @@ void FilterOptions::setDefaults()
     m_exportBrs = m_site;
     m_viewFilter = ResultsFilter{};
     m_exportFilter = ResultsFilter{};
+    m_viewDates = DateRange{};
 }
 
 std::string FilterOptions::encode() const
@@ -229,7 +262,7 @@ FilteredScoresList::FilteredScoresList(int type, const std::vector<ScoreRecord>&
             // A graph shows completed tests only.
             if (!(type == kGraph && s.percent == -1))
                 m_list.push_back(s);
-        return;
+        break;
     case 2: {
         for (const ScoreRecord& s : scores) {
             // A repeat is a story already in the list, whatever its kind.
@@ -243,7 +276,7 @@ FilteredScoresList::FilteredScoresList(int type, const std::vector<ScoreRecord>&
                 continue;
             m_list.push_back(s);
         }
-        return;
+        break;
     }
     case 3:
         for (const ScoreRecord& s : scores) {
@@ -257,10 +290,13 @@ FilteredScoresList::FilteredScoresList(int type, const std::vector<ScoreRecord>&
                 continue;
             m_list.push_back(s);
         }
-        return;
+        break;
     default:
-        return;
+        break;
     }
+    const DateRange& dates = filter.viewDateRange();
+    if ((type == kView || type == kGraph) && dates.any())
+        std::erase_if(m_list, [&](const ScoreRecord& s) { return !dates.contains(s.seconds); });
 }
 
 const ScoreRecord* FilteredScoresList::getScoreAtIndex(int index) const
