@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
-#include <unordered_set>
 
 namespace qor {
 
@@ -34,20 +33,12 @@ bool passesSpeedAndPercent(const ScoreRecord& s, const BrsRequirements& brs)
     return true;
 }
 
-std::string storyKey(const ScoreRecord& s)
-{
-    std::string key = scoreName(s.name);
-    key += '\0';
-    key += scoreName(s.setName);
-    return key;
-}
-
 bool contains(const std::string& name, const std::string& part)
 {
     return name.find(part) != std::string::npos;
 }
 
-}  // namespace
+} // namespace
 
 // --- the date range --------------------------------------------------------------------------
 
@@ -176,7 +167,8 @@ void FilterOptions::load(const std::string& filterPath, const BrsRequirements& s
     decode(bytes);
 }
 
-void FilterOptions::userChanged(const std::string& externalFolder, std::string_view user, const BrsRequirements& site)
+void FilterOptions::userChanged(const std::string& externalFolder, std::string_view user,
+                                const BrsRequirements& site)
 {
     load(fs::joinPath(fs::joinPath(fs::joinPath(externalFolder, "Users"), user), kFilterFileName), site);
 }
@@ -242,8 +234,8 @@ bool FilterOptions::saveExport(const BrsRequirements& brs, const ResultsFilter& 
 
 // --- filtered lists --------------------------------------------------------------------------
 
-FilteredScoresList::FilteredScoresList(int type, const std::vector<ScoreRecord>& scores, const BrsRequirements& site,
-                                       FilterOptions& filter)
+FilteredScoresList::FilteredScoresList(int type, const std::vector<ScoreRecord>& scores,
+                                       const BrsRequirements& site, FilterOptions& filter)
 {
     m_BRS = baseReadingSpeed(scores, site);
     if (scores.empty())
@@ -255,7 +247,8 @@ FilteredScoresList::FilteredScoresList(int type, const std::vector<ScoreRecord>&
     if (!known)
         f.viewOption = 1;
 
-    std::unordered_set<std::string> listed;
+    StorySet listed;
+    listed.reserve(scores.size());
     switch (f.viewOption) {
     case 1:
         for (const ScoreRecord& s : scores)
@@ -268,7 +261,7 @@ FilteredScoresList::FilteredScoresList(int type, const std::vector<ScoreRecord>&
             // A repeat is a story already in the list, whatever its kind.
             if (f.bUsePartialNameSP && !contains(s.name, f.partialNameSP))
                 continue;
-            if (on(brs.bExcludeRepeatCancelled) && !listed.insert(storyKey(s)).second)
+            if (on(brs.bExcludeRepeatCancelled) && !listed.insert(StoryKey(s)).second)
                 continue;
             if (!s.normalMode || !passesSpeedAndPercent(s, brs))
                 continue;
@@ -284,7 +277,7 @@ FilteredScoresList::FilteredScoresList(int type, const std::vector<ScoreRecord>&
                 continue;
             if (f.bUsePartialNameFS && !contains(s.name, f.partialNameFS))
                 continue;
-            if (f.excludeRepeatedCanceledFS && !listed.insert(storyKey(s)).second)
+            if (f.excludeRepeatedCanceledFS && !listed.insert(StoryKey(s)).second)
                 continue;
             if (type == kGraph && s.percent == -1)
                 continue;
@@ -308,7 +301,8 @@ const ScoreRecord* FilteredScoresList::getScoreAtIndex(int index) const
 
 bool FilteredScoresList::isValidStory(std::string_view story, std::string_view set) const
 {
-    return std::any_of(m_list.begin(), m_list.end(), [&](const ScoreRecord& s) { return sameStory(s, story, set); });
+    return std::any_of(m_list.begin(), m_list.end(),
+                       [&](const ScoreRecord& s) { return sameStory(s, story, set); });
 }
 
-}  // namespace qor
+} // namespace qor

@@ -26,12 +26,12 @@ namespace qor {
 inline constexpr const char* kFilterFileName = "filter";
 
 struct ResultsFilter {
-    int32_t viewOption = 2;  // 1 all results, 2 self-paced, 3 forced-speed
+    int32_t viewOption = 2; // 1 all results, 2 self-paced, 3 forced-speed
     int32_t excludeRepeatedCanceledFS = 1;
     int32_t alwaysMatchBRS = 1;
     int32_t bUsePartialNameSP = 0;
     int32_t bUsePartialNameFS = 0;
-    std::string partialNameSP = "Level 03";  // at most 255 bytes
+    std::string partialNameSP = "Level 03"; // at most 255 bytes
     std::string partialNameFS = "Level 03";
 
     static constexpr size_t kSize = 532;
@@ -47,8 +47,8 @@ struct ResultsFilter {
 // either end may be open. It belongs to the reader's session: the file's
 // records have no place for it, and it is cleared when the reader changes.
 struct DateRange {
-    std::optional<int64_t> from;   // the first second listed (since 2001)
-    std::optional<int64_t> until;  // the first second no longer listed
+    std::optional<int64_t> from;  // the first second listed (since 2001)
+    std::optional<int64_t> until; // the first second no longer listed
 
     bool any() const { return from.has_value() || until.has_value(); }
     // Whether a score's time (truncated to whole seconds) lies in the span.
@@ -140,4 +140,4 @@ private:
     int m_BRS = 0;
 };
 
-}  // namespace qor
+} // namespace qor
