@@ -4,8 +4,8 @@
 #include "base/PropertyList.h"
 #include "tests/ScoresXml.h"
 #include "users/ScoreRecord.h"
+#include "FuzzCheck.h"
 
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!qor::readScoresXml(bytes, quick))
         return 0;
     qor::PlistValue root;
-    if (!qor::parsePlist(bytes, root))
-        std::abort(); // taken quickly, refused by the library
+    // Taken quickly, it is taken by the library too ...
+    CHECK(qor::parsePlist(bytes, root));
     std::vector<qor::ScoreRecord> general;
     if (const qor::PlistValue* array = root.find(qor::scorekey::kScores))
         for (const qor::PlistValue& item : array->items()) {
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (qor::scoreFromPlist(item, r))
                 general.push_back(r);
         }
-    if (general != quick)
-        std::abort(); // read otherwise than the library reads it
+    // ... and read the same way.
+    CHECK(general == quick);
     return 0;
 }
