@@ -5,6 +5,7 @@
 // its parent; the rules are the core models' (tests/ResultsModels.h,
 // tests/ResultsFilterDialog.h).
 
+#include "tests/ResultsChoosers.h"
 #include "tests/ResultsFilterDialog.h"
 #include "tests/ResultsModels.h"
 
@@ -28,6 +29,7 @@ class QTableWidget;
 
 namespace qor {
 
+class QorAdmin;
 class ResultsGraphView;
 
 // Asks where to save an export: the folder to start in ("" for the last
@@ -60,6 +62,11 @@ void runTestResultsGraphPanel(QWidget* parent, const ResultsContext& context,
 void runExportTestResultsPanel(QWidget* parent, const ResultsContext& context, const std::string& user);
 // The removal of one reader's results.
 void runClearTestResultsPanel(QWidget* parent, const ResultsContext& context, const std::string& user);
+
+// The administrator's chooser of whose results to view, export or remove,
+// and what it runs.
+void runUserResultsChooser(QWidget* parent, const ResultsContext& context, ResultsChooserModel::Kind kind,
+                           QorAdmin& admin);
 
 // Writes an export where the reader chooses: offered "Untitled.txt" (or
 // ".csv") in `folder`. Refused targets are said ("ExportTargetRefused") and
@@ -187,6 +194,25 @@ private:
     QTableWidget* mTextView;
     QPushButton* mRemoveAllButton;
     QPushButton* mRemoveItemButton;
+};
+
+class UserResultsChooserPanel final : public QDialog {
+    Q_OBJECT
+public:
+    UserResultsChooserPanel(const ResultsContext& context, ResultsChooserModel::Kind kind, QorAdmin& admin,
+                            QWidget* parent = nullptr);
+    void initialize();
+
+private:
+    void actionButton();
+    void exportReaders(const std::vector<std::string>& users);
+
+    ResultsContext m_context;
+    ResultsChooserModel m_model;
+    QTableWidget* mUserListTableView;
+    QTableWidget* mClassesListTableView;
+    QButtonGroup* mTypeRadioButton;
+    QButtonGroup* mDelimiterRadioButton = nullptr;
 };
 
 // The delimiter radio of the exports: ";" (row 0), tab (row 1), CSV (row 2).

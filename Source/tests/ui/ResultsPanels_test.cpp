@@ -1,9 +1,11 @@
 #include "tests/ui/ResultsGraphView.h"
+#include "tests/ui/ResultsMenus.h"
 #include "tests/ui/ResultsPanels.h"
 
 #include "base/Files.h"
 #include "testing/ui/WidgetTestSupport.h"
 #include "tests/ScoresList.h"
+#include "users/Classes.h"
 #include "users/UsersTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -293,6 +295,116 @@ TEST(ClearTestResultsPanel, RemoveSelectedRemovesThatRowsScore)
     EXPECT_EQ(table->rowCount(), 0);
     EXPECT_FALSE(child<QPushButton>(&panel, "mRemoveItemButton")->isEnabled());
     EXPECT_EQ(table->columnWidth(0), 546);
+}
+
+// The administrator exports a class's results; a class whose members have
+// no results has nothing to export.
+TEST(UserResultsChooserPanel, ExportsTheClassChosen)
+{
+    PanelSite s;
+    s.give("Admin", {selfPaced("A", 500, 90, 227178300)});
+    s.give("Ann", {selfPaced("A", 312, 80, 227178300)});
+    s.give("Bob", {selfPaced("B", 280, 90, 227178300)});
+    s.site.addUser("Cy");
+    {
+        Classes c(*s.site.admin);
+        c.init();
+        c.addClass("Blue");
+        c.addClass("Green");
+        c.addUser("Bob", 0);
+        c.addUser("Ann", 0);
+        c.addUser("Cy", 1);
+        c.updateClasses();
+    }
+    UserResultsChooserPanel panel(s.context, ResultsChooserModel::Kind::Export, *s.site.admin);
+    panel.initialize();
+    EXPECT_EQ(child<QTableWidget>(&panel, "mUserListTableView")->rowCount(), 3) << "no administrator";
+    auto* classes = child<QTableWidget>(&panel, "mClassesListTableView");
+    ASSERT_EQ(classes->rowCount(), 2);
+    child<QRadioButton>(&panel, "mTypeRadioButton1")->click();
+    child<QRadioButton>(&panel, "mDelimiterRadioButton1")->click();
+
+    classes->setCurrentCell(1, 0);
+    child<QPushButton>(&panel, "mActionButton")->click();
+    EXPECT_EQ(s.site.alertTexts(), std::vector<std::string>{"NoTestResultsToExportErr"});
+    EXPECT_TRUE(s.offered.empty()) << "no file is asked for";
+
+    classes->setCurrentCell(0, 0);
+    const std::string target = s.site.external + "Saved/blue.txt";
+    s.answers = {target};
+    child<QPushButton>(&panel, "mActionButton")->click();
+    EXPECT_EQ(s.read(target),
+              "User Name\tWords/Min\tComprehension Score\tDate\tTime\tRead Mode\tStory Set\tStory Name\r"
+              "Bob\t280\t 90\t03/14/2008\t09:05\tSelf-Paced (Non-Flashing)\tSet One\tB\r"
+              "Ann\t312\t 80\t03/14/2008\t09:05\tSelf-Paced (Non-Flashing)\tSet One\tA\r");
+    EXPECT_EQ(panel.result(), QDialog::Accepted);
+    shoot(panel, "results-chooser");
+}
+
+TEST(UserResultsChooserPanel, ViewRowsOpenTheirPanels)
+{
+    PanelSite s;
+    s.give("Ann", {selfPaced("A", 312, 80, 1)});
+    UserResultsChooserPanel panel(s.context, ResultsChooserModel::Kind::View, *s.site.admin);
+    panel.initialize();
+    ModalWatch watch;
+    for (int row : {0, 2, 4}) {
+        child<QRadioButton>(&panel, QString("mTypeRadioButton%1").arg(row).toUtf8().constData())->click();
+        child<QPushButton>(&panel, "mActionButton")->click();
+    }
+    EXPECT_EQ(watch.titles(), (std::vector<QString>{"Test Results", "Test Results", "Test Result Graphs"}));
+    // No class: the class rows say so and open nothing.
+    child<QRadioButton>(&panel, "mTypeRadioButton3")->click();
+    child<QPushButton>(&panel, "mActionButton")->click();
+    EXPECT_EQ(s.site.alertTexts(), std::vector<std::string>{"NoClasses"});
+    EXPECT_EQ(watch.titles().size(), 3u);
+}
+
+// The commands: the reader's own results over the hidden window; the
+// administrator's choosers, or in the single-user edition the panels of
+// the reader logged on; "AdminOnly" for anyone else.
+TEST(ResultsCommands, EachOpensItsPanelForWhoMayUseIt)
+{
+    struct Case {
+        int edition;
+        const char* user;
+        void (*command)(QWidget*, const ResultsContext&, QorAdmin&);
+        const char* panel; // nullptr: refused
+    };
+    const Case cases[] = {
+        {3, "Ann", viewOwnTestResults, "Test Results"},
+        {3, "Admin", viewUserTestResults, "View User Test Results"},
+        {3, "Admin", clearUserTestResults, "Clear User Test Results"},
+        {3, "Admin", exportUserTestResults, "Export User Test Results"},
+        {3, "Ann", viewUserTestResults, nullptr},
+        {3, "Ann", clearUserTestResults, nullptr},
+        {3, "Ann", exportUserTestResults, nullptr},
+        {1, "QorUser", clearUserTestResults, "Remove Test Results"},
+        {1, "QorUser", exportUserTestResults, "Export Test Results"},
+    };
+    for (const Case& c : cases) {
+        PanelSite s;
+        QorAdmin admin(s.site.external, c.edition);
+        s.site.addUser(c.user);
+        ASSERT_TRUE(admin.setTheUser(c.user));
+        QWidget window;
+        window.show();
+        std::vector<bool> windowShown;
+        ModalWatch watch([&](QWidget*) { windowShown.push_back(window.isVisible()); });
+        c.command(&window, s.context, admin);
+        admin.logoff();
+        if (!c.panel) {
+            EXPECT_TRUE(watch.titles().empty()) << c.user;
+            EXPECT_EQ(s.site.alertTexts(), std::vector<std::string>{"AdminOnly"});
+            continue;
+        }
+        EXPECT_EQ(watch.titles(), std::vector<QString>{c.panel});
+        EXPECT_TRUE(s.site.alertTexts().empty()) << c.panel;
+        EXPECT_TRUE(window.isVisible()) << c.panel;
+        if (c.command == viewOwnTestResults) {
+            EXPECT_EQ(windowShown, std::vector<bool>{false});
+        }
+    }
 }
 
 } // namespace
