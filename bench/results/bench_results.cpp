@@ -1,19 +1,21 @@
 // Results of a whole site, measured on a site made fresh in a temporary
 // folder: 2,000 readers with 50 scores each, in 40 classes.
 //   - brs_summary_ms: the base reading speed summary of every reader;
-//   - class_summary_ms: the same for the members of one class;
+//   - class_summary_ms: the same for the members of one class, the classes
+//     file read and cleaned first, as the chooser does;
 //   - export_all_ms: the export of every reader's results, written;
 //   - export_vs_cat: that export against `cat` of all the score files
 //     (goal: at most 3).
 // Each figure is the best of several interleaved runs.
 #include "base/Files.h"
-#include "base/PropertyList.h"
 #include "base/TempFolder.h"
 #include "tests/FilterOptions.h"
 #include "tests/ResultsModels.h"
 #include "tests/ResultsText.h"
 #include "tests/ScoresList.h"
+#include "users/Classes.h"
 #include "users/GlobalOptions.h"
+#include "users/QorAdmin.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -132,36 +134,28 @@ int main()
         scoreFiles.push_back(external + "Users/" + name + "/" + qor::kScoresFileName);
     }
     // The classes file: 40 classes of 50 readers each.
-    qor::PlistValue classes = qor::PlistValue::array();
-    for (int c = 0; c < kClasses; ++c) {
-        qor::PlistValue members = qor::PlistValue::array();
-        for (int i = c; i < kReaders; i += kClasses)
-            members.append(qor::PlistValue::string(readers[static_cast<size_t>(i)]));
-        qor::PlistValue entry = qor::PlistValue::dict();
-        entry.set("Class", qor::PlistValue::string("Class " + std::to_string(c + 1)));
-        entry.set("Users", std::move(members));
-        classes.append(std::move(entry));
+    qor::QorAdmin admin(external, 3);
+    {
+        qor::Classes classes(admin);
+        classes.init();
+        for (int c = 0; c < kClasses; ++c)
+            classes.addClass("Class " + std::to_string(c + 1));
+        for (int i = 0; i < kReaders; ++i)
+            classes.addUser(readers[static_cast<size_t>(i)], i % kClasses);
+        if (!classes.updateClasses()) {
+            std::fprintf(stderr, "bench_results: the classes file was not written\n");
+            return 1;
+        }
     }
-    qor::PlistValue root = qor::PlistValue::dict();
-    root.set("Classes", std::move(classes));
-    qor::writePlistFile(external + "classes", root);
 
     qor::FilterOptions filter;
     filter.load(external + "Users/Admin/filter", site.brsValues());
     qor::ScoresFileStore store(external, site);
     const qor::ResultsSource source{&store, &site, &filter};
 
-    // One class's members, as the classes file lists them.
-    std::vector<std::string> firstClass;
-    qor::PlistValue back;
-    qor::readPlistFile(external + "classes", back);
-    if (const qor::PlistValue* list = back.find("Classes"); list && !list->items().empty())
-        if (const qor::PlistValue* users = list->items()[0].find("Users"))
-            for (const qor::PlistValue& u : users->items())
-                firstClass.push_back(u.toString());
-
     std::vector<std::string> catArgs{"cat"};
     catArgs.insert(catArgs.end(), scoreFiles.begin(), scoreFiles.end());
+    std::vector<std::string> firstClass;
     double cat = 1e30, summary = 1e30, classSummary = 1e30, exportAll = 1e30;
     size_t exportBytes = 0, summaryLines = 0;
     for (int run = 0; run < kRuns; ++run) {
@@ -176,7 +170,12 @@ int main()
         summaryLines = qor::brsSummaryLines(source, readers, {}).size();
         summary = std::min(summary, msSince(t0));
 
+        // A class's summary as the chooser gives it: the classes file read
+        // and cleaned, then the members' base reading speeds.
         t0 = Clock::now();
+        qor::Classes classes(admin);
+        classes.init();
+        firstClass = classes.membersOf("Class 1");
         qor::brsSummaryLines(source, firstClass, {});
         classSummary = std::min(classSummary, msSince(t0));
 
