@@ -4,8 +4,11 @@
 #include "base/Record.h"
 #include "tests/ScoresList.h"
 
+#include "base/Clock.h"
+
 #include <algorithm>
-#include <unordered_set>
+#include <cmath>
+#include <ctime>
 
 namespace qor {
 
@@ -30,20 +33,40 @@ bool passesSpeedAndPercent(const ScoreRecord& s, const BrsRequirements& brs)
     return true;
 }
 
-std::string storyKey(const ScoreRecord& s)
-{
-    std::string key = scoreName(s.name);
-    key += '\0';
-    key += scoreName(s.setName);
-    return key;
-}
-
 bool contains(const std::string& name, const std::string& part)
 {
     return name.find(part) != std::string::npos;
 }
 
-}  // namespace
+} // namespace
+
+// --- the date range --------------------------------------------------------------------------
+
+bool DateRange::contains(double seconds) const
+{
+    const int64_t t = std::isfinite(seconds) ? static_cast<int64_t>(std::trunc(seconds)) : 0;
+    return (!from || t >= *from) && (!until || t < *until);
+}
+
+int64_t DateRange::startOfDay(const Day& day)
+{
+    std::tm tm{};
+    tm.tm_year = day.year - 1900;
+    tm.tm_mon = day.month - 1;
+    tm.tm_mday = day.day;
+    tm.tm_isdst = -1;
+    return static_cast<int64_t>(std::mktime(&tm)) - kUnixTo2001;
+}
+
+DateRange DateRange::ofDays(std::optional<Day> first, std::optional<Day> last)
+{
+    DateRange r;
+    if (first)
+        r.from = startOfDay(*first);
+    if (last)
+        r.until = startOfDay({last->year, last->month, last->day + 1});
+    return r;
+}
 
 // --- the filter record -----------------------------------------------------------------------
 
@@ -91,6 +114,7 @@ void FilterOptions::setDefaults()
     m_exportBrs = m_site;
     m_viewFilter = ResultsFilter{};
     m_exportFilter = ResultsFilter{};
+    m_viewDates = DateRange{};
 }
 
 std::string FilterOptions::encode() const
@@ -143,7 +167,8 @@ void FilterOptions::load(const std::string& filterPath, const BrsRequirements& s
     decode(bytes);
 }
 
-void FilterOptions::userChanged(const std::string& externalFolder, std::string_view user, const BrsRequirements& site)
+void FilterOptions::userChanged(const std::string& externalFolder, std::string_view user,
+                                const BrsRequirements& site)
 {
     load(fs::joinPath(fs::joinPath(fs::joinPath(externalFolder, "Users"), user), kFilterFileName), site);
 }
@@ -209,8 +234,8 @@ bool FilterOptions::saveExport(const BrsRequirements& brs, const ResultsFilter& 
 
 // --- filtered lists --------------------------------------------------------------------------
 
-FilteredScoresList::FilteredScoresList(int type, const std::vector<ScoreRecord>& scores, const BrsRequirements& site,
-                                       FilterOptions& filter)
+FilteredScoresList::FilteredScoresList(int type, const std::vector<ScoreRecord>& scores,
+                                       const BrsRequirements& site, FilterOptions& filter)
 {
     m_BRS = baseReadingSpeed(scores, site);
     if (scores.empty())
@@ -222,20 +247,21 @@ FilteredScoresList::FilteredScoresList(int type, const std::vector<ScoreRecord>&
     if (!known)
         f.viewOption = 1;
 
-    std::unordered_set<std::string> listed;
+    StorySet listed;
+    listed.reserve(scores.size());
     switch (f.viewOption) {
     case 1:
         for (const ScoreRecord& s : scores)
             // A graph shows completed tests only.
             if (!(type == kGraph && s.percent == -1))
                 m_list.push_back(s);
-        return;
+        break;
     case 2: {
         for (const ScoreRecord& s : scores) {
             // A repeat is a story already in the list, whatever its kind.
             if (f.bUsePartialNameSP && !contains(s.name, f.partialNameSP))
                 continue;
-            if (on(brs.bExcludeRepeatCancelled) && !listed.insert(storyKey(s)).second)
+            if (on(brs.bExcludeRepeatCancelled) && !listed.insert(StoryKey(s)).second)
                 continue;
             if (!s.normalMode || !passesSpeedAndPercent(s, brs))
                 continue;
@@ -243,7 +269,7 @@ FilteredScoresList::FilteredScoresList(int type, const std::vector<ScoreRecord>&
                 continue;
             m_list.push_back(s);
         }
-        return;
+        break;
     }
     case 3:
         for (const ScoreRecord& s : scores) {
@@ -251,16 +277,19 @@ FilteredScoresList::FilteredScoresList(int type, const std::vector<ScoreRecord>&
                 continue;
             if (f.bUsePartialNameFS && !contains(s.name, f.partialNameFS))
                 continue;
-            if (f.excludeRepeatedCanceledFS && !listed.insert(storyKey(s)).second)
+            if (f.excludeRepeatedCanceledFS && !listed.insert(StoryKey(s)).second)
                 continue;
             if (type == kGraph && s.percent == -1)
                 continue;
             m_list.push_back(s);
         }
-        return;
+        break;
     default:
-        return;
+        break;
     }
+    const DateRange& dates = filter.viewDateRange();
+    if ((type == kView || type == kGraph) && dates.any())
+        std::erase_if(m_list, [&](const ScoreRecord& s) { return !dates.contains(s.seconds); });
 }
 
 const ScoreRecord* FilteredScoresList::getScoreAtIndex(int index) const
@@ -272,7 +301,8 @@ const ScoreRecord* FilteredScoresList::getScoreAtIndex(int index) const
 
 bool FilteredScoresList::isValidStory(std::string_view story, std::string_view set) const
 {
-    return std::any_of(m_list.begin(), m_list.end(), [&](const ScoreRecord& s) { return sameStory(s, story, set); });
+    return std::any_of(m_list.begin(), m_list.end(),
+                       [&](const ScoreRecord& s) { return sameStory(s, story, set); });
 }
 
-}  // namespace qor
+} // namespace qor

@@ -16,6 +16,7 @@
 #include "users/ScoreRecord.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,12 +26,12 @@ namespace qor {
 inline constexpr const char* kFilterFileName = "filter";
 
 struct ResultsFilter {
-    int32_t viewOption = 2;  // 1 all results, 2 self-paced, 3 forced-speed
+    int32_t viewOption = 2; // 1 all results, 2 self-paced, 3 forced-speed
     int32_t excludeRepeatedCanceledFS = 1;
     int32_t alwaysMatchBRS = 1;
     int32_t bUsePartialNameSP = 0;
     int32_t bUsePartialNameFS = 0;
-    std::string partialNameSP = "Level 03";  // at most 255 bytes
+    std::string partialNameSP = "Level 03"; // at most 255 bytes
     std::string partialNameFS = "Level 03";
 
     static constexpr size_t kSize = 532;
@@ -40,6 +41,29 @@ struct ResultsFilter {
     static bool decode(std::string_view bytes, ResultsFilter& out);
 
     bool operator==(const ResultsFilter&) const = default;
+};
+
+// A span of local calendar days that the result views and graphs keep to;
+// either end may be open. It belongs to the reader's session: the file's
+// records have no place for it, and it is cleared when the reader changes.
+struct DateRange {
+    std::optional<int64_t> from;  // the first second listed (since 2001)
+    std::optional<int64_t> until; // the first second no longer listed
+
+    bool any() const { return from.has_value() || until.has_value(); }
+    // Whether a score's time (truncated to whole seconds) lies in the span.
+    bool contains(double seconds) const;
+    // The days `first` to `last` (each year, month 1-12, day), inclusive.
+    struct Day {
+        int year = 2001;
+        int month = 1;
+        int day = 1;
+    };
+    static DateRange ofDays(std::optional<Day> first, std::optional<Day> last);
+    // The first second of a local day, since 2001.
+    static int64_t startOfDay(const Day& day);
+
+    bool operator==(const DateRange&) const = default;
 };
 
 class FilterOptions {
@@ -72,6 +96,10 @@ public:
     bool saveView(const BrsRequirements& brs, const ResultsFilter& filter);
     bool saveExport(const BrsRequirements& brs, const ResultsFilter& filter);
 
+    // The date range of the result views and graphs (see DateRange).
+    const DateRange& viewDateRange() const { return m_viewDates; }
+    void setViewDateRange(const DateRange& range) { m_viewDates = range; }
+
     // The file's bytes for the records held.
     std::string encode() const;
     // Reads the records from the bytes (see above).
@@ -87,10 +115,13 @@ private:
     ResultsFilter m_viewFilter;
     BrsRequirements m_exportBrs;
     ResultsFilter m_exportFilter;
+    DateRange m_viewDates;
 };
 
 // A filtered copy of a reader's scores for a result view (type 1), an
-// export (2) or a graph (4); any other type lists every score.
+// export (2) or a graph (4); any other type lists every score. Views and
+// graphs then keep to the view date range; the list's BRS is the reader's,
+// whatever the range.
 class FilteredScoresList {
 public:
     enum Type { kView = 1, kExport = 2, kGraph = 4 };
@@ -109,4 +140,4 @@ private:
     int m_BRS = 0;
 };
 
-}  // namespace qor
+} // namespace qor

@@ -6,6 +6,7 @@
 #include "shell/Messages.h"
 #include "shell/ObjUtils.h"
 #include "shell/QorAlert.h"
+#include "tests/ScoresXml.h"
 
 #include <cmath>
 #include <string>
@@ -20,16 +21,21 @@ bool on(uint32_t flag)
     return (flag & 0xFF) != 0;
 }
 
-// The key of a story in a set, as the store compares them.
-std::string storyKey(std::string_view story, std::string_view set)
+std::string_view storedCut(std::string_view name)
 {
-    std::string key = scoreName(story);
-    key += '\0';
-    key += scoreName(set);
-    return key;
+    name = name.substr(0, name.find('\0'));
+    return name.substr(0, ScoreRecord::kMaxNameBytes);
 }
 
-}  // namespace
+} // namespace
+
+StoryKey::StoryKey(const ScoreRecord& s) : name(storedCut(s.name)), set(storedCut(s.setName)) {}
+
+size_t StoryKeyHash::operator()(const StoryKey& k) const noexcept
+{
+    const size_t a = std::hash<std::string_view>()(k.name);
+    return a ^ (std::hash<std::string_view>()(k.set) + 0x9E3779B97F4A7C15ull + (a << 6) + (a >> 2));
+}
 
 bool sameStory(const ScoreRecord& a, std::string_view story, std::string_view set)
 {
@@ -38,10 +44,11 @@ bool sameStory(const ScoreRecord& a, std::string_view story, std::string_view se
 
 int baseReadingSpeed(const std::vector<ScoreRecord>& scores, const BrsRequirements& brs)
 {
-    std::unordered_set<std::string> taken;
+    StorySet taken;
+    taken.reserve(scores.size());
     const ScoreRecord* chosen = nullptr;
     for (const ScoreRecord& s : scores) {
-        if (on(brs.bExcludeRepeatCancelled) && !taken.insert(storyKey(s.name, s.setName)).second)
+        if (on(brs.bExcludeRepeatCancelled) && !taken.insert(StoryKey(s)).second)
             continue;
         if (!isValidScore(s, brs))
             continue;
@@ -65,6 +72,14 @@ ScoresList::ScoresList(std::string path) : m_path(std::move(path))
 void ScoresList::load()
 {
     m_scores.clear();
+    // The usual file in one quick pass; anything else as the property-list
+    // reader decides.
+    std::string bytes;
+    if (fs::readFile(m_path, bytes, kMaxPlistBytes, fs::Links::Refuse) == fs::kNoErr &&
+        readScoresXml(bytes, m_scores)) {
+        m_loadStatus = 0;
+        return;
+    }
     PlistValue root;
     int status = readPlistFile(m_path, root);
     m_loadStatus = status == fs::kFileNotFound ? 0 : status;
@@ -171,7 +186,7 @@ void ScoresFileStore::announceDamage(const ScoresList& list) const
 
 std::vector<ScoreRecord> ScoresFileStore::scores(const std::string& user)
 {
-    std::vector<ScoreRecord> all = open(user).scores();
+    std::vector<ScoreRecord> all = open(user).takeScores();
     for (const auto& [who, s] : m_pending)
         if (who == user)
             all.push_back(s);
@@ -183,7 +198,8 @@ bool ScoresFileStore::addScore(const std::string& user, const ScoreRecord& score
     m_pending.emplace_back(user, score);
     if (retryPending(user))
         return true;
-    QorAlert::message(MessageTables::localizedString("ScoreNotSaved", table::kError), kAlertOK, kSeverityWarning);
+    QorAlert::message(MessageTables::localizedString("ScoreNotSaved", table::kError), kAlertOK,
+                      kSeverityWarning);
     return false;
 }
 
@@ -215,4 +231,4 @@ int ScoresFileStore::currentBRS(const std::string& user)
     return baseReadingSpeed(scores(user), m_site.brsValues());
 }
 
-}  // namespace qor
+} // namespace qor

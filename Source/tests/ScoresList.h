@@ -15,6 +15,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace qor {
@@ -34,6 +35,20 @@ int baseReadingSpeed(const std::vector<ScoreRecord>& scores, const BrsRequiremen
 // Names compare as the score stores them: cut to 79 bytes.
 bool sameStory(const ScoreRecord& a, std::string_view story, std::string_view set);
 
+// The story of a score as the store compares stories (name and set, each
+// cut as stored), for sets of stories already met; the views point into
+// the score, which must outlive the key.
+struct StoryKey {
+    std::string_view name;
+    std::string_view set;
+    explicit StoryKey(const ScoreRecord& s);
+    bool operator==(const StoryKey&) const = default;
+};
+struct StoryKeyHash {
+    size_t operator()(const StoryKey& k) const noexcept;
+};
+using StorySet = std::unordered_set<StoryKey, StoryKeyHash>;
+
 class ScoresList {
 public:
     // The store of `user` in `externalFolder` (ending in "/").
@@ -50,6 +65,8 @@ public:
 
     int count() const { return static_cast<int>(m_scores.size()); }
     const std::vector<ScoreRecord>& scores() const { return m_scores; }
+    // The scores, moved out of a list that is done with.
+    std::vector<ScoreRecord> takeScores() && { return std::move(m_scores); }
     bool score(ScoreRecord& out, int index) const;
 
     // Appends and saves. False when the file could not be written; the score
@@ -106,4 +123,4 @@ private:
     std::vector<std::pair<std::string, ScoreRecord>> m_pending;
 };
 
-}  // namespace qor
+} // namespace qor

@@ -32,6 +32,7 @@
 #include "tests/TestFilesList.h"
 #include "tests/TestStoryReader.h"
 #include "tests/UnpackTests.h"
+#include "tests/ui/ResultsMenus.h"
 #include "tests/ui/TestMenus.h"
 #include "tests/ui/TestPanels.h"
 #include "users/CurrentPrefs.h"
@@ -324,6 +325,7 @@ void Application::addModules()
     parts->modules.push_back(std::make_unique<SetMenus>(std::move(setHooks)));
     parts->modules.push_back(std::make_unique<UsersMenus>(
         [parts](PreferencesHooks& hooks) { addKeyMapHooks(hooks, parts->keys); }));
+    parts->modules.push_back(std::make_unique<ResultsMenus>());
     parts->modules.push_back(std::make_unique<ReadabilityMenus>());
     parts->modules.push_back(std::make_unique<AppMenus>(parts->window, parts->control));
 

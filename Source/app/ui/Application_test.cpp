@@ -132,10 +132,11 @@ TEST(ApplicationMenus, EveryTaskEntryReachesItsCommandThroughTheDispatcher)
     // The Readers and Content menus: every entry is an administrator task.
     EXPECT_EQ(offered, (std::set<int>{admintask::kAddUsers, admintask::kAssignUsersToClasses,
                                       admintask::kRemoveUsers, admintask::kRemovePassword,
-                                      admintask::kUserLogons, admintask::kSetBaseReadingSpeedOptions,
-                                      admintask::kMiscellaneousOptions, 1031, 1450, 1451, 1452, 1453, 1454,
-                                      1455, 1460, 1461, 1462, 1463, 1464, 1470, 1471, 1472, 1473, 1474,
-                                      1480, 1481, 1482, 1483, 1484}));
+                                      admintask::kUserLogons, admintask::kViewUserTestResults,
+                                      admintask::kClearUserTestResults, admintask::kExportUserTestResults,
+                                      admintask::kSetBaseReadingSpeedOptions, admintask::kMiscellaneousOptions,
+                                      1031, 1450, 1451, 1452, 1453, 1454, 1455, 1460, 1461, 1462, 1463, 1464,
+                                      1470, 1471, 1472, 1473, 1474, 1480, 1481, 1482, 1483, 1484}));
 
     // "Ann" is not the administrator: each entry reaches its own command,
     // which refuses her with "AdminOnly" and runs no panel.
