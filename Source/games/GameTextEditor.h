@@ -1,0 +1,178 @@
+#pragma once
+// The game text editor's rules (open, check, save, save under a name, the
+// question about unsaved changes), the models of its save dialog and of
+// the import and export dialogs of one game text, and the administrator's
+// game text commands (editor, remove, import, export) over hooks that run
+// the Qt dialogs.
+
+#include "games/GameTextChecker.h"
+#include "games/GameTextFiles.h"
+#include "shell/ObjUtils.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qor {
+
+class DeleteSetModel;
+class QorAdmin;
+
+class GameTextEditorModel {
+public:
+    // setGameNameFromNumber:andGameDescription:
+    GameTextEditorModel(int game, std::string externalFolder = ObjUtils::externalPath());
+
+    int game() const { return m_game; }
+    // "Create and Edit <game> Game Text".
+    std::string title() const;
+    // The text of the game's "… Descript" key ("Display" table).
+    std::string description() const;
+    static const char* descriptionKey(int game);
+    // "Game Text: <name>", or "Game Text: Not Specified".
+    std::string textLabel() const;
+    const std::string& textName() const { return m_name; }
+    bool readOnly() const { return ObjUtils::readOnlyName(m_name); }
+
+    void setModified(bool modified) { m_modified = modified; }
+    bool modified() const { return m_modified; }
+
+    // Reads a text into the editor's form (UTF-8, LF lines). False, with
+    // "GameWordFileErr" shown, when it cannot be read.
+    bool open(const std::string& name, std::string& editorUtf8);
+    void newText();
+
+    enum class SaveResult {
+        Saved,
+        NeedsName,  // no name yet: run the save dialog, then saveAs
+        Refused,    // empty, failed the check, or a read-only text (shown)
+        Failed,     // the write failed (shown)
+    };
+    // Save: the text checked and written under its name. A fault of the
+    // check is shown and handed back in `fault` for the editor to select.
+    SaveResult save(std::string_view editorUtf8, GameTextCheck* fault = nullptr);
+    // Save under a new name (checked by the save dialog).
+    SaveResult saveAs(std::string_view editorUtf8, const std::string& name, GameTextCheck* fault = nullptr);
+
+    // Before New, Open and Done: with unsaved changes asks "SaveChanges"
+    // (Yes runs `saveNow`, No discards, Cancel stops). True when the caller
+    // may go on.
+    bool confirmDiscard(const std::function<bool()>& saveNow);
+
+private:
+    SaveResult write(std::string_view editorUtf8, const std::string& name, GameTextCheck* fault);
+
+    int m_game;
+    std::string m_external;
+    std::string m_name;
+    bool m_modified = false;
+};
+
+// The save dialog: the game's texts; choosing one copies its name into the
+// field; OK refuses a read-only name and any name the name rule refuses.
+class SaveGameTextModel {
+public:
+    SaveGameTextModel(const GameTextFileList& list, std::string proposed = "");
+    const std::vector<std::string>& names() const { return m_names; }
+    const std::string& field() const { return m_field; }
+    void choose(int index);
+    void setField(std::string typed) { m_field = std::move(typed); }
+    // True when the dialog may close with the name; the refusal is shown.
+    bool ok();
+    void cancel() { m_canceled = true; }
+    bool canceled() const { return m_canceled; }
+    std::optional<std::string> name() const;
+
+private:
+    std::vector<std::string> m_names;
+    std::string m_field;
+    bool m_canceled = true;
+};
+
+// The dialog that names an imported text.
+class ImportGameTextModel {
+public:
+    ImportGameTextModel(int game, std::string proposed);
+    std::string title() const { return "Import Game Text"; }
+    std::string description() const;
+    std::string label() const { return "Specify new Game Text name:"; }
+    const std::string& proposed() const { return m_proposed; }
+    // "BlankName", "GameImport", "StartWithBlank1", "BadSetName" shown and
+    // false; true when the name may be used.
+    bool ok(std::string_view typed);
+    void cancel() { m_canceled = true; }
+    bool canceled() const { return m_canceled; }
+    const std::string& name() const { return m_name; }
+
+private:
+    int m_game;
+    std::string m_proposed;
+    std::string m_name;
+    bool m_canceled = true;
+};
+
+// The dialog that picks the text to export and the export file.
+class ExportGameTextModel {
+public:
+    ExportGameTextModel(const GameTextFileList& list, int game);
+    std::string title() const { return "Export Game Text"; }
+    std::string description() const;
+    std::string label() const;
+    const std::vector<std::string>& names() const { return m_names; }
+    // The file name a save dialog proposes for a text.
+    static std::string proposedFileName(std::string_view textName) { return std::string(textName) + ".exp"; }
+    // OK with the chosen text and export path: a path inside the system's
+    // own folders (but outside "ImportExport") is refused with
+    // "InvalidExport" and the dialog stays open.
+    bool ok(int selected, const std::string& path);
+    void cancel() { m_canceled = true; }
+    bool canceled() const { return m_canceled; }
+    const std::string& textName() const { return m_text; }
+    const std::string& path() const { return m_path; }
+
+private:
+    int m_game;
+    std::vector<std::string> m_names;
+    std::string m_text, m_path;
+    bool m_canceled = true;
+};
+
+struct GameTextCommandHooks {
+    std::function<void(DeleteSetModel&)> runDelete;
+    // Runs the export dialog; the model says what was chosen.
+    std::function<void(ExportGameTextModel&)> runExport;
+    // An open dialog in "ImportExport" for one ".exp" file; "" when cancelled.
+    std::function<std::string()> chooseImportFile;
+    std::function<void(ImportGameTextModel&)> runImportName;
+    // Runs the editor of a game modally.
+    std::function<void(int game)> runEditor;
+};
+
+enum class GameTextAction { Editor, Remove, Import, Export };
+
+class GameTextCommands {
+public:
+    GameTextCommands(QorAdmin& admin, GameTextCommandHooks hooks,
+                     std::string externalFolder = ObjUtils::externalPath());
+
+    // The game and action of an administrator task code 1420 to 1439.
+    static bool actionForAdminTask(int code, int& game, GameTextAction& action);
+    // Runs an administrator task code; false for a code that is not one.
+    bool perform(int code);
+
+    bool adminCheckOK() const;
+    void editor(int game);
+    // Each true when something was removed, imported or exported.
+    bool removeGameTextFileFromGameNumber(int game);
+    bool importGameTextFileFromGameNumber(int game);
+    bool exportGameTextFileFromGameNumber(int game);
+
+private:
+    QorAdmin& m_admin;
+    GameTextCommandHooks m_hooks;
+    std::string m_external;
+};
+
+}  // namespace qor
