@@ -110,6 +110,9 @@ public:
     virtual bool keyDown(GameKey key);
     // An answer code: kept while a turn is shown (state 3), else no answer.
     void answer(int code);
+    // A typed or clicked answer ("ReturnAnswerNotification"); the games
+    // answered with the arrows ignore it.
+    virtual void questionAnswered(const std::string& text) {}
     // The turn engine, called every 50 ms. A tick that arrives while one is
     // running (an alert shown from a tick runs the event loop) is ignored.
     void tick(int64_t nowMicros);

@@ -130,6 +130,17 @@ GameTextEditorModel::SaveResult GameTextEditorModel::save(std::string_view edito
     return write(editorUtf8, m_name, fault);
 }
 
+bool GameTextEditorModel::check(std::string_view editorUtf8, GameTextCheck* fault)
+{
+    GameTextCheck c = validateGameData(m_game, editorUtf8);
+    if (c.ok)
+        return true;
+    showFault(c);
+    if (fault)
+        *fault = c;
+    return false;
+}
+
 GameTextEditorModel::SaveResult GameTextEditorModel::saveAs(std::string_view editorUtf8, const std::string& name,
                                                             GameTextCheck* fault)
 {

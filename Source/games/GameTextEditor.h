@@ -53,6 +53,9 @@ public:
     // Save: the text checked and written under its name. A fault of the
     // check is shown and handed back in `fault` for the editor to select.
     SaveResult save(std::string_view editorUtf8, GameTextCheck* fault = nullptr);
+    // The check alone, its fault shown (for Save As, before the name is
+    // asked for).
+    bool check(std::string_view editorUtf8, GameTextCheck* fault = nullptr);
     // Save under a new name (checked by the save dialog).
     SaveResult saveAs(std::string_view editorUtf8, const std::string& name, GameTextCheck* fault = nullptr);
 

@@ -1,0 +1,121 @@
+#include "games/ui/GamePanels.h"
+
+#include "base/Clock.h"
+#include "base/Encoding.h"
+#include "base/Files.h"
+#include "games/ui/EditGameTextPanel.h"
+#include "games/ui/EyeSpanGamePanel.h"
+#include "games/ui/GameSoundPlayer.h"
+#include "games/ui/GameTextPanels.h"
+#include "sets/ui/SetPanels.h"
+#include "shell/ObjUtils.h"
+#include "users/QorAdmin.h"
+
+#include <QFileDialog>
+#include <QWidget>
+
+#include <memory>
+
+namespace qor {
+
+GameSetup currentGameSetup(GameSounds* sounds)
+{
+    GameSetup setup;
+    setup.externalFolder = ObjUtils::externalPath();
+    QorAdmin& admin = QorAdmin::instance();
+    if (admin.validUser())
+        admin.getDirectoryPath(setup.userFolder, admin.userName());
+    setup.clock = &SystemClock::instance();
+    setup.sounds = sounds;
+    return setup;
+}
+
+namespace {
+
+std::unique_ptr<EyeSpanGamePanel> makePanel(int game, GameSetup setup, QWidget* parent)
+{
+    if (game == 1)
+        return std::make_unique<EyeSpanGamePanel>(std::move(setup), parent);
+    if (game == 2)
+        return std::make_unique<EyeSpanCompGamePanel>(std::move(setup), parent);
+    return nullptr;
+}
+
+}  // namespace
+
+bool runGame(int game, QWidget* window)
+{
+    GameSoundPlayer sounds;
+    auto panel = makePanel(game, currentGameSetup(&sounds), window);
+    if (!panel)
+        return false;
+    const bool hide = window && window->isVisible();
+    if (hide)
+        window->hide();
+    const bool opened = panel->initializeGame();
+    if (opened) {
+        panel->runGame();
+        panel->hide();
+    }
+    if (hide)
+        window->show();
+    return opened;
+}
+
+bool runEyeSpanGame(QWidget* window)
+{
+    return runGame(1, window);
+}
+
+bool runEyeSpanCompGame(QWidget* window)
+{
+    return runGame(2, window);
+}
+
+bool runGameFromCourse(int game, QWidget* parent, const std::string& textName, int level, int color)
+{
+    GameSoundPlayer sounds;
+    auto panel = makePanel(game, currentGameSetup(&sounds), parent);
+    if (!panel || !panel->initializeGame())
+        return false;
+    panel->engine().setFromCourse();
+    if (!panel->engine().setGameOptionsTextFile(utf8ToMacRomanLossy(textName), level, color))
+        return false;
+    panel->runGame();
+    panel->hide();
+    return panel->engine().completed();
+}
+
+GameTextCommandHooks gameTextPanelHooks(QWidget* parent)
+{
+    GameTextCommandHooks hooks;
+    hooks.runDelete = [parent](DeleteSetModel& model) { runDeleteSetPanel(model, parent); };
+    hooks.runExport = [parent](ExportGameTextModel& model) {
+        ExportGameTextPanel panel(model, parent);
+        panel.exec();
+    };
+    hooks.chooseImportFile = [parent] {
+        std::string folder = fs::joinPath(ObjUtils::externalPath(), "ImportExport");
+        fs::makeFolders(folder);
+        return QFileDialog::getOpenFileName(parent, QObject::tr("Import Game Text"), QString::fromStdString(folder),
+                                            QObject::tr("Export files (*.exp)"))
+            .toStdString();
+    };
+    hooks.runImportName = [parent](ImportGameTextModel& model) {
+        ImportGameTextPanel panel(model, parent);
+        panel.exec();
+    };
+    hooks.runEditor = [parent](int game) {
+        EditGameTextPanel panel(game, parent);
+        panel.exec();
+    };
+    return hooks;
+}
+
+bool performGameTextTask(int code, QWidget* parent, QorAdmin& admin)
+{
+    GameTextCommands commands(admin, gameTextPanelHooks(parent));
+    return commands.perform(code);
+}
+
+}  // namespace qor
