@@ -1,6 +1,7 @@
 #include "games/GameTextChecker.h"
 
 #include "base/Encoding.h"
+#include "games/GameTextLoader.h"
 #include "shell/Messages.h"
 #include "text/QorFile.h"
 
@@ -233,6 +234,12 @@ std::string gameTextForChecking(std::string_view editorUtf8)
 GameTextCheck checkGameText(int game, std::string_view checked)
 {
     Checker c(checked);
+    // The loaders of games 1 to 4 refuse longer lines, so the editor must
+    // not save them (six full sets of game 4 already need 257 bytes).
+    if (game >= 1 && game <= 4)
+        for (Span line : c.lines())
+            if (line.length > kGameLineMax)
+                return c.fault(MessageTables::localizedString("GameLineLengthErr", table::kError), line);
     switch (game) {
     case 1: return checkWordLines(c, 4);
     case 2: return checkWordLines(c, 5);

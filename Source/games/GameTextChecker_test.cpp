@@ -65,6 +65,15 @@ TEST(GameTextChecker, EachFaultWithItsMessageAndSelection)
          0},
         {4, "\"a\" \"b\" \"c\" \"d\" \"e\" \"f\" \"g\"", fmt(fmt6, "\"a\" \"b\" \"c\" \"d\" \"e\" \"f\" \"g\""),
          "\"a\" \"b\" \"c\" \"d\" \"e\" \"f\" \"g\"", 0},
+        // Lines the loaders of games 1 to 4 would refuse.
+        {4, "\"" + s61.substr(0, 60) + "\" \"" + s61.substr(0, 60) + "\" \"" + s31.substr(0, 30) + "\" \"" +
+                s31.substr(0, 30) + "\" \"" + s31.substr(0, 30) + "\" \"" + s31.substr(0, 30) + "\"",
+         "GameLineLengthErr",
+         "\"" + s61.substr(0, 60) + "\" \"" + s61.substr(0, 60) + "\" \"" + s31.substr(0, 30) + "\" \"" +
+             s31.substr(0, 30) + "\" \"" + s31.substr(0, 30) + "\" \"" + s31.substr(0, 30) + "\"",
+         0},
+        {3, "\"a\"" + std::string(260, ' ') + "\"b\" \"c\" \"d\"", "GameLineLengthErr",
+         "\"a\"" + std::string(260, ' ') + "\"b\" \"c\" \"d\"", 0},
         // Game 5: words of at most 40 characters.
         {5, "A passage of running text.\n\nWith a second paragraph.", "", "", -1},
         {5, "Short words then\n" + w41 + " here", "Words can only be 40 characters:\n\n" + w41, w41, 1},
