@@ -310,12 +310,19 @@ TEST(GameSoundPlayer, PlayingReturnsAtOnceWithOrWithoutSounds)
 {
     GameSoundPlayer present(std::string(QOR_RESOURCES_DIR) + "/Sounds");
     GameSoundPlayer missing("/nonexistent");
+    EXPECT_TRUE(present.loaded(GameSound::Correct));
+    EXPECT_TRUE(present.loaded(GameSound::Incorrect));
+    EXPECT_FALSE(missing.loaded(GameSound::Correct));
     for (GameSoundPlayer* player : {&present, &missing}) {
         player->play(GameSound::Correct);
         player->play(GameSound::Incorrect);
         player->play(GameSound::Correct);
         EXPECT_EQ(player->requests(), 3);
     }
+    // Without sound files nothing reaches an output; with them, whatever
+    // the machine has (often no output at all here).
+    EXPECT_EQ(missing.started(), 0);
+    EXPECT_LE(present.started(), 3);
     EXPECT_EQ(GameSoundPlayer::soundFile("/r/Sounds", GameSound::Incorrect), "/r/Sounds/Cybrclf.wav");
 }
 
