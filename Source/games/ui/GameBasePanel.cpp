@@ -95,7 +95,7 @@ GameBasePanel::GameBasePanel(std::unique_ptr<GameBase> engine, QWidget* view, QW
     auto* buttons = new QHBoxLayout;
     mResetCurrentGameButton = button(tr("Reset Current Game"), "mResetCurrentGameButton", this);
     mResetGamesWonButton = button(tr("Reset Games Won"), "mResetGamesWonButton", this);
-    mOptionsButton = button(tr("Options..."), "mOptionsButton", this);
+    mOptionsButton = button(tr("&Options..."), "mOptionsButton", this);
     mDoneButton = button(tr("Done"), "mDoneButton", this);
     mDoneButton->setDefault(true);
     buttons->addWidget(mResetCurrentGameButton);

@@ -57,8 +57,11 @@ bool runGame(int game, QWidget* window)
         panel->runGame();
         panel->hide();
     }
-    if (hide)
+    if (hide) {
         window->show();
+        window->raise();
+        window->activateWindow();
+    }
     return opened;
 }
 
