@@ -194,58 +194,6 @@ std::optional<std::string> SaveGameTextModel::name() const
     return m_field;
 }
 
-// --- import and export dialogs ------------------------------------------------------------------
-
-ImportGameTextModel::ImportGameTextModel(int game, std::string proposed)
-    : m_game(game), m_proposed(std::move(proposed))
-{
-}
-
-std::string ImportGameTextModel::description() const
-{
-    return formatMessage("Import %@ Game Text", {GameTextFileUtils::getGameNameByNumber(m_game)});
-}
-
-bool ImportGameTextModel::ok(std::string_view typed)
-{
-    std::string key = setNameRuleKey(typed, NamingContext::ImportGameText);
-    if (!key.empty()) {
-        showNamingError(key);
-        return false;
-    }
-    m_name = std::string(typed);
-    m_canceled = false;
-    return true;
-}
-
-ExportGameTextModel::ExportGameTextModel(const GameTextFileList& list, int game) : m_game(game), m_names(list.names())
-{
-}
-
-std::string ExportGameTextModel::description() const
-{
-    return formatMessage("Export %@ Game Text", {GameTextFileUtils::getGameNameByNumber(m_game)});
-}
-
-std::string ExportGameTextModel::label() const
-{
-    return formatMessage("Game Text to be export: %@", {GameTextFileUtils::getGameNameByNumber(m_game)});
-}
-
-bool ExportGameTextModel::ok(int selected, const std::string& path)
-{
-    if (selected < 0 || selected >= static_cast<int>(m_names.size()) || path.empty())
-        return false;
-    if (!ObjUtils::checkOutSide(path)) {
-        showError("InvalidExport", kSeverityWarning);
-        return false;
-    }
-    m_text = m_names[static_cast<size_t>(selected)];
-    m_path = path;
-    m_canceled = false;
-    return true;
-}
-
 // --- the administrator's commands --------------------------------------------------------------------
 
 GameTextCommands::GameTextCommands(QorAdmin& admin, GameTextCommandHooks hooks, std::string externalFolder)
@@ -312,26 +260,30 @@ bool GameTextCommands::removeGameTextFileFromGameNumber(int game)
 
 bool GameTextCommands::importGameTextFileFromGameNumber(int game)
 {
-    if (!adminCheckOK() || !m_hooks.chooseImportFile || !m_hooks.runImportName)
+    if (!adminCheckOK() || !m_hooks.openDialog || !m_hooks.runImport)
         return false;
-    const std::string path = m_hooks.chooseImportFile();
-    if (path.empty())
+    const auto path = m_hooks.openDialog(fs::joinPath(m_external, "ImportExport"));
+    if (!path || path->empty())
         return false;
-    std::string proposed = fs::lastComponent(path);
+    std::string proposed = fs::lastComponent(*path);
     if (size_t dot = proposed.rfind('.'); dot != std::string::npos && dot > 0)
         proposed.resize(dot);
+    const std::string gameName = GameTextFileUtils::getGameNameByNumber(game);
     while (true) {
-        ImportGameTextModel model(game, proposed);
-        m_hooks.runImportName(model);
-        if (model.canceled())
+        ImportSetModel model;
+        model.initialize(gameName, proposed, false);
+        m_hooks.runImport(model);
+        const auto name = model.setName();
+        if (model.canceled() || !name)
             return false;
         GameTextFileList list(game, m_external);
-        if (list.isDuplicate(model.name())) {
+        if (list.isDuplicate(*name)) {
+            // The name is taken: say so and ask again.
             showNamingError("GameTextFile");
-            proposed = model.name();
+            proposed = *name;
             continue;
         }
-        GameTextTransfer t = GameTextFileUtils::importGameTextFile(path, game, model.name(), m_external);
+        GameTextTransfer t = GameTextFileUtils::importGameTextFile(*path, game, *name, m_external);
         if (!t.ok)
             QorAlert::message(t.message, kAlertOK, t.severity);
         return t.ok;
@@ -343,11 +295,15 @@ bool GameTextCommands::exportGameTextFileFromGameNumber(int game)
     if (!adminCheckOK() || !m_hooks.runExport)
         return false;
     GameTextFileList list(game, m_external);
-    ExportGameTextModel model(list, game);
+    ExportSetModel model;
+    model.initializeList(list, GameTextFileUtils::getGameNameByNumber(game), false);
+    model.setSaveDialog(m_hooks.saveDialog, fs::joinPath(m_external, "ImportExport"));
     m_hooks.runExport(model);
-    if (model.canceled())
+    const auto name = model.setName();
+    const auto file = model.fileName();
+    if (model.canceled() || !name || !file)
         return false;
-    GameTextTransfer t = GameTextFileUtils::exportGameTextFile(m_external, game, model.textName(), model.path());
+    GameTextTransfer t = GameTextFileUtils::exportGameTextFile(m_external, game, *name, *file);
     if (!t.ok)
         QorAlert::message(t.message, kAlertOK, t.severity);
     return t.ok;

@@ -1,12 +1,12 @@
 #pragma once
 // The game text editor's rules (open, check, save, save under a name, the
-// question about unsaved changes), the models of its save dialog and of
-// the import and export dialogs of one game text, and the administrator's
-// game text commands (editor, remove, import, export) over hooks that run
-// the Qt dialogs.
+// question about unsaved changes), the model of its save dialog, and the
+// administrator's game text commands (editor, remove, import, export) over
+// hooks that run the Qt dialogs (the set dialogs in their game text form).
 
 #include "games/GameTextChecker.h"
 #include "games/GameTextFiles.h"
+#include "sets/ImportExportDialogs.h"
 #include "shell/ObjUtils.h"
 
 #include <functional>
@@ -94,61 +94,15 @@ private:
     bool m_canceled = true;
 };
 
-// The dialog that names an imported text.
-class ImportGameTextModel {
-public:
-    ImportGameTextModel(int game, std::string proposed);
-    std::string title() const { return "Import Game Text"; }
-    std::string description() const;
-    std::string label() const { return "Specify new Game Text name:"; }
-    const std::string& proposed() const { return m_proposed; }
-    // "BlankName", "GameImport", "StartWithBlank1", "BadSetName" shown and
-    // false; true when the name may be used.
-    bool ok(std::string_view typed);
-    void cancel() { m_canceled = true; }
-    bool canceled() const { return m_canceled; }
-    const std::string& name() const { return m_name; }
-
-private:
-    int m_game;
-    std::string m_proposed;
-    std::string m_name;
-    bool m_canceled = true;
-};
-
-// The dialog that picks the text to export and the export file.
-class ExportGameTextModel {
-public:
-    ExportGameTextModel(const GameTextFileList& list, int game);
-    std::string title() const { return "Export Game Text"; }
-    std::string description() const;
-    std::string label() const;
-    const std::vector<std::string>& names() const { return m_names; }
-    // The file name a save dialog proposes for a text.
-    static std::string proposedFileName(std::string_view textName) { return std::string(textName) + ".exp"; }
-    // OK with the chosen text and export path: a path inside the system's
-    // own folders (but outside "ImportExport") is refused with
-    // "InvalidExport" and the dialog stays open.
-    bool ok(int selected, const std::string& path);
-    void cancel() { m_canceled = true; }
-    bool canceled() const { return m_canceled; }
-    const std::string& textName() const { return m_text; }
-    const std::string& path() const { return m_path; }
-
-private:
-    int m_game;
-    std::vector<std::string> m_names;
-    std::string m_text, m_path;
-    bool m_canceled = true;
-};
-
+// The dialogs the commands run: the set dialogs (delete, export, import)
+// in their game text form, and the game's editor.
 struct GameTextCommandHooks {
     std::function<void(DeleteSetModel&)> runDelete;
-    // Runs the export dialog; the model says what was chosen.
-    std::function<void(ExportGameTextModel&)> runExport;
-    // An open dialog in "ImportExport" for one ".exp" file; "" when cancelled.
-    std::function<std::string()> chooseImportFile;
-    std::function<void(ImportGameTextModel&)> runImportName;
+    std::function<void(ExportSetModel&)> runExport;
+    ExportSetModel::SaveDialog saveDialog;
+    // The open dialog for one ".exp" file, started in the given folder.
+    std::function<std::optional<std::string>(const std::string& folder)> openDialog;
+    std::function<void(ImportSetModel&)> runImport;
     // Runs the editor of a game modally.
     std::function<void(int game)> runEditor;
 };

@@ -181,10 +181,15 @@ TEST(GameTextCommands, ImportAsksAgainForATakenName)
     fs::writeFileAtomic(in, GameTextFileUtils::exportHeader(2) + "odd a b c d\r\n");
     std::vector<std::string> proposed;
     std::vector<std::string> typed = {"#Mine", "animals", "Animals 2"};
+    std::string openedIn;
     GameTextCommandHooks hooks;
-    hooks.chooseImportFile = [&] { return in; };
-    hooks.runImportName = [&](ImportGameTextModel& m) {
-        proposed.push_back(m.proposed());
+    hooks.openDialog = [&](const std::string& folder) {
+        openedIn = folder;
+        return std::optional<std::string>(in);
+    };
+    hooks.runImport = [&](ImportSetModel& m) {
+        proposed.push_back(m.proposedName());
+        EXPECT_EQ(m.title(), "Import Game Text");
         EXPECT_EQ(m.description(), "Import Eye-Span Comprehension Game Text");
         while (!typed.empty()) {
             std::string t = typed.front();
@@ -196,10 +201,26 @@ TEST(GameTextCommands, ImportAsksAgainForATakenName)
     };
     GameTextCommands commands(site.admin, hooks, site.external);
     EXPECT_TRUE(commands.importGameTextFileFromGameNumber(2));
+    EXPECT_EQ(openedIn, site.external + "ImportExport");
     EXPECT_EQ(proposed, (std::vector<std::string>{"Animals", "animals"}));
     EXPECT_EQ(site.alertTexts(), (std::vector<std::string>{"GameImport", "GameTextFile"}));
     EXPECT_EQ(site.read(site.textPath(2, "Animals 2")), "odd a b c d\r\n");
     EXPECT_EQ(site.read(site.textPath(2, "Animals")), "keep\r\n");
+}
+
+TEST(GameTextCommands, ImportOfAnotherGamesFileIsRefusedWithBothGames)
+{
+    AdminSite site;
+    const std::string in = site.external + "eye.exp";
+    fs::writeFileAtomic(in, GameTextFileUtils::exportHeader(1) + "a b c d\r\n");
+    GameTextCommandHooks hooks;
+    hooks.openDialog = [&](const std::string&) { return std::optional<std::string>(in); };
+    hooks.runImport = [&](ImportSetModel& m) { EXPECT_TRUE(m.ok("Eye texts")); };
+    GameTextCommands commands(site.admin, hooks, site.external);
+    EXPECT_FALSE(commands.importGameTextFileFromGameNumber(5));
+    EXPECT_EQ(site.alertTexts(), std::vector<std::string>{GameTextFileUtils::importMismatchMessage(
+                                     5, GameTextFileUtils::exportHeader(1) + "a b c d\r\n")});
+    EXPECT_EQ(GameTextFileList(5, site.external).getListCount(), 0);
 }
 
 TEST(GameTextCommands, ExportAndRemoveThroughTheirDialogs)
@@ -208,12 +229,20 @@ TEST(GameTextCommands, ExportAndRemoveThroughTheirDialogs)
     site.putText(1, "# Game Text 1", crlfLines({"a b c d"}));
     site.putText(1, "Mine", crlfLines({"e f g h"}));
     fs::makeFolders(site.external + "ImportExport");
-    const std::string out = site.external + "ImportExport/Mine.exp";
+    std::vector<std::string> proposedPaths;
+    std::vector<std::string> chosenPaths = {site.external + "Users/Mine.exp", site.external + "ImportExport/Mine"};
     GameTextCommandHooks hooks;
-    hooks.runExport = [&](ExportGameTextModel& m) {
-        EXPECT_EQ(m.label(), "Game Text to be export: Eye-Span");
-        EXPECT_FALSE(m.ok(1, site.external + "Users/Mine.exp")) << "inside the system's own folders";
-        EXPECT_TRUE(m.ok(1, out));
+    hooks.saveDialog = [&](const std::string& proposed) {
+        proposedPaths.push_back(proposed);
+        std::string chosen = chosenPaths.front();
+        chosenPaths.erase(chosenPaths.begin());
+        return std::optional<std::string>(chosen);
+    };
+    hooks.runExport = [&](ExportSetModel& m) {
+        EXPECT_EQ(m.title(), "Export Game Text");
+        EXPECT_EQ(m.setLabel(), "Game Text to be export: Eye-Span");
+        EXPECT_FALSE(m.ok(1)) << "inside the system's own folders";
+        EXPECT_TRUE(m.ok(1));
     };
     int offered = 0;
     hooks.runDelete = [&](DeleteSetModel& m) {
@@ -224,7 +253,9 @@ TEST(GameTextCommands, ExportAndRemoveThroughTheirDialogs)
     };
     GameTextCommands commands(site.admin, hooks, site.external);
     EXPECT_TRUE(commands.exportGameTextFileFromGameNumber(1));
-    EXPECT_EQ(site.read(out), GameTextFileUtils::exportHeader(1) + crlfLines({"e f g h"}));
+    EXPECT_EQ(proposedPaths.front(), site.external + "ImportExport/Mine.exp");
+    EXPECT_EQ(site.read(site.external + "ImportExport/Mine.exp"),
+              GameTextFileUtils::exportHeader(1) + crlfLines({"e f g h"}));
     EXPECT_TRUE(commands.removeGameTextFileFromGameNumber(1));
     EXPECT_EQ(offered, 2);
     EXPECT_FALSE(fs::exists(site.textPath(1, "Mine")));

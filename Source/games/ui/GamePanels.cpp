@@ -6,12 +6,11 @@
 #include "games/ui/EditGameTextPanel.h"
 #include "games/ui/EyeSpanGamePanel.h"
 #include "games/ui/GameSoundPlayer.h"
-#include "games/ui/GameTextPanels.h"
+#include "sets/ui/ImportExportPanels.h"
 #include "sets/ui/SetPanels.h"
 #include "shell/ObjUtils.h"
 #include "users/QorAdmin.h"
 
-#include <QFileDialog>
 #include <QWidget>
 
 #include <memory>
@@ -91,23 +90,13 @@ bool runGameFromCourse(int game, QWidget* parent, const std::string& textName, i
 
 GameTextCommandHooks gameTextPanelHooks(QWidget* parent)
 {
+    const ExchangeHooks exchange = exchangePanelHooks(parent);
     GameTextCommandHooks hooks;
     hooks.runDelete = [parent](DeleteSetModel& model) { runDeleteSetPanel(model, parent); };
-    hooks.runExport = [parent](ExportGameTextModel& model) {
-        ExportGameTextPanel panel(model, parent);
-        panel.exec();
-    };
-    hooks.chooseImportFile = [parent] {
-        std::string folder = fs::joinPath(ObjUtils::externalPath(), "ImportExport");
-        fs::makeFolders(folder);
-        return QFileDialog::getOpenFileName(parent, QObject::tr("Import Game Text"), QString::fromStdString(folder),
-                                            QObject::tr("Export files (*.exp)"))
-            .toStdString();
-    };
-    hooks.runImportName = [parent](ImportGameTextModel& model) {
-        ImportGameTextPanel panel(model, parent);
-        panel.exec();
-    };
+    hooks.runExport = exchange.runExport;
+    hooks.saveDialog = exchange.saveDialog;
+    hooks.openDialog = exchange.openDialog;
+    hooks.runImport = exchange.runImport;
     hooks.runEditor = [parent](int game) {
         EditGameTextPanel panel(game, parent);
         panel.exec();
