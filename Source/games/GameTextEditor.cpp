@@ -103,9 +103,9 @@ GameTextEditorModel::SaveResult GameTextEditorModel::write(std::string_view edit
             *fault = check;
         return SaveResult::Refused;
     }
-    std::string key = setNameRuleKey(name, NamingContext::Create);
+    const std::string key = setNameRuleKey(name, NamingContext::Create);
     if (!key.empty()) {
-        showError(key, kSeverityInformational);
+        showNamingError(key);
         return SaveResult::Refused;
     }
     int st = GameTextFileUtils::writeGameText(m_external, m_game, name,
@@ -178,7 +178,11 @@ void SaveGameTextModel::choose(int index)
 
 bool SaveGameTextModel::ok()
 {
-    std::string key = ObjUtils::readOnlyName(m_field) ? "ReadOnlySet" : setNameRuleKey(m_field, NamingContext::Create);
+    if (ObjUtils::readOnlyName(m_field)) {
+        showNamingError("ReadOnlySet");
+        return false;
+    }
+    const std::string key = setNameRuleKey(m_field, NamingContext::Create);
     if (!key.empty()) {
         showNamingError(key);
         return false;
