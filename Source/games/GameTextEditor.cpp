@@ -205,31 +205,6 @@ GameTextCommands::GameTextCommands(QorAdmin& admin, GameTextCommandHooks hooks, 
 {
 }
 
-bool GameTextCommands::actionForAdminTask(int code, int& game, GameTextAction& action)
-{
-    constexpr int kFirst = 1420;
-    if (code < kFirst || code >= kFirst + 4 * kGameCount)
-        return false;
-    game = (code - kFirst) / 4 + 1;
-    action = static_cast<GameTextAction>((code - kFirst) % 4);
-    return true;
-}
-
-bool GameTextCommands::perform(int code)
-{
-    int game = 0;
-    GameTextAction action{};
-    if (!actionForAdminTask(code, game, action))
-        return false;
-    switch (action) {
-    case GameTextAction::Editor: editor(game); break;
-    case GameTextAction::Remove: removeGameTextFileFromGameNumber(game); break;
-    case GameTextAction::Import: importGameTextFileFromGameNumber(game); break;
-    case GameTextAction::Export: exportGameTextFileFromGameNumber(game); break;
-    }
-    return true;
-}
-
 bool GameTextCommands::adminCheckOK() const
 {
     if (m_admin.isAdmin())

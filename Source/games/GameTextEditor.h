@@ -107,17 +107,10 @@ struct GameTextCommandHooks {
     std::function<void(int game)> runEditor;
 };
 
-enum class GameTextAction { Editor, Remove, Import, Export };
-
 class GameTextCommands {
 public:
     GameTextCommands(QorAdmin& admin, GameTextCommandHooks hooks,
                      std::string externalFolder = ObjUtils::externalPath());
-
-    // The game and action of an administrator task code 1420 to 1439.
-    static bool actionForAdminTask(int code, int& game, GameTextAction& action);
-    // Runs an administrator task code; false for a code that is not one.
-    bool perform(int code);
 
     bool adminCheckOK() const;
     void editor(int game);

@@ -136,29 +136,6 @@ struct AdminSite : GameSite {
     QorAdmin admin;
 };
 
-TEST(GameTextCommands, AdminTaskCodes)
-{
-    struct Case {
-        int code, game;
-        GameTextAction action;
-    };
-    const Case cases[] = {
-        {1420, 1, GameTextAction::Editor}, {1423, 1, GameTextAction::Export}, {1425, 2, GameTextAction::Remove},
-        {1430, 3, GameTextAction::Import}, {1432, 4, GameTextAction::Editor}, {1439, 5, GameTextAction::Export},
-    };
-    for (const Case& c : cases) {
-        int game = 0;
-        GameTextAction action{};
-        ASSERT_TRUE(GameTextCommands::actionForAdminTask(c.code, game, action)) << c.code;
-        EXPECT_EQ(game, c.game) << c.code;
-        EXPECT_EQ(action, c.action) << c.code;
-    }
-    int game = 0;
-    GameTextAction action{};
-    EXPECT_FALSE(GameTextCommands::actionForAdminTask(1419, game, action));
-    EXPECT_FALSE(GameTextCommands::actionForAdminTask(1440, game, action));
-}
-
 TEST(GameTextCommands, OnlyTheAdministrator)
 {
     AdminSite site;
@@ -167,9 +144,13 @@ TEST(GameTextCommands, OnlyTheAdministrator)
     GameTextCommandHooks hooks;
     hooks.runEditor = [&](int) { ++edited; };
     GameTextCommands commands(site.admin, hooks, site.external);
-    EXPECT_TRUE(commands.perform(1420));
+    commands.editor(1);
+    EXPECT_FALSE(commands.removeGameTextFileFromGameNumber(1));
     EXPECT_EQ(edited, 0);
-    EXPECT_EQ(site.alertTexts(), std::vector<std::string>{"AdminOnly"});
+    EXPECT_EQ(site.alertTexts(), (std::vector<std::string>{"AdminOnly", "AdminOnly"}));
+    site.admin.setTheUser("Admin");
+    commands.editor(3);
+    EXPECT_EQ(edited, 1);
 }
 
 TEST(GameTextCommands, ImportAsksAgainForATakenName)

@@ -104,10 +104,4 @@ GameTextCommandHooks gameTextPanelHooks(QWidget* parent)
     return hooks;
 }
 
-bool performGameTextTask(int code, QWidget* parent, QorAdmin& admin)
-{
-    GameTextCommands commands(admin, gameTextPanelHooks(parent));
-    return commands.perform(code);
-}
-
 }  // namespace qor

@@ -13,7 +13,6 @@ class QWidget;
 
 namespace qor {
 
-class QorAdmin;
 
 // The setup of a game run for the reader logged on: the external folder,
 // the reader's folder, the system clock and the sound player.
@@ -33,7 +32,5 @@ bool runGameFromCourse(int game, QWidget* parent, const std::string& textName, i
 
 // The dialogs of the administrator's game text commands, over `parent`.
 GameTextCommandHooks gameTextPanelHooks(QWidget* parent);
-// Runs an administrator task code 1420 to 1439; false for another code.
-bool performGameTextTask(int code, QWidget* parent, QorAdmin& admin);
 
 }  // namespace qor
