@@ -104,7 +104,7 @@ void EyeSpanGame::myTimer(int64_t now)
         }
         drawStartLine(m_countDownPercent);
         if (m_curState == 3)
-            return;  // the next tick does the entry work of state 3
+            return; // the next tick does the entry work of state 3
         break;
     case 2:
         if (m_prevState != 2) {
@@ -129,7 +129,7 @@ void EyeSpanGame::myTimer(int64_t now)
             ++m_GameVals.numIncorrect;
             playSound(GameSound::Incorrect);
             if (m_nNoAnswer >= 10)
-                buttonStartStop(0);  // ten missed flashes since Space stop the game
+                buttonStartStop(0); // ten missed flashes since Space stop the game
             else
                 m_curState = 2;
             updateScores();
@@ -157,7 +157,8 @@ void EyeSpanGame::myTimer(int64_t now)
         }
         m_nUserAnswer = 1;
         break;
-    default: break;
+    default:
+        break;
     }
     m_prevState = m_curState;
 }
@@ -217,10 +218,8 @@ std::array<TextPoint, 4> eyeSpanTextPoints(const EyeSpanMetrics& m, const Rect& 
     auto row = [&](int k) { return bounds.y + k * bounds.height / 6 - m.lineHeight / 2; };
     // Rows of words 1 to n, by height and number of words.
     static constexpr int kRows[5][3][4] = {
-        {{3, 3}, {3, 3, 3}, {3, 3, 3, 3}},
-        {{2, 3}, {2, 2, 3}, {2, 2, 3, 3}},
-        {{2, 4}, {2, 3, 4}, {2, 3, 3, 4}},
-        {{1, 4}, {1, 3, 4}, {1, 2, 3, 4}},
+        {{3, 3}, {3, 3, 3}, {3, 3, 3, 3}}, {{2, 3}, {2, 2, 3}, {2, 2, 3, 3}},
+        {{2, 4}, {2, 3, 4}, {2, 3, 3, 4}}, {{1, 4}, {1, 3, 4}, {1, 2, 3, 4}},
         {{1, 5}, {1, 3, 5}, {1, 2, 4, 5}},
     };
     const int* rows = kRows[height - 1][n - 2];
@@ -235,4 +234,4 @@ std::array<TextPoint, 4> eyeSpanTextPoints(const EyeSpanMetrics& m, const Rect& 
     return p;
 }
 
-}  // namespace qor
+} // namespace qor

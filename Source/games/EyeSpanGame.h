@@ -9,8 +9,8 @@
 // answer or the flash time, an empty view for the pause, the next words.
 // Ten flashes left unanswered since Space stop the game.
 
-#include "shell/Platform.h"
 #include "games/GameBase.h"
+#include "shell/Platform.h"
 
 #include <array>
 #include <string>
@@ -19,9 +19,9 @@ namespace qor {
 
 // What the Eye-Span view draws.
 struct EyeSpanBoard {
-    int state = 0;              // 0 empty, 1 start line, 3 words
-    float linePercent = 0;      // start line length, 100 down to 0
-    std::array<std::string, 4> words;  // the flash, Mac OS Roman
+    int state = 0;                    // 0 empty, 1 start line, 3 words
+    float linePercent = 0;            // start line length, 100 down to 0
+    std::array<std::string, 4> words; // the flash, Mac OS Roman
     // The random draw that picks one of the two row patterns of three
     // words at heights 2 and 4.
     bool oddRows = false;
@@ -36,7 +36,7 @@ struct TextPoint {
 struct EyeSpanMetrics {
     std::array<double, 4> widths{};
     double space = 0;
-    double lineHeight = 0;  // of word 1
+    double lineHeight = 0; // of word 1
 };
 
 // The top-left corners of the four words in a view of the given bounds
@@ -75,4 +75,4 @@ private:
     EyeSpanBoard m_board;
 };
 
-}  // namespace qor
+} // namespace qor

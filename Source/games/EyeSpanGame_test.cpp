@@ -21,7 +21,8 @@ using testing_games::GameSite;
 using testing_games::RecordingSounds;
 using testing_games::ScriptedRandom;
 
-const std::vector<std::string> kGame1Lines = {"sun moon star sky", "red blue green gold", "one two three four"};
+const std::vector<std::string> kGame1Lines = {"sun moon star sky", "red blue green gold",
+                                              "one two three four"};
 const std::vector<std::string> kGame2Lines = {"carrot dog cat horse cow", "piano oak elm ash pine"};
 
 // One reader's run of a game: its site, clock, random source and sounds.
@@ -31,7 +32,8 @@ struct GameRun {
         if (lines.empty())
             lines = game == 1 ? kGame1Lines : kGame2Lines;
         site.putText(game, "# Game Text 1", crlfLines(lines));
-        engine = std::make_unique<EyeSpanGame>(game, GameSetup{site.external, site.user, &clock, &random, &sounds, &bus});
+        engine = std::make_unique<EyeSpanGame>(
+            game, GameSetup{site.external, site.user, &clock, &random, &sounds, &bus});
     }
     // A record stored before the game starts.
     void store(const std::function<void(GameValues&)>& change, int game = 1)
@@ -122,11 +124,11 @@ TEST(EyeSpanGame, AFlashExpiresAtTheFirstTickAtOrAfterTheFlashTime)
     ASSERT_TRUE(run.engine->initialize());
     run.engine->keyDown(GameKey::Space);
     ASSERT_EQ(run.untilWords(), 27);
-    for (int n = 0; n < 19; ++n)  // 950 ms
+    for (int n = 0; n < 19; ++n) // 950 ms
         run.tick();
     EXPECT_EQ(run.engine->board().state, 3);
     EXPECT_EQ(run.engine->values().numIncorrect, 0);
-    run.tick();  // 1000 ms
+    run.tick(); // 1000 ms
     EXPECT_EQ(run.engine->board().state, 0);
     EXPECT_EQ(run.engine->state(), 2);
     EXPECT_EQ(run.engine->values().numIncorrect, 1);
@@ -152,7 +154,7 @@ TEST(EyeSpanGame, TheMicrosecondClockIsComparedInWholeMilliseconds)
     ASSERT_TRUE(run.engine->initialize());
     run.engine->keyDown(GameKey::Space);
     run.untilWords();
-    run.clock.advanceMicroseconds(999'999);  // 999.999 ms is not yet a second
+    run.clock.advanceMicroseconds(999'999); // 999.999 ms is not yet a second
     run.engine->tick();
     EXPECT_EQ(run.engine->board().state, 3);
     run.clock.advanceMicroseconds(1);
@@ -210,7 +212,7 @@ TEST(EyeSpanGame, AnArrowBeforeTheWordsAreDrawnIsNotJudged)
     ASSERT_EQ(run.engine->state(), 3);
     ASSERT_EQ(run.engine->board().state, 1) << "the start line is still up";
     run.engine->keyDown(GameKey::Right);
-    run.tick();  // the words appear
+    run.tick(); // the words appear
     run.tick();
     EXPECT_EQ(run.engine->board().state, 3);
     EXPECT_EQ(run.engine->values().numCorrect + run.engine->values().numIncorrect, 0);
@@ -262,13 +264,10 @@ TEST(EyeSpanGame, WinsMoveUpALevel)
         int newLevel, flashTime, words, height;
     };
     const Case cases[] = {
-        {1, 1, 2, 978, 2, 1},
-        {1, 3, 4, 934, 3, 2},     // the next level's options at once
-        {1, 8, 9, 824, 4, 4},
-        {1, 9, 10, 824, 4, 4},    // level 10 keeps level 9's values
-        {1, 10, 11, 800, 4, 5},   // the custom level keeps level 10's
-        {1, 11, 11, 800, 4, 5},
-        {2, 9, 10, 2224, 4, 4},
+        {1, 1, 2, 978, 2, 1},   {1, 3, 4, 934, 3, 2},  // the next level's options at once
+        {1, 8, 9, 824, 4, 4},   {1, 9, 10, 824, 4, 4}, // level 10 keeps level 9's values
+        {1, 10, 11, 800, 4, 5},                        // the custom level keeps level 10's
+        {1, 11, 11, 800, 4, 5}, {2, 9, 10, 2224, 4, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("game " + std::to_string(c.game) + " level " + std::to_string(c.level));
@@ -404,14 +403,13 @@ TEST(EyeSpanGame, ResettingGamesWonClearsOnlyTheCurrentLevel)
     });
     ASSERT_TRUE(run.engine->initialize());
     EXPECT_EQ(run.engine->shownGamesWon(), 3);
-    run.site.alerts.answers = {1};  // No
+    run.site.alerts.answers = {1}; // No
     run.engine->resetGamesWonButton();
     EXPECT_EQ(run.engine->shownGamesWon(), 3);
-    run.site.alerts.answers = {0};  // Yes
+    run.site.alerts.answers = {0}; // Yes
     run.engine->resetGamesWonButton();
     EXPECT_EQ(run.engine->shownGamesWon(), 0);
-    EXPECT_EQ(run.engine->values().totalWins,
-              (std::array<int16_t, 11>{1, 2, 0, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(run.engine->values().totalWins, (std::array<int16_t, 11>{1, 2, 0, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 TEST(EyeSpanGame, LinesAreUsedInOrderRoundAndRound)
@@ -419,15 +417,17 @@ TEST(EyeSpanGame, LinesAreUsedInOrderRoundAndRound)
     struct Case {
         int stored, next;
     };
-    for (const Case& c : {Case{-1, 0}, Case{0, 1}, Case{2, 0}, Case{40, 0}, Case{-7, 0}, Case{INT32_MAX, 0}}) {
+    for (const Case& c :
+         {Case{-1, 0}, Case{0, 1}, Case{2, 0}, Case{40, 0}, Case{-7, 0}, Case{INT32_MAX, 0}}) {
         GameRun run;
         run.store([&](GameValues& v) { v.currentTextIdx = c.stored; });
         ASSERT_TRUE(run.engine->initialize());
         std::array<std::string, 4> words;
-        run.random.script = {1, 0};  // all four places get the first word of the line
+        run.random.script = {1, 0}; // all four places get the first word of the line
         run.engine->getAnswerAndWords(words);
         EXPECT_EQ(run.engine->values().currentTextIdx, c.next) << c.stored;
-        std::string first = kGame1Lines[static_cast<size_t>(c.next)].substr(0, kGame1Lines[static_cast<size_t>(c.next)].find(' '));
+        std::string first = kGame1Lines[static_cast<size_t>(c.next)].substr(
+            0, kGame1Lines[static_cast<size_t>(c.next)].find(' '));
         EXPECT_EQ(words[0], first) << c.stored;
     }
 }
@@ -437,10 +437,10 @@ TEST(EyeSpanGame, EyeSpanFlashesCopiesOrShuffledWords)
     GameRun run;
     ASSERT_TRUE(run.engine->initialize());
     std::array<std::string, 4> words;
-    run.random.script = {7, 2};  // odd: copies of word 3
+    run.random.script = {7, 2}; // odd: copies of word 3
     EXPECT_EQ(run.engine->getAnswerAndWords(words), 3);
     EXPECT_EQ(words, (std::array<std::string, 4>{"star", "star", "star", "star"}));
-    run.random.script = {4, 2, 2, 2, 0, 3, 1};  // even: places 3, then 1 (after two repeats), then 4, then 2
+    run.random.script = {4, 2, 2, 2, 0, 3, 1}; // even: places 3, then 1 (after two repeats), then 4, then 2
     EXPECT_EQ(run.engine->getAnswerAndWords(words), 2);
     EXPECT_EQ(words, (std::array<std::string, 4>{"green", "red", "gold", "blue"}));
     // With any random numbers, a left-arrow flash shows four different words.
@@ -584,7 +584,8 @@ TEST(EyeSpanTextPoints, TheRowsOfEveryHeight)
     for (const Case& c : cases) {
         auto p = eyeSpanTextPoints(m, view, 2, c.height, c.n, c.odd);
         for (size_t i = 0; i < c.ys.size(); ++i)
-            EXPECT_DOUBLE_EQ(p[i].y, c.ys[i]) << "height " << c.height << ", " << c.n << " words, word " << i + 1;
+            EXPECT_DOUBLE_EQ(p[i].y, c.ys[i])
+                << "height " << c.height << ", " << c.n << " words, word " << i + 1;
     }
     // The example of a 600 x 300 view: width 2 and height 4 with four words.
     auto p = eyeSpanTextPoints(m, view, 2, 4, 4, false);
@@ -597,5 +598,5 @@ TEST(EyeSpanTextPoints, TheRowsOfEveryHeight)
     EXPECT_EQ(eyeSpanTextPoints(m, view, 0, 0, 0, false), eyeSpanTextPoints(m, view, 1, 1, 2, false));
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

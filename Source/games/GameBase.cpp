@@ -21,8 +21,8 @@ const GameInfo& gameInfo(int game)
         {1, task::kEyeSpanGame, "Eye-Span Game - Text: %s", "EyeSpanLoadingErr", "smiley1.png"},
         {2, task::kEyeSpanCompGame, "Eye-Span Comprehension Game - Text: %s", "EyeSpanCompLoadingErr",
          "smiley2.png"},
-        {3, task::kTachistoscopeGame, "Tachistoscope Flash & Recall Game - Text: %s", "TachistoscopeLoadingErr",
-         "smiley3.png"},
+        {3, task::kTachistoscopeGame, "Tachistoscope Flash & Recall Game - Text: %s",
+         "TachistoscopeLoadingErr", "smiley3.png"},
         {4, task::kFlashCardGame, "Flash Card Game - Text: %s", "FlashCardLoadingErr", "smiley4.png"},
         {5, task::kSearchScanGame, "Search/Scan Game - Text: %s", "SearchScanLoadingErr", "smiley5.png"},
     }};
@@ -30,7 +30,8 @@ const GameInfo& gameInfo(int game)
 }
 
 GameBase::GameBase(int game, GameSetup setup)
-    : m_gameNumber(game), m_setup(std::move(setup)), m_random(m_setup.random), m_list(game, m_setup.externalFolder)
+    : m_gameNumber(game), m_setup(std::move(setup)), m_random(m_setup.random),
+      m_list(game, m_setup.externalFolder)
 {
     if (!m_random) {
         uint32_t seed = m_setup.clock ? static_cast<uint32_t>(m_setup.clock->ticks()) : 1u;
@@ -74,14 +75,15 @@ bool GameBase::loadDB()
 {
     GameDatabaseResult r = GameDatabase::load(m_setup.userFolder, m_gameNumber, &m_list, m_GameVals);
     if (!r.errorKey.empty())
-        QorAlert::message(MessageTables::localizedString(r.errorKey, table::kError), kAlertOK, kSeverityCritical);
+        QorAlert::message(MessageTables::localizedString(r.errorKey, table::kError), kAlertOK,
+                          kSeverityCritical);
     return r.status == 0;
 }
 
 void GameBase::showLoadingKey() const
 {
-    QorAlert::message(MessageTables::localizedString(gameInfo(m_gameNumber).loadingKey, table::kError), kAlertOK,
-                      kSeverityInformational);
+    QorAlert::message(MessageTables::localizedString(gameInfo(m_gameNumber).loadingKey, table::kError),
+                      kAlertOK, kSeverityInformational);
 }
 
 bool GameBase::loadWords(std::vector<GameItem>& out)
@@ -153,9 +155,14 @@ bool GameBase::keyDown(GameKey key)
             buttonStartStop(0);
         }
         return true;
-    case GameKey::Left: answer(2); return true;
-    case GameKey::Right: answer(3); return true;
-    case GameKey::Other: return false;
+    case GameKey::Left:
+        answer(2);
+        return true;
+    case GameKey::Right:
+        answer(3);
+        return true;
+    case GameKey::Other:
+        return false;
     }
     return false;
 }
@@ -245,7 +252,8 @@ void GameBase::resetCurrentGame()
 
 void GameBase::resetGamesWonButton()
 {
-    if (QorAlert::message("Are you sure you want to reset Games Won score?", kAlertYesNo, kSeverityWarning) == 2)
+    if (QorAlert::message("Are you sure you want to reset Games Won score?", kAlertYesNo, kSeverityWarning) ==
+        2)
         return;
     int level = std::clamp<int>(m_GameVals.options.gamelevel, 1, kGameLevelCount);
     m_GameVals.totalWins[static_cast<size_t>(level - 1)] = 0;
@@ -266,7 +274,8 @@ bool GameBase::doneButton()
 {
     GameDatabaseResult r = GameDatabase::save(m_setup.userFolder, m_gameNumber, m_GameVals);
     if (!r.errorKey.empty())
-        QorAlert::message(MessageTables::localizedString(r.errorKey, table::kError), kAlertOK, kSeverityCritical);
+        QorAlert::message(MessageTables::localizedString(r.errorKey, table::kError), kAlertOK,
+                          kSeverityCritical);
     buttonStartStop(0);
     return r.status == 0;
 }
@@ -274,8 +283,8 @@ bool GameBase::doneButton()
 void GameBase::wonGame()
 {
     m_bCompleted = true;
-    QorAlert::message(MessageTables::localizedString(m_bFromCourse ? "GameFinishedFromCourse" : "GameCongratulations",
-                                                     table::kDisplay),
+    QorAlert::message(MessageTables::localizedString(
+                          m_bFromCourse ? "GameFinishedFromCourse" : "GameCongratulations", table::kDisplay),
                       kAlertOK, kSeverityInformational);
     GameValues& v = m_GameVals;
     int level = std::clamp<int>(v.options.gamelevel, 1, kGameLevelCount);
@@ -318,4 +327,4 @@ const GameItem* GameBase::nextItem()
     return &m_pWordList[static_cast<size_t>(idx)];
 }
 
-}  // namespace qor
+} // namespace qor

@@ -57,20 +57,20 @@ private:
 };
 
 struct GameSetup {
-    std::string externalFolder;  // the game texts are below it
-    std::string userFolder;      // the reader's folder: the database is there
+    std::string externalFolder; // the game texts are below it
+    std::string userFolder;     // the reader's folder: the database is there
     const Clock* clock = nullptr;
     GameRandom* random = nullptr;
-    GameSounds* sounds = nullptr;  // nullptr: silence
-    NotificationBus* bus = nullptr;  // nullptr: the process-wide bus
+    GameSounds* sounds = nullptr;   // nullptr: silence
+    NotificationBus* bus = nullptr; // nullptr: the process-wide bus
 };
 
 // The fixed facts of each game.
 struct GameInfo {
     int number;
     int menuTask;
-    const char* titleFormat;   // %s: the game text's name
-    const char* loadingKey;    // "Error" table
+    const char* titleFormat; // %s: the game text's name
+    const char* loadingKey;  // "Error" table
     const char* smileyImage;
 };
 const GameInfo& gameInfo(int game);
@@ -134,7 +134,7 @@ public:
     const GameOptionsRecord& options() const { return m_GameVals.options; }
     int state() const { return m_curState; }
     int userAnswer() const { return m_nUserAnswer; }
-    std::string levelText() const;  // "Challenge" for the custom level
+    std::string levelText() const; // "Challenge" for the custom level
     int shownCorrect() const { return m_nsCorrect; }
     int shownIncorrect() const { return m_nsIncorrect; }
     int shownGamesWon() const { return m_nsGamesWon; }
@@ -208,4 +208,4 @@ private:
     std::unique_ptr<GameRandom> m_ownRandom;
 };
 
-}  // namespace qor
+} // namespace qor

@@ -77,4 +77,4 @@ GameDatabaseResult GameDatabase::save(const std::string& userFolder, int game, c
     return {};
 }
 
-}  // namespace qor
+} // namespace qor

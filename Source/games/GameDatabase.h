@@ -20,9 +20,9 @@ class GameTextFileList;
 // What a load or save found; `errorKey` is the "Error" key to show, ""
 // when there is nothing to show.
 struct GameDatabaseResult {
-    int status = 0;  // 0, or -1 after a failure
+    int status = 0; // 0, or -1 after a failure
     std::string errorKey;
-    bool repaired = false;  // values out of range were replaced
+    bool repaired = false; // values out of range were replaced
 };
 
 class GameDatabase {
@@ -39,4 +39,4 @@ public:
     static GameDatabaseResult save(const std::string& userFolder, int game, const GameValues& values);
 };
 
-}  // namespace qor
+} // namespace qor

@@ -23,17 +23,17 @@ std::string goldenFreshRecord()
         for (int i = 0; i < n; ++i)
             b[off + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xff);
     };
-    put(256, 1, 2);     // level 1
-    put(260, 1000, 4);  // flash
-    put(264, 1, 4);     // colours
-    put(268, 1000, 4);  // pause
-    put(272, 2, 2);     // words
-    put(276, 2, 4);     // width
-    put(280, 1, 2);     // height
-    put(284, 1, 4);     // question type
-    put(288, 1, 4);     // position
-    b[293] = 1;         // sound
-    put(324, -1, 4);    // no item taken yet
+    put(256, 1, 2);    // level 1
+    put(260, 1000, 4); // flash
+    put(264, 1, 4);    // colours
+    put(268, 1000, 4); // pause
+    put(272, 2, 2);    // words
+    put(276, 2, 4);    // width
+    put(280, 1, 2);    // height
+    put(284, 1, 4);    // question type
+    put(288, 1, 4);    // position
+    b[293] = 1;        // sound
+    put(324, -1, 4);   // no item taken yet
     return b;
 }
 
@@ -41,7 +41,7 @@ TEST(GameDatabase, TableOfWhatALoadFinds)
 {
     struct Case {
         const char* what;
-        int fileSize;  // -1: no file
+        int fileSize; // -1: no file
         std::string expectedKey;
         bool keptAside;
     };
@@ -60,7 +60,7 @@ TEST(GameDatabase, TableOfWhatALoadFinds)
         if (c.fileSize >= 0)
             fs::writeFileAtomic(path, bad);
         GameValues v;
-        v.options.gamelevel = 7;  // what an earlier reader left in a reused record
+        v.options.gamelevel = 7; // what an earlier reader left in a reused record
         v.totalWins[6] = 40;
         GameDatabaseResult r = GameDatabase::load(site.user, 1, nullptr, v);
         EXPECT_EQ(r.errorKey, c.expectedKey);
@@ -69,7 +69,7 @@ TEST(GameDatabase, TableOfWhatALoadFinds)
         // and the file holds it.
         EXPECT_EQ(encodeGameValues(v), goldenFreshRecord());
         EXPECT_EQ(site.read(path), goldenFreshRecord());
-        struct stat st{};
+        struct stat st {};
         ASSERT_EQ(stat(path.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0666u);
         if (c.keptAside)
@@ -128,7 +128,7 @@ TEST(GameDatabase, SaveReplacesTheFileWhole)
     static std::string seen;
     fs::setAtomicWriteHookForTesting([](const std::string& temp) {
         seen = temp;
-        fs::removeFile(temp);  // the rename then fails
+        fs::removeFile(temp); // the rename then fails
     });
     v.numCorrect = 9;
     GameDatabaseResult r = GameDatabase::save(site.user, 1, v);
@@ -149,5 +149,5 @@ TEST(GameDatabase, AMissingReaderFolderIsReportedNotCreatedElsewhere)
     EXPECT_EQ(GameDatabase::save(site.user + "nobody/", 1, v).errorKey, "GameDataBaseWriteErr");
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

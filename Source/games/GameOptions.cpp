@@ -20,50 +20,86 @@ struct LevelRow {
 using LevelTable = std::array<LevelRow, 10>;
 
 constexpr LevelTable kEyeSpan = {{
-    {1000, 1000, 2, 2, 1, 1, 1, 0}, {978, 978, 2, 2, 1, 1, 1, 0}, {956, 956, 2, 2, 1, 1, 1, 0},
-    {934, 934, 3, 2, 2, 1, 1, 0},   {912, 912, 3, 2, 2, 1, 1, 0}, {890, 890, 3, 3, 3, 1, 1, 0},
-    {868, 868, 3, 3, 3, 1, 1, 0},   {846, 846, 4, 3, 4, 1, 1, 0}, {824, 824, 4, 3, 4, 1, 1, 0},
+    {1000, 1000, 2, 2, 1, 1, 1, 0},
+    {978, 978, 2, 2, 1, 1, 1, 0},
+    {956, 956, 2, 2, 1, 1, 1, 0},
+    {934, 934, 3, 2, 2, 1, 1, 0},
+    {912, 912, 3, 2, 2, 1, 1, 0},
+    {890, 890, 3, 3, 3, 1, 1, 0},
+    {868, 868, 3, 3, 3, 1, 1, 0},
+    {846, 846, 4, 3, 4, 1, 1, 0},
+    {824, 824, 4, 3, 4, 1, 1, 0},
     {800, 800, 4, 3, 5, 1, 1, 0},
 }};
 
 constexpr LevelTable kEyeSpanComp = {{
-    {4000, 1000, 3, 2, 1, 1, 1, 0}, {3778, 978, 3, 2, 1, 1, 1, 0}, {3556, 956, 3, 2, 1, 1, 1, 0},
-    {3334, 934, 3, 2, 2, 1, 1, 0},  {3112, 912, 3, 2, 2, 1, 1, 0}, {2890, 890, 4, 3, 3, 1, 1, 0},
-    {2668, 868, 4, 3, 3, 1, 1, 0},  {2446, 846, 4, 3, 4, 1, 1, 0}, {2224, 824, 4, 3, 4, 1, 1, 0},
+    {4000, 1000, 3, 2, 1, 1, 1, 0},
+    {3778, 978, 3, 2, 1, 1, 1, 0},
+    {3556, 956, 3, 2, 1, 1, 1, 0},
+    {3334, 934, 3, 2, 2, 1, 1, 0},
+    {3112, 912, 3, 2, 2, 1, 1, 0},
+    {2890, 890, 4, 3, 3, 1, 1, 0},
+    {2668, 868, 4, 3, 3, 1, 1, 0},
+    {2446, 846, 4, 3, 4, 1, 1, 0},
+    {2224, 824, 4, 3, 4, 1, 1, 0},
     {2000, 800, 4, 3, 5, 1, 1, 0},
 }};
 
 constexpr LevelTable kTachistoscope = {{
-    {250, 1000, 2, 2, 1, 1, 1, 0}, {239, 1000, 2, 2, 1, 1, 1, 0}, {228, 1000, 2, 2, 1, 1, 1, 0},
-    {217, 1000, 2, 2, 1, 1, 1, 0}, {205, 1000, 2, 2, 1, 1, 1, 0}, {194, 1000, 2, 2, 1, 2, 2, 0},
-    {183, 1000, 2, 2, 1, 2, 2, 0}, {172, 1000, 2, 2, 1, 2, 2, 0}, {161, 1000, 2, 2, 1, 2, 2, 0},
+    {250, 1000, 2, 2, 1, 1, 1, 0},
+    {239, 1000, 2, 2, 1, 1, 1, 0},
+    {228, 1000, 2, 2, 1, 1, 1, 0},
+    {217, 1000, 2, 2, 1, 1, 1, 0},
+    {205, 1000, 2, 2, 1, 1, 1, 0},
+    {194, 1000, 2, 2, 1, 2, 2, 0},
+    {183, 1000, 2, 2, 1, 2, 2, 0},
+    {172, 1000, 2, 2, 1, 2, 2, 0},
+    {161, 1000, 2, 2, 1, 2, 2, 0},
     {150, 1000, 2, 2, 1, 2, 2, 0},
 }};
 
 constexpr LevelTable kFlashCard = {{
-    {995, 1000, 2, 2, 1, 1, 1, 1}, {940, 1000, 2, 2, 1, 1, 1, 1}, {885, 1000, 2, 2, 1, 1, 1, 1},
-    {830, 1000, 2, 2, 1, 1, 1, 1}, {775, 1000, 2, 2, 1, 1, 1, 1}, {720, 1000, 2, 2, 1, 2, 1, 1},
-    {665, 1000, 2, 2, 1, 2, 1, 1}, {610, 1000, 2, 2, 1, 2, 1, 1}, {555, 1000, 2, 2, 1, 2, 1, 0},
+    {995, 1000, 2, 2, 1, 1, 1, 1},
+    {940, 1000, 2, 2, 1, 1, 1, 1},
+    {885, 1000, 2, 2, 1, 1, 1, 1},
+    {830, 1000, 2, 2, 1, 1, 1, 1},
+    {775, 1000, 2, 2, 1, 1, 1, 1},
+    {720, 1000, 2, 2, 1, 2, 1, 1},
+    {665, 1000, 2, 2, 1, 2, 1, 1},
+    {610, 1000, 2, 2, 1, 2, 1, 1},
+    {555, 1000, 2, 2, 1, 2, 1, 0},
     {500, 1000, 2, 2, 1, 2, 1, 0},
 }};
 
 // Search/Scan's flash time is computed; the rest are the base values.
 constexpr LevelTable kSearchScan = {{
-    {1000, 1000, 2, 2, 1, 1, 1, 0}, {1000, 1000, 2, 2, 1, 1, 1, 0}, {1000, 1000, 2, 2, 1, 1, 1, 0},
-    {1000, 1000, 2, 2, 1, 1, 1, 0}, {1000, 1000, 2, 2, 1, 1, 1, 0}, {1000, 1000, 2, 2, 1, 1, 1, 0},
-    {1000, 1000, 2, 2, 1, 1, 1, 0}, {1000, 1000, 2, 2, 1, 1, 1, 0}, {1000, 1000, 2, 2, 1, 1, 1, 0},
+    {1000, 1000, 2, 2, 1, 1, 1, 0},
+    {1000, 1000, 2, 2, 1, 1, 1, 0},
+    {1000, 1000, 2, 2, 1, 1, 1, 0},
+    {1000, 1000, 2, 2, 1, 1, 1, 0},
+    {1000, 1000, 2, 2, 1, 1, 1, 0},
+    {1000, 1000, 2, 2, 1, 1, 1, 0},
+    {1000, 1000, 2, 2, 1, 1, 1, 0},
+    {1000, 1000, 2, 2, 1, 1, 1, 0},
+    {1000, 1000, 2, 2, 1, 1, 1, 0},
     {1000, 1000, 2, 2, 1, 1, 1, 0},
 }};
 
 const LevelTable* tableFor(int game)
 {
     switch (game) {
-    case 1: return &kEyeSpan;
-    case 2: return &kEyeSpanComp;
-    case 3: return &kTachistoscope;
-    case 4: return &kFlashCard;
-    case 5: return &kSearchScan;
-    default: return nullptr;
+    case 1:
+        return &kEyeSpan;
+    case 2:
+        return &kEyeSpanComp;
+    case 3:
+        return &kTachistoscope;
+    case 4:
+        return &kFlashCard;
+    case 5:
+        return &kSearchScan;
+    default:
+        return nullptr;
     }
 }
 
@@ -72,14 +108,16 @@ bool within(int v, int lo, int hi)
     return v >= lo && v <= hi;
 }
 
-}  // namespace
+} // namespace
 
-void GameOptions::getDefaultsForGame(int game, int level, GameOptionsRecord& options, const GameTextFileList* list)
+void GameOptions::getDefaultsForGame(int game, int level, GameOptionsRecord& options,
+                                     const GameTextFileList* list)
 {
     getValues(game, level, options, list, true);
 }
 
-void GameOptions::getValuesForGame(int game, int level, GameOptionsRecord& options, const GameTextFileList* list)
+void GameOptions::getValuesForGame(int game, int level, GameOptionsRecord& options,
+                                   const GameTextFileList* list)
 {
     getValues(game, level, options, list, false);
 }
@@ -135,12 +173,12 @@ GameOptionLimits GameOptions::limits(int game)
 bool GameOptions::optionsInRange(int game, const GameOptionsRecord& o)
 {
     GameOptionLimits l = limits(game);
-    return within(o.gamelevel, 1, kCustomGameLevel) && !o.textFile.empty()
-        && within(o.flashTime, l.minFlashTime, l.maxFlashTime)
-        && within(o.delayTime, l.minDelayTime, l.maxDelayTime)
-        && within(o.numWordsToFlash, l.minWords, l.maxWords) && within(o.width, l.minWidth, l.maxWidth)
-        && within(o.height, l.minHeight, l.maxHeight) && within(o.questionType, 1, 2)
-        && within(o.textPosition, 1, 2) && o.repeatWrongAnswers <= 1 && o.bEnableSound <= 1;
+    return within(o.gamelevel, 1, kCustomGameLevel) && !o.textFile.empty() &&
+           within(o.flashTime, l.minFlashTime, l.maxFlashTime) &&
+           within(o.delayTime, l.minDelayTime, l.maxDelayTime) &&
+           within(o.numWordsToFlash, l.minWords, l.maxWords) && within(o.width, l.minWidth, l.maxWidth) &&
+           within(o.height, l.minHeight, l.maxHeight) && within(o.questionType, 1, 2) &&
+           within(o.textPosition, 1, 2) && o.repeatWrongAnswers <= 1 && o.bEnableSound <= 1;
 }
 
 bool GameOptions::validateOptionsForGame(int game, GameOptionsRecord& o, const GameTextFileList* list)
@@ -172,7 +210,7 @@ void GameOptions::countWords(std::string_view bytes, int& words, int& lineEnds)
         if (c == '\r') {
             ++lineEnds;
             inWord = false;
-            ++i;  // the byte after a CR is skipped unread
+            ++i; // the byte after a CR is skipped unread
         } else if (c == ' ') {
             inWord = false;
         } else if (!inWord) {
@@ -214,7 +252,7 @@ bool GameOptions::getNumWords(int& words, int& lineEnds, const GameOptionsRecord
 }
 
 int32_t GameOptions::calculateGameFiveFlashTimeFromGameOptions(const GameOptionsRecord& options,
-                                                                const GameTextFileList* list)
+                                                               const GameTextFileList* list)
 {
     int words = 0;
     int lineEnds = 0;
@@ -222,4 +260,4 @@ int32_t GameOptions::calculateGameFiveFlashTimeFromGameOptions(const GameOptions
     return gameFiveFlashTime(words, lineEnds, options.gamelevel);
 }
 
-}  // namespace qor
+} // namespace qor

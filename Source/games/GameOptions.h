@@ -16,7 +16,7 @@ class GameTextFileList;
 
 // The range each option may hold, per game.
 struct GameOptionLimits {
-    int minFlashTime, maxFlashTime;   // milliseconds
+    int minFlashTime, maxFlashTime; // milliseconds
     int minDelayTime = 500, maxDelayTime = 5000;
     int minWords = 2, maxWords = 4;
     int minWidth = 1, maxWidth = 3;
@@ -28,9 +28,11 @@ public:
     // Level values with the game's defaults: text "# Game Text 1" (game 4
     // "# 01 - US State Capitals 1", game 5 "# Reading 1"), sound on,
     // colour scheme 1.
-    static void getDefaultsForGame(int game, int level, GameOptionsRecord& options, const GameTextFileList* list);
+    static void getDefaultsForGame(int game, int level, GameOptionsRecord& options,
+                                   const GameTextFileList* list);
     // Level values keeping the text, the colours and the sound.
-    static void getValuesForGame(int game, int level, GameOptionsRecord& options, const GameTextFileList* list);
+    static void getValuesForGame(int game, int level, GameOptionsRecord& options,
+                                 const GameTextFileList* list);
     static void getValues(int game, int level, GameOptionsRecord& options, const GameTextFileList* list,
                           bool isDefault);
 
@@ -47,7 +49,7 @@ public:
     // Search/Scan: the time for the whole passage at the options' level,
     // from the words and line ends of its text (whole seconds, at least 3).
     static int32_t calculateGameFiveFlashTimeFromGameOptions(const GameOptionsRecord& options,
-                                                              const GameTextFileList* list);
+                                                             const GameTextFileList* list);
     // The same from the counts: words per line held to 1 to 12, a text
     // without line ends counted as one line.
     static int32_t gameFiveFlashTime(int words, int lineEnds, int level);
@@ -62,4 +64,4 @@ public:
                             const GameTextFileList* list);
 };
 
-}  // namespace qor
+} // namespace qor

@@ -20,16 +20,23 @@ bool GameOptionsModel::visible(GameOptionControl c) const
 {
     const int g = m_game;
     switch (c) {
-    case GameOptionControl::FlashTimeLabel: return g != 5;
+    case GameOptionControl::FlashTimeLabel:
+        return g != 5;
     case GameOptionControl::DelayTime:
     case GameOptionControl::NumWords:
     case GameOptionControl::Width:
-    case GameOptionControl::Height: return g == 1 || g == 2;
-    case GameOptionControl::QuestionType: return g == 3 || g == 4;
-    case GameOptionControl::TextPosition: return g == 3;
-    case GameOptionControl::RepeatWrongAnswers: return g == 4;
-    case GameOptionControl::AnswerTimeLabel: return g == 5;
-    default: return true;
+    case GameOptionControl::Height:
+        return g == 1 || g == 2;
+    case GameOptionControl::QuestionType:
+        return g == 3 || g == 4;
+    case GameOptionControl::TextPosition:
+        return g == 3;
+    case GameOptionControl::RepeatWrongAnswers:
+        return g == 4;
+    case GameOptionControl::AnswerTimeLabel:
+        return g == 5;
+    default:
+        return true;
     }
 }
 
@@ -40,8 +47,10 @@ bool GameOptionsModel::enabled(GameOptionControl c) const
     case GameOptionControl::ChallengeLevels:
     case GameOptionControl::CustomLevel:
     case GameOptionControl::Colors:
-    case GameOptionControl::EnableSound: return true;
-    default: return m_custom;
+    case GameOptionControl::EnableSound:
+        return true;
+    default:
+        return m_custom;
     }
 }
 
@@ -153,4 +162,4 @@ GameOptionsRecord GameOptionsModel::getGameOptions() const
     return o;
 }
 
-}  // namespace qor
+} // namespace qor

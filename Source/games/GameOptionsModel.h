@@ -17,9 +17,9 @@ enum class GameOptionControl {
     TextList,
     ChallengeLevels,
     CustomLevel,
-    FlashTime,        // edit and stepper
+    FlashTime, // edit and stepper
     FlashTimeLabel,
-    DelayTime,        // edit, label and stepper
+    DelayTime, // edit, label and stepper
     Colors,
     NumWords,
     Width,
@@ -44,7 +44,7 @@ public:
 
     // --- what the controls show ---
     const std::vector<std::string>& textNames() const { return m_names; }
-    int textIndex() const { return m_textIndex; }  // -1 with no texts
+    int textIndex() const { return m_textIndex; } // -1 with no texts
     // The selected challenge level 1 to 10, or 0 at the custom level.
     int challengeLevel() const { return m_custom ? 0 : m_opts.gamelevel; }
     bool customLevel() const { return m_custom; }
@@ -55,7 +55,7 @@ public:
     int delayTime() const { return m_opts.delayTime; }
     static constexpr int kDelayMin = 500;
     static constexpr int kDelayMax = 5000;
-    int colorItem() const { return m_opts.colors == 1 ? 0 : 1; }  // 0 black on white, 1 yellow on black
+    int colorItem() const { return m_opts.colors == 1 ? 0 : 1; } // 0 black on white, 1 yellow on black
     int numWords() const { return m_opts.numWordsToFlash; }
     int width() const { return m_opts.width; }
     int height() const { return m_opts.height; }
@@ -102,4 +102,4 @@ private:
     bool m_bDone = false;
 };
 
-}  // namespace qor
+} // namespace qor

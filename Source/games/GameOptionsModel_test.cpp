@@ -24,9 +24,10 @@ GameOptionsRecord levelOf(int game, int level, const GameTextFileList* list = nu
 TEST(GameOptionsModel, EachGameHidesTheControlsItDoesNotUse)
 {
     GameSite site;
-    const C all[] = {C::TextList,    C::ChallengeLevels, C::CustomLevel,  C::FlashTime, C::FlashTimeLabel,
-                     C::DelayTime,   C::Colors,          C::NumWords,     C::Width,     C::Height,
-                     C::QuestionType, C::TextPosition,   C::RepeatWrongAnswers, C::EnableSound, C::AnswerTimeLabel};
+    const C all[] = {
+        C::TextList,     C::ChallengeLevels, C::CustomLevel,        C::FlashTime,   C::FlashTimeLabel,
+        C::DelayTime,    C::Colors,          C::NumWords,           C::Width,       C::Height,
+        C::QuestionType, C::TextPosition,    C::RepeatWrongAnswers, C::EnableSound, C::AnswerTimeLabel};
     struct Case {
         int game;
         std::vector<C> hiddenControls;
@@ -36,16 +37,18 @@ TEST(GameOptionsModel, EachGameHidesTheControlsItDoesNotUse)
         {2, {C::QuestionType, C::TextPosition, C::RepeatWrongAnswers, C::AnswerTimeLabel}},
         {3, {C::DelayTime, C::NumWords, C::Width, C::Height, C::RepeatWrongAnswers, C::AnswerTimeLabel}},
         {4, {C::DelayTime, C::NumWords, C::Width, C::Height, C::TextPosition, C::AnswerTimeLabel}},
-        {5, {C::FlashTimeLabel, C::DelayTime, C::NumWords, C::Width, C::Height, C::QuestionType, C::TextPosition,
-             C::RepeatWrongAnswers}},
+        {5,
+         {C::FlashTimeLabel, C::DelayTime, C::NumWords, C::Width, C::Height, C::QuestionType, C::TextPosition,
+          C::RepeatWrongAnswers}},
     };
     for (const Case& c : cases) {
         GameTextFileList list(c.game, site.external);
         GameOptionsModel model(c.game, levelOf(c.game, 1), list);
         for (C control : all) {
-            bool shouldHide = std::find(c.hiddenControls.begin(), c.hiddenControls.end(), control)
-                != c.hiddenControls.end();
-            EXPECT_EQ(model.visible(control), !shouldHide) << "game " << c.game << ", control " << int(control);
+            bool shouldHide = std::find(c.hiddenControls.begin(), c.hiddenControls.end(), control) !=
+                              c.hiddenControls.end();
+            EXPECT_EQ(model.visible(control), !shouldHide)
+                << "game " << c.game << ", control " << int(control);
         }
     }
 }
@@ -56,8 +59,8 @@ TEST(GameOptionsModel, TheChallengeBoxIsEnabledAtTheCustomLevelOnly)
     GameTextFileList list(1, site.external);
     GameOptionsModel model(1, levelOf(1, 4), list);
     EXPECT_EQ(model.challengeLevel(), 4);
-    const C box[] = {C::FlashTime, C::DelayTime, C::NumWords, C::Width, C::Height, C::QuestionType,
-                     C::TextPosition, C::RepeatWrongAnswers};
+    const C box[] = {C::FlashTime, C::DelayTime,    C::NumWords,     C::Width,
+                     C::Height,    C::QuestionType, C::TextPosition, C::RepeatWrongAnswers};
     for (C c : box)
         EXPECT_FALSE(model.enabled(c));
     for (C c : {C::TextList, C::ChallengeLevels, C::CustomLevel, C::Colors, C::EnableSound})
@@ -160,5 +163,5 @@ TEST(GameOptionsModel, TheTextPopUpShowsTheTextInUseOrTheFirst)
     EXPECT_TRUE(GameOptionsModel(1, o, list).customLevel());
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

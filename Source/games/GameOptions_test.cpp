@@ -18,23 +18,39 @@ struct Row {
 TEST(GameOptions, LevelRowsOfEachGame)
 {
     const Row rows[] = {
-        {1, 1, 1000, 1000, 2, 2, 1, 1, 1, 0}, {1, 2, 978, 978, 2, 2, 1, 1, 1, 0},
-        {1, 3, 956, 956, 2, 2, 1, 1, 1, 0},   {1, 4, 934, 934, 3, 2, 2, 1, 1, 0},
-        {1, 5, 912, 912, 3, 2, 2, 1, 1, 0},   {1, 6, 890, 890, 3, 3, 3, 1, 1, 0},
-        {1, 7, 868, 868, 3, 3, 3, 1, 1, 0},   {1, 8, 846, 846, 4, 3, 4, 1, 1, 0},
-        {1, 9, 824, 824, 4, 3, 4, 1, 1, 0},   {1, 10, 800, 800, 4, 3, 5, 1, 1, 0},
-        {2, 1, 4000, 1000, 3, 2, 1, 1, 1, 0}, {2, 2, 3778, 978, 3, 2, 1, 1, 1, 0},
-        {2, 3, 3556, 956, 3, 2, 1, 1, 1, 0},  {2, 4, 3334, 934, 3, 2, 2, 1, 1, 0},
-        {2, 5, 3112, 912, 3, 2, 2, 1, 1, 0},  {2, 6, 2890, 890, 4, 3, 3, 1, 1, 0},
-        {2, 7, 2668, 868, 4, 3, 3, 1, 1, 0},  {2, 8, 2446, 846, 4, 3, 4, 1, 1, 0},
-        {2, 9, 2224, 824, 4, 3, 4, 1, 1, 0},  {2, 10, 2000, 800, 4, 3, 5, 1, 1, 0},
-        {3, 1, 250, 1000, 2, 2, 1, 1, 1, 0},  {3, 5, 205, 1000, 2, 2, 1, 1, 1, 0},
-        {3, 6, 194, 1000, 2, 2, 1, 2, 2, 0},  {3, 10, 150, 1000, 2, 2, 1, 2, 2, 0},
-        {4, 1, 995, 1000, 2, 2, 1, 1, 1, 1},  {4, 5, 775, 1000, 2, 2, 1, 1, 1, 1},
-        {4, 6, 720, 1000, 2, 2, 1, 2, 1, 1},  {4, 8, 610, 1000, 2, 2, 1, 2, 1, 1},
-        {4, 9, 555, 1000, 2, 2, 1, 2, 1, 0},  {4, 10, 500, 1000, 2, 2, 1, 2, 1, 0},
+        {1, 1, 1000, 1000, 2, 2, 1, 1, 1, 0},
+        {1, 2, 978, 978, 2, 2, 1, 1, 1, 0},
+        {1, 3, 956, 956, 2, 2, 1, 1, 1, 0},
+        {1, 4, 934, 934, 3, 2, 2, 1, 1, 0},
+        {1, 5, 912, 912, 3, 2, 2, 1, 1, 0},
+        {1, 6, 890, 890, 3, 3, 3, 1, 1, 0},
+        {1, 7, 868, 868, 3, 3, 3, 1, 1, 0},
+        {1, 8, 846, 846, 4, 3, 4, 1, 1, 0},
+        {1, 9, 824, 824, 4, 3, 4, 1, 1, 0},
+        {1, 10, 800, 800, 4, 3, 5, 1, 1, 0},
+        {2, 1, 4000, 1000, 3, 2, 1, 1, 1, 0},
+        {2, 2, 3778, 978, 3, 2, 1, 1, 1, 0},
+        {2, 3, 3556, 956, 3, 2, 1, 1, 1, 0},
+        {2, 4, 3334, 934, 3, 2, 2, 1, 1, 0},
+        {2, 5, 3112, 912, 3, 2, 2, 1, 1, 0},
+        {2, 6, 2890, 890, 4, 3, 3, 1, 1, 0},
+        {2, 7, 2668, 868, 4, 3, 3, 1, 1, 0},
+        {2, 8, 2446, 846, 4, 3, 4, 1, 1, 0},
+        {2, 9, 2224, 824, 4, 3, 4, 1, 1, 0},
+        {2, 10, 2000, 800, 4, 3, 5, 1, 1, 0},
+        {3, 1, 250, 1000, 2, 2, 1, 1, 1, 0},
+        {3, 5, 205, 1000, 2, 2, 1, 1, 1, 0},
+        {3, 6, 194, 1000, 2, 2, 1, 2, 2, 0},
+        {3, 10, 150, 1000, 2, 2, 1, 2, 2, 0},
+        {4, 1, 995, 1000, 2, 2, 1, 1, 1, 1},
+        {4, 5, 775, 1000, 2, 2, 1, 1, 1, 1},
+        {4, 6, 720, 1000, 2, 2, 1, 2, 1, 1},
+        {4, 8, 610, 1000, 2, 2, 1, 2, 1, 1},
+        {4, 9, 555, 1000, 2, 2, 1, 2, 1, 0},
+        {4, 10, 500, 1000, 2, 2, 1, 2, 1, 0},
         // The custom level keeps the base values whatever the game.
-        {1, 11, 1000, 1000, 2, 2, 1, 1, 1, 0}, {2, 11, 1000, 1000, 2, 2, 1, 1, 1, 0},
+        {1, 11, 1000, 1000, 2, 2, 1, 1, 1, 0},
+        {2, 11, 1000, 1000, 2, 2, 1, 1, 1, 0},
         {4, 11, 1000, 1000, 2, 2, 1, 1, 1, 0},
     };
     for (const Row& r : rows) {
@@ -62,8 +78,8 @@ TEST(GameOptions, LevelRowsOfEachGame)
 TEST(GameOptions, DefaultsNameEachGamesShippedText)
 {
     const std::pair<int, const char*> cases[] = {
-        {1, "# Game Text 1"}, {2, "# Game Text 1"}, {3, "# Game Text 1"},
-        {4, "# 01 - US State Capitals 1"}, {5, "# Reading 1"},
+        {1, "# Game Text 1"}, {2, "# Game Text 1"}, {3, "# Game Text 1"}, {4, "# 01 - US State Capitals 1"},
+        {5, "# Reading 1"},
     };
     for (auto [game, text] : cases) {
         GameOptionsRecord o;
@@ -104,7 +120,7 @@ TEST(GameOptions, CountsWordsAndLineEndsAsTheFlashTimeDoes)
         {"one two  three", 3, 0},
         {"one\r\ntwo three\r\n", 3, 2},
         {"cut off at the end", 5, 0},
-        {"a\rb c", 2, 1},  // the byte after a CR is skipped unread
+        {"a\rb c", 2, 1}, // the byte after a CR is skipped unread
         {"\r\n\r\n", 0, 2},
     };
     for (const Case& c : cases) {
@@ -141,7 +157,7 @@ TEST(GameOptions, OutOfRangeValuesGetTheirLevelsValues)
     struct Case {
         const char* what;
         void (*spoil)(GameOptionsRecord&);
-        int level;  // the level the repair uses
+        int level; // the level the repair uses
     };
     const Case cases[] = {
         {"level 99", [](GameOptionsRecord& o) { o.gamelevel = 99; }, 1},
@@ -180,7 +196,7 @@ TEST(GameOptions, AValidRecordIsLeftAloneAndAnEmptyNameGetsTheDefault)
     GameOptionsRecord o;
     GameOptions::getDefaultsForGame(2, 11, o, nullptr);
     o.flashTime = 30;
-    o.colors = 12345;  // any other value is the dark scheme
+    o.colors = 12345; // any other value is the dark scheme
     GameOptionsRecord before = o;
     EXPECT_FALSE(GameOptions::validateOptionsForGame(2, o, nullptr));
     EXPECT_EQ(o, before);
@@ -197,5 +213,5 @@ TEST(GameOptions, AValidRecordIsLeftAloneAndAnEmptyNameGetsTheDefault)
     EXPECT_EQ(o.bEnableSound, 1);
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

@@ -40,7 +40,7 @@ GameOptionsRecord readOptions(const RecordReader& r, size_t base)
     return o;
 }
 
-}  // namespace
+} // namespace
 
 std::string encodeGameOptions(const GameOptionsRecord& options)
 {
@@ -84,4 +84,4 @@ bool decodeGameValues(std::string_view bytes, GameValues& out)
     return true;
 }
 
-}  // namespace qor
+} // namespace qor

@@ -32,19 +32,19 @@ inline constexpr size_t kGameOptionsRecordSize = 296;
 inline constexpr size_t kGameValuesRecordSize = 828;
 inline constexpr size_t kGameTextFileField = 256;
 inline constexpr int kGameCount = 5;
-inline constexpr int kGameLevelCount = 11;   // levels 1 to 10 and the custom level 11
+inline constexpr int kGameLevelCount = 11; // levels 1 to 10 and the custom level 11
 inline constexpr int kCustomGameLevel = 11;
 
 struct GameOptionsRecord {
-    std::string textFile;            // Mac OS Roman, at most 255 bytes
+    std::string textFile; // Mac OS Roman, at most 255 bytes
     int16_t gamelevel = 0;
-    int32_t flashTime = 0;           // milliseconds
-    int32_t colors = 0;              // 1 black on white, else yellow on black
-    int32_t delayTime = 0;           // milliseconds
+    int32_t flashTime = 0; // milliseconds
+    int32_t colors = 0;    // 1 black on white, else yellow on black
+    int32_t delayTime = 0; // milliseconds
     int16_t numWordsToFlash = 0;
     int32_t width = 0;
     int16_t height = 0;
-    int32_t questionType = 0;        // 1 pick from choices, 2 type the answer
+    int32_t questionType = 0; // 1 pick from choices, 2 type the answer
     int32_t textPosition = 0;
     uint8_t repeatWrongAnswers = 0;
     uint8_t bEnableSound = 0;
@@ -74,4 +74,4 @@ std::string encodeGameValues(const GameValues& values);
 // exactly 828 bytes.
 bool decodeGameValues(std::string_view bytes, GameValues& out);
 
-}  // namespace qor
+} // namespace qor

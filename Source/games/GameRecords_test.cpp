@@ -8,8 +8,8 @@ namespace {
 
 int32_t le32(const std::string& b, size_t off)
 {
-    return static_cast<int32_t>(uint32_t(uint8_t(b[off])) | uint32_t(uint8_t(b[off + 1])) << 8
-                                | uint32_t(uint8_t(b[off + 2])) << 16 | uint32_t(uint8_t(b[off + 3])) << 24);
+    return static_cast<int32_t>(uint32_t(uint8_t(b[off])) | uint32_t(uint8_t(b[off + 1])) << 8 |
+                                uint32_t(uint8_t(b[off + 2])) << 16 | uint32_t(uint8_t(b[off + 3])) << 24);
 }
 int16_t le16(const std::string& b, size_t off)
 {
@@ -45,11 +45,14 @@ TEST(GameRecords, EveryFieldSitsAtItsOffsetLittleEndian)
     const std::string b = encodeGameValues(sample());
     ASSERT_EQ(b.size(), 828u);
     EXPECT_EQ(b.substr(0, 9), std::string("My Words\0", 9));
-    struct Field { size_t off; int size; int32_t value; };
+    struct Field {
+        size_t off;
+        int size;
+        int32_t value;
+    };
     const Field fields[] = {
-        {256, 2, 7},  {260, 4, 868}, {264, 4, 2},  {268, 4, 869}, {272, 2, 3},     {276, 4, 3},
-        {280, 2, 4},  {284, 4, 2},   {288, 4, 2},  {296, 2, 100}, {316, 2, 110},   {318, 2, -3},
-        {320, 2, 12}, {324, 4, 70000},
+        {256, 2, 7}, {260, 4, 868}, {264, 4, 2},   {268, 4, 869}, {272, 2, 3},  {276, 4, 3},  {280, 2, 4},
+        {284, 4, 2}, {288, 4, 2},   {296, 2, 100}, {316, 2, 110}, {318, 2, -3}, {320, 2, 12}, {324, 4, 70000},
     };
     for (const Field& f : fields)
         EXPECT_EQ(f.size == 2 ? le16(b, f.off) : le32(b, f.off), f.value) << "offset " << f.off;
@@ -97,5 +100,5 @@ TEST(GameRecords, TheTextNameEndsInsideItsField)
     EXPECT_EQ(decodeGameOptions("abc").gamelevel, 0);
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

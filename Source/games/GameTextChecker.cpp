@@ -95,8 +95,10 @@ private:
 GameTextCheck checkWordLines(const Checker& c, int count)
 {
     const bool four = count == 4;
-    const char* less = four ? "Line contains less than 4 words:\n\n%s" : "Line contains less than 5 words:\n\n%s";
-    const char* more = four ? "Line contains more than 4 words:\n\n%s" : "Line contains more than 5 words:\n\n%s";
+    const char* less =
+        four ? "Line contains less than 4 words:\n\n%s" : "Line contains less than 5 words:\n\n%s";
+    const char* more =
+        four ? "Line contains more than 4 words:\n\n%s" : "Line contains more than 5 words:\n\n%s";
     for (Span line : c.lines()) {
         std::vector<Span> words = c.spaceSplit(line);
         if (static_cast<int>(words.size()) < count)
@@ -104,7 +106,7 @@ GameTextCheck checkWordLines(const Checker& c, int count)
         if (static_cast<int>(words.size()) > count)
             return c.fault(more, line, line);
         for (Span w : words)
-            if (w.length == 0)  // two spaces in a row, or a leading space
+            if (w.length == 0) // two spaces in a row, or a leading space
                 return c.fault(less, line, line);
         for (Span w : words)
             if (w.length > 12)
@@ -154,14 +156,18 @@ GameTextCheck checkTachistoscope(const Checker& c)
         std::vector<Span> sets;
         switch (parseSets(c, line, 4, sets)) {
         case SetParse::EmptyLine:
-            return c.fault("Line contains less than 4 text sets (surrounded by double quotes):\n\n%s", line, line);
+            return c.fault("Line contains less than 4 text sets (surrounded by double quotes):\n\n%s", line,
+                           line);
         case SetParse::Format:
-            return c.fault("Format error:\n\n%s.  Make sure there are 4 sets of text surrounded by double quotes.",
-                           line, line);
-        case SetParse::Ok: break;
+            return c.fault(
+                "Format error:\n\n%s.  Make sure there are 4 sets of text surrounded by double quotes.", line,
+                line);
+        case SetParse::Ok:
+            break;
         }
         if (sets.size() < 4)
-            return c.fault("Line contains less than 4 text sets (surrounded by double quotes):\n\n%s", line, line);
+            return c.fault("Line contains less than 4 text sets (surrounded by double quotes):\n\n%s", line,
+                           line);
         for (Span s : sets) {
             if (s.length == 0)
                 return c.fault("Empty text set.", Span{s.start - 1, 2});
@@ -177,17 +183,20 @@ GameTextCheck checkFlashCard(const Checker& c)
     for (Span line : c.lines()) {
         std::vector<Span> sets;
         switch (parseSets(c, line, 6, sets)) {
-        case SetParse::EmptyLine: break;  // reported below: fewer than six sets
+        case SetParse::EmptyLine:
+            break; // reported below: fewer than six sets
         case SetParse::Format:
             return c.fault("Format error:\n\n%s.  Make sure there are 6 sets of text surrounded by double "
                            "quotes.\n\nNote: 2nd test set can be empty (no text between double quotes).",
                            line, line);
-        case SetParse::Ok: break;
+        case SetParse::Ok:
+            break;
         }
         if (sets.size() < 6)
-            return c.fault("Line contains less than 6 text sets (surrounded by double quotes):\n\n%s.\n\nNote: 2nd "
-                           "text set can be empty (no text between double quotes).",
-                           line, line);
+            return c.fault(
+                "Line contains less than 6 text sets (surrounded by double quotes):\n\n%s.\n\nNote: 2nd "
+                "text set can be empty (no text between double quotes).",
+                line, line);
         for (size_t k = 0; k < sets.size(); ++k) {
             Span s = sets[k];
             if (s.length == 0 && k != 1)
@@ -220,7 +229,7 @@ GameTextCheck checkRunningText(const Checker& c)
     return {};
 }
 
-}  // namespace
+} // namespace
 
 std::string gameTextForChecking(std::string_view editorUtf8)
 {
@@ -241,12 +250,18 @@ GameTextCheck checkGameText(int game, std::string_view checked)
             if (line.length > kGameLineMax)
                 return c.fault(MessageTables::localizedString("GameLineLengthErr", table::kError), line);
     switch (game) {
-    case 1: return checkWordLines(c, 4);
-    case 2: return checkWordLines(c, 5);
-    case 3: return checkTachistoscope(c);
-    case 4: return checkFlashCard(c);
-    case 5: return checkRunningText(c);
-    default: return c.fault("", Span{0, 0});
+    case 1:
+        return checkWordLines(c, 4);
+    case 2:
+        return checkWordLines(c, 5);
+    case 3:
+        return checkTachistoscope(c);
+    case 4:
+        return checkFlashCard(c);
+    case 5:
+        return checkRunningText(c);
+    default:
+        return c.fault("", Span{0, 0});
     }
 }
 
@@ -271,4 +286,4 @@ std::string gameTextFileBytes(std::string_view checked)
     return out;
 }
 
-}  // namespace qor
+} // namespace qor

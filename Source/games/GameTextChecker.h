@@ -16,8 +16,8 @@ namespace qor {
 
 struct GameTextCheck {
     bool ok = true;
-    std::string message;        // UTF-8, ready to show
-    int severity = 2;           // 1 for "NoText"
+    std::string message; // UTF-8, ready to show
+    int severity = 2;    // 1 for "NoText"
     // The faulty part, in bytes of the checked text, and as its line
     // (0-based) and the byte offset in that line: the editor's lines start
     // where the checked text's do.
@@ -41,4 +41,4 @@ GameTextCheck validateGameData(int game, std::string_view editorUtf8);
 // ends in CR LF.
 std::string gameTextFileBytes(std::string_view checked);
 
-}  // namespace qor
+} // namespace qor

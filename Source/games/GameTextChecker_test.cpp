@@ -12,22 +12,25 @@ TEST(GameTextChecker, EachFaultWithItsMessageAndSelection)
 {
     struct Case {
         int game;
-        std::string text;      // as typed in the editor
-        std::string message;   // "" : passes
-        std::string selected;  // the part the editor selects
+        std::string text;     // as typed in the editor
+        std::string message;  // "" : passes
+        std::string selected; // the part the editor selects
         int line;
     };
     const std::string w13(13, 'm'), s31(31, 's'), s61(61, 'l'), w41(41, 'q');
-    const std::string fmt4 = "Format error:\n\n%s.  Make sure there are 4 sets of text surrounded by double quotes.";
+    const std::string fmt4 =
+        "Format error:\n\n%s.  Make sure there are 4 sets of text surrounded by double quotes.";
     auto fmt = [](std::string f, const std::string& v) { return f.replace(f.find("%s"), 2, v); };
-    const std::string fmt6 = "Format error:\n\n%s.  Make sure there are 6 sets of text surrounded by double quotes."
-                             "\n\nNote: 2nd test set can be empty (no text between double quotes).";
-    const std::string less6 = "Line contains less than 6 text sets (surrounded by double quotes):\n\n%s.\n\nNote: "
-                              "2nd text set can be empty (no text between double quotes).";
+    const std::string fmt6 =
+        "Format error:\n\n%s.  Make sure there are 6 sets of text surrounded by double quotes."
+        "\n\nNote: 2nd test set can be empty (no text between double quotes).";
+    const std::string less6 =
+        "Line contains less than 6 text sets (surrounded by double quotes):\n\n%s.\n\nNote: "
+        "2nd text set can be empty (no text between double quotes).";
     const Case cases[] = {
         // Game 1: four words separated by single spaces, at most 12 characters.
         {1, "ab cd ef gh", "", "", -1},
-        {1, "ab cd ef gh  \r\nij kl mn op\n\n", "", "", -1},  // trailing blanks and line ends are trimmed
+        {1, "ab cd ef gh  \r\nij kl mn op\n\n", "", "", -1}, // trailing blanks and line ends are trimmed
         {1, "ab  cd ef gh", "Line contains more than 4 words:\n\nab  cd ef gh", "ab  cd ef gh", 0},
         {1, "ab cd ef gh\nab cd ef", "Line contains less than 4 words:\n\nab cd ef", "ab cd ef", 1},
         {1, "ab cd ef gh\n\nab cd ef gh", "Line contains less than 4 words:\n\n", "", 1},
@@ -43,7 +46,8 @@ TEST(GameTextChecker, EachFaultWithItsMessageAndSelection)
         {3, "\"red car\" \"blue car\"  \"red bus\" \"blue bus\"", "", "", -1},
         {3, "\"a\" \"\" \"c\" \"d\"", "Empty text set.", "\"\"", 0},
         {3, "\"a\" \"" + s31 + "\" \"c\" \"d\"", "Words can only be 30 characters:\n\n" + s31, s31, 0},
-        {3, "x \"a\" \"b\" \"c\" \"d\"", fmt(fmt4, "x \"a\" \"b\" \"c\" \"d\""), "x \"a\" \"b\" \"c\" \"d\"", 0},
+        {3, "x \"a\" \"b\" \"c\" \"d\"", fmt(fmt4, "x \"a\" \"b\" \"c\" \"d\""), "x \"a\" \"b\" \"c\" \"d\"",
+         0},
         {3, "\"a\"\"b\" \"c\" \"d\"", fmt(fmt4, "\"a\"\"b\" \"c\" \"d\""), "\"a\"\"b\" \"c\" \"d\"", 0},
         {3, "\"a\" x\"b\" \"c\" \"d\"", fmt(fmt4, "\"a\" x\"b\" \"c\" \"d\""), "\"a\" x\"b\" \"c\" \"d\"", 0},
         {3, "\"a\" \"b\" \"c\" \"d\" \"e\"", fmt(fmt4, "\"a\" \"b\" \"c\" \"d\" \"e\""),
@@ -51,23 +55,26 @@ TEST(GameTextChecker, EachFaultWithItsMessageAndSelection)
         {3, "\"a\" \"b\" \"c\" \"d", fmt(fmt4, "\"a\" \"b\" \"c\" \"d"), "\"a\" \"b\" \"c\" \"d", 0},
         {3, "\"a\" \"b\" \"c\" \"d\"\n\n\"a\" \"b\" \"c\" \"d\"",
          "Line contains less than 4 text sets (surrounded by double quotes):\n\n", "", 1},
-        {3, "\"a\" \"b\"", "Line contains less than 4 text sets (surrounded by double quotes):\n\n\"a\" \"b\"",
-         "\"a\" \"b\"", 0},
+        {3, "\"a\" \"b\"",
+         "Line contains less than 4 text sets (surrounded by double quotes):\n\n\"a\" \"b\"", "\"a\" \"b\"",
+         0},
         // Game 4: six sets; set 2 may be empty.
         {4, "\"Ohio\" \"\" \"Columbus\" \"Dayton\" \"Akron\" \"Toledo\"", "", "", -1},
         {4, "\"Ohio\" \"d\" \"Columbus\" \"\" \"Akron\" \"Toledo\"", "NoText", "\"\"", 0},
         {4, "\"\" \"d\" \"Columbus\" \"x\" \"Akron\" \"Toledo\"", "NoText", "\"\"", 0},
         {4, "\"Ohio\" \"d\" \"" + s31 + "\" \"x\" \"Akron\" \"Toledo\"",
          "Text fields 3-6 can only be 30 characters:\n\n" + s31, s31, 0},
-        {4, "\"" + s61 + "\" \"d\" \"a\" \"x\" \"b\" \"c\"", "Text fields 1-2 can only be 60 characters:\n\n" + s61,
-         s61, 0},
-        {4, "\"a\" \"b\" \"c\" \"d\" \"e\"", fmt(less6, "\"a\" \"b\" \"c\" \"d\" \"e\""), "\"a\" \"b\" \"c\" \"d\" \"e\"",
+        {4, "\"" + s61 + "\" \"d\" \"a\" \"x\" \"b\" \"c\"",
+         "Text fields 1-2 can only be 60 characters:\n\n" + s61, s61, 0},
+        {4, "\"a\" \"b\" \"c\" \"d\" \"e\"", fmt(less6, "\"a\" \"b\" \"c\" \"d\" \"e\""),
+         "\"a\" \"b\" \"c\" \"d\" \"e\"", 0},
+        {4, "\"a\" \"b\" \"c\" \"d\" \"e\" \"f\" \"g\"",
+         fmt(fmt6, "\"a\" \"b\" \"c\" \"d\" \"e\" \"f\" \"g\""), "\"a\" \"b\" \"c\" \"d\" \"e\" \"f\" \"g\"",
          0},
-        {4, "\"a\" \"b\" \"c\" \"d\" \"e\" \"f\" \"g\"", fmt(fmt6, "\"a\" \"b\" \"c\" \"d\" \"e\" \"f\" \"g\""),
-         "\"a\" \"b\" \"c\" \"d\" \"e\" \"f\" \"g\"", 0},
         // Lines the loaders of games 1 to 4 would refuse.
-        {4, "\"" + s61.substr(0, 60) + "\" \"" + s61.substr(0, 60) + "\" \"" + s31.substr(0, 30) + "\" \"" +
-                s31.substr(0, 30) + "\" \"" + s31.substr(0, 30) + "\" \"" + s31.substr(0, 30) + "\"",
+        {4,
+         "\"" + s61.substr(0, 60) + "\" \"" + s61.substr(0, 60) + "\" \"" + s31.substr(0, 30) + "\" \"" +
+             s31.substr(0, 30) + "\" \"" + s31.substr(0, 30) + "\" \"" + s31.substr(0, 30) + "\"",
          "GameLineLengthErr",
          "\"" + s61.substr(0, 60) + "\" \"" + s61.substr(0, 60) + "\" \"" + s31.substr(0, 30) + "\" \"" +
              s31.substr(0, 30) + "\" \"" + s31.substr(0, 30) + "\" \"" + s31.substr(0, 30) + "\"",
@@ -143,9 +150,10 @@ TEST(GameTextChecker, SaveThenLoadKeepsEveryLine)
     }
     // Search/Scan keeps the last word of the last line.
     std::vector<GameItem> tokens;
-    ASSERT_EQ(parseGameText(5, gameTextFileBytes(gameTextForChecking("one two\nthree")), tokens), GameTextParse::Ok);
+    ASSERT_EQ(parseGameText(5, gameTextFileBytes(gameTextForChecking("one two\nthree")), tokens),
+              GameTextParse::Ok);
     EXPECT_EQ(tokens[tokens.size() - 2].slot(7), "three");
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

@@ -21,7 +21,7 @@ void showFault(const GameTextCheck& fault)
     QorAlert::message(fault.message, kAlertOK, fault.severity);
 }
 
-}  // namespace
+} // namespace
 
 // --- the editor --------------------------------------------------------------------------
 
@@ -38,11 +38,16 @@ std::string GameTextEditorModel::title() const
 const char* GameTextEditorModel::descriptionKey(int game)
 {
     switch (game) {
-    case 1: return "Eye-Span Descript";
-    case 2: return "Eye-Span Comp Descript";
-    case 3: return "Tachistoscope Descript";
-    case 4: return "Flash Card Descript";
-    default: return "Search/Scan Descript";
+    case 1:
+        return "Eye-Span Descript";
+    case 2:
+        return "Eye-Span Comp Descript";
+    case 3:
+        return "Tachistoscope Descript";
+    case 4:
+        return "Flash Card Descript";
+    default:
+        return "Search/Scan Descript";
     }
 }
 
@@ -62,8 +67,8 @@ bool GameTextEditorModel::open(const std::string& name, std::string& editorUtf8)
 {
     std::string path;
     std::string bytes;
-    if (GameTextFileUtils::getFileRef(m_external, m_game, name, path) != fs::kNoErr
-        || fs::readFile(path, bytes, kGameTextMaxBytes) != fs::kNoErr) {
+    if (GameTextFileUtils::getFileRef(m_external, m_game, name, path) != fs::kNoErr ||
+        fs::readFile(path, bytes, kGameTextMaxBytes) != fs::kNoErr) {
         showError("GameWordFileErr", kSeverityCritical);
         return false;
     }
@@ -89,8 +94,8 @@ void GameTextEditorModel::newText()
     m_modified = false;
 }
 
-GameTextEditorModel::SaveResult GameTextEditorModel::write(std::string_view editorUtf8, const std::string& name,
-                                                           GameTextCheck* fault)
+GameTextEditorModel::SaveResult GameTextEditorModel::write(std::string_view editorUtf8,
+                                                           const std::string& name, GameTextCheck* fault)
 {
     if (ObjUtils::readOnlyName(name)) {
         showError("ReadOnlySet", kSeverityInformational);
@@ -141,8 +146,8 @@ bool GameTextEditorModel::check(std::string_view editorUtf8, GameTextCheck* faul
     return false;
 }
 
-GameTextEditorModel::SaveResult GameTextEditorModel::saveAs(std::string_view editorUtf8, const std::string& name,
-                                                            GameTextCheck* fault)
+GameTextEditorModel::SaveResult GameTextEditorModel::saveAs(std::string_view editorUtf8,
+                                                            const std::string& name, GameTextCheck* fault)
 {
     if (gameTextForChecking(editorUtf8).find_first_not_of('\n') == std::string::npos) {
         showError("NoText", kSeverityInformational);
@@ -155,11 +160,14 @@ bool GameTextEditorModel::confirmDiscard(const std::function<bool()>& saveNow)
 {
     if (!m_modified)
         return true;
-    switch (QorAlert::message(MessageTables::localizedString("SaveChanges", table::kDisplay), kAlertYesNoCancel,
-                              kSeverityInformational)) {
-    case 1: return saveNow && saveNow();
-    case 2: return true;
-    default: return false;
+    switch (QorAlert::message(MessageTables::localizedString("SaveChanges", table::kDisplay),
+                              kAlertYesNoCancel, kSeverityInformational)) {
+    case 1:
+        return saveNow && saveNow();
+    case 2:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -288,4 +296,4 @@ bool GameTextCommands::exportGameTextFileFromGameNumber(int game)
     return t.ok;
 }
 
-}  // namespace qor
+} // namespace qor

@@ -46,9 +46,9 @@ public:
 
     enum class SaveResult {
         Saved,
-        NeedsName,  // no name yet: run the save dialog, then saveAs
-        Refused,    // empty, failed the check, or a read-only text (shown)
-        Failed,     // the write failed (shown)
+        NeedsName, // no name yet: run the save dialog, then saveAs
+        Refused,   // empty, failed the check, or a read-only text (shown)
+        Failed,    // the write failed (shown)
     };
     // Save: the text checked and written under its name. A fault of the
     // check is shown and handed back in `fault` for the editor to select.
@@ -125,4 +125,4 @@ private:
     std::string m_external;
 };
 
-}  // namespace qor
+} // namespace qor

@@ -51,7 +51,8 @@ TEST(GameTextEditor, RefusalsAreShownAndNothingIsWritten)
     };
     const Case cases[] = {
         {"empty", "  \n", "Mine", Save::Refused, "NoText", -1},
-        {"a fault", "ab cd ef gh\nab cd", "Mine", Save::Refused, "Line contains less than 4 words:\n\nab cd", 1},
+        {"a fault", "ab cd ef gh\nab cd", "Mine", Save::Refused, "Line contains less than 4 words:\n\nab cd",
+         1},
         {"read-only", "ab cd ef gh", "# Shipped", Save::Refused, "ReadOnlySet", -1},
         {"a slash", "ab cd ef gh", "a/b", Save::Refused, "BadSetName", -1},
         {"dots", "ab cd ef gh", "..", Save::Refused, "BadSetName", -1},
@@ -89,7 +90,7 @@ TEST(GameTextEditor, AReadOnlyTextOpensButIsNotOverwritten)
 TEST(GameTextEditor, UnsavedChangesAreAskedAbout)
 {
     struct Case {
-        int button;  // 0 Yes, 1 No, 2 Cancel
+        int button; // 0 Yes, 1 No, 2 Cancel
         bool saveWorks, goOn, saved;
     };
     for (const Case& c : {Case{0, true, true, true}, Case{0, false, false, true}, Case{1, true, true, false},
@@ -211,7 +212,8 @@ TEST(GameTextCommands, ExportAndRemoveThroughTheirDialogs)
     site.putText(1, "Mine", crlfLines({"e f g h"}));
     fs::makeFolders(site.external + "ImportExport");
     std::vector<std::string> proposedPaths;
-    std::vector<std::string> chosenPaths = {site.external + "Users/Mine.exp", site.external + "ImportExport/Mine"};
+    std::vector<std::string> chosenPaths = {site.external + "Users/Mine.exp",
+                                            site.external + "ImportExport/Mine"};
     GameTextCommandHooks hooks;
     hooks.saveDialog = [&](const std::string& proposed) {
         proposedPaths.push_back(proposed);
@@ -244,5 +246,5 @@ TEST(GameTextCommands, ExportAndRemoveThroughTheirDialogs)
     EXPECT_EQ(site.alertTexts().front(), "InvalidExport");
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

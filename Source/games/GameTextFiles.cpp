@@ -56,12 +56,18 @@ int GameTextFileList::indexForTextFile(std::string_view macRomanName) const
 std::string GameTextFileUtils::getGameNameByNumber(int game)
 {
     switch (game) {
-    case 1: return "Eye-Span";
-    case 2: return "Eye-Span Comprehension";
-    case 3: return "Tachistoscope Flash and Recall";
-    case 4: return "Flash Card";
-    case 5: return "Search/Scan";
-    default: return "";
+    case 1:
+        return "Eye-Span";
+    case 2:
+        return "Eye-Span Comprehension";
+    case 3:
+        return "Tachistoscope Flash and Recall";
+    case 4:
+        return "Flash Card";
+    case 5:
+        return "Search/Scan";
+    default:
+        return "";
     }
 }
 
@@ -73,9 +79,12 @@ std::string GameTextFileUtils::articleForGame(int game)
 std::string GameTextFileUtils::defaultTextName(int game)
 {
     switch (game) {
-    case 4: return "# 01 - US State Capitals 1";
-    case 5: return "# Reading 1";
-    default: return "# Game Text 1";
+    case 4:
+        return "# 01 - US State Capitals 1";
+    case 5:
+        return "# Reading 1";
+    default:
+        return "# Game Text 1";
     }
 }
 
@@ -169,15 +178,15 @@ GameTextTransfer failure(const char* key, int severity = 2)
     return {false, MessageTables::localizedString(key, table::kError), severity};
 }
 
-}  // namespace
+} // namespace
 
 GameTextTransfer GameTextFileUtils::exportGameTextFile(const std::string& externalFolder, int game,
                                                        std::string_view name, const std::string& exportPath)
 {
     std::string path;
     std::string bytes;
-    if (getFileRef(externalFolder, game, name, path) != fs::kNoErr
-        || fs::readFile(path, bytes, kGameTextMaxBytes) != fs::kNoErr)
+    if (getFileRef(externalFolder, game, name, path) != fs::kNoErr ||
+        fs::readFile(path, bytes, kGameTextMaxBytes) != fs::kNoErr)
         return failure("GameWordFileErr");
     if (exportPath.empty() || fs::writeFileAtomic(exportPath, exportHeader(game) + bytes) != fs::kNoErr)
         return failure("ExportWriteErr");
@@ -199,7 +208,8 @@ std::string GameTextFileUtils::importMismatchMessage(int game, std::string_view 
 }
 
 GameTextTransfer GameTextFileUtils::importGameTextFile(const std::string& importPath, int game,
-                                                       std::string_view newName, const std::string& externalFolder)
+                                                       std::string_view newName,
+                                                       const std::string& externalFolder)
 {
     std::string bytes;
     if (fs::readFile(importPath, bytes, kGameTextMaxBytes + kGameExportHeaderSize) != fs::kNoErr)
@@ -224,4 +234,4 @@ GameTextTransfer GameTextFileUtils::importGameTextFile(const std::string& import
     return {true, "", 0};
 }
 
-}  // namespace qor
+} // namespace qor

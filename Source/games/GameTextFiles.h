@@ -74,16 +74,19 @@ public:
     // external + "Library/Game<N>/".
     static std::string gameFolder(const std::string& externalFolder, int game);
     // The path of a text; false for a name the name rule refuses.
-    static bool textPath(const std::string& externalFolder, int game, std::string_view name, std::string& out);
+    static bool textPath(const std::string& externalFolder, int game, std::string_view name,
+                         std::string& out);
     // The game's folder: 0, or -120 when it does not exist.
     static int getParentRef(const std::string& externalFolder, int game, std::string& out);
     // An existing text: 0, -43 when missing, -37 for a refused name.
-    static int getFileRef(const std::string& externalFolder, int game, std::string_view name, std::string& out);
+    static int getFileRef(const std::string& externalFolder, int game, std::string_view name,
+                          std::string& out);
 
     // Creates an empty text (0666), making the game's folder when missing.
     // 0 when made; -48 (with `out` set) when a text of that name exists;
     // -37 for a refused name; another status otherwise.
-    static int createFileRef(const std::string& externalFolder, int game, std::string_view name, std::string* out);
+    static int createFileRef(const std::string& externalFolder, int game, std::string_view name,
+                             std::string* out);
     // Replaces (or creates) a text with exactly these bytes, atomically.
     static int writeGameText(const std::string& externalFolder, int game, std::string_view name,
                              std::string_view bytes);
@@ -94,17 +97,17 @@ public:
     // Writes the export file of a text: "GameWordFileErr" when the text
     // cannot be read, "ExportWriteErr" when the file cannot be written (an
     // existing file at the path is then left as it was).
-    static GameTextTransfer exportGameTextFile(const std::string& externalFolder, int game, std::string_view name,
-                                               const std::string& exportPath);
+    static GameTextTransfer exportGameTextFile(const std::string& externalFolder, int game,
+                                               std::string_view name, const std::string& exportPath);
     // Imports an export file as the new text `newName` of the game. Refused
     // with the game's message for a file of another game, of no game, or
     // shorter than the header; "GameTextFile" when the name is taken (letter
     // case ignored); "ImportFileOpenErr" when the file cannot be read. The
     // new text appears whole or not at all.
-    static GameTextTransfer importGameTextFile(const std::string& importPath, int game, std::string_view newName,
-                                               const std::string& externalFolder);
+    static GameTextTransfer importGameTextFile(const std::string& importPath, int game,
+                                               std::string_view newName, const std::string& externalFolder);
     // The message for an export file that is not one of this game's.
     static std::string importMismatchMessage(int game, std::string_view fileBytes);
 };
 
-}  // namespace qor
+} // namespace qor

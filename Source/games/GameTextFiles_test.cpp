@@ -19,10 +19,11 @@ TEST(GameTextFileList, ListsTheGamesFolderAndFindsNamesExactly)
     site.putText(1, "animals", "x");
     site.putText(1, "Animals 2", "x");
     site.putText(1, ".hidden", "x");
-    site.putText(1, "Caf\xC3\xA9", "x");  // UTF-8 on disk
+    site.putText(1, "Caf\xC3\xA9", "x"); // UTF-8 on disk
     site.putText(2, "other game", "x");
     GameTextFileList list(1, site.external);
-    EXPECT_EQ(list.names(), (std::vector<std::string>{"# Game Text 1", "animals", "Animals 2", "Caf\xC3\xA9"}));
+    EXPECT_EQ(list.names(),
+              (std::vector<std::string>{"# Game Text 1", "animals", "Animals 2", "Caf\xC3\xA9"}));
     EXPECT_EQ(list.getGameNumber(), 1);
     EXPECT_EQ(list.findFileName("animals"), 1);
     EXPECT_EQ(list.findFileName("ANIMALS"), -1) << "exact bytes";
@@ -59,8 +60,9 @@ TEST(GameTextFileUtils, CreateWriteAndDelete)
     EXPECT_EQ(ref, site.textPath(3, "New"));
     EXPECT_EQ(GameTextFileUtils::createFileRef(site.external, 3, "New", &ref), fs::kDuplicateName);
     EXPECT_EQ(ref, site.textPath(3, "New"));
-    ASSERT_EQ(GameTextFileUtils::writeGameText(site.external, 3, "New", "\"a\" \"b\" \"c\" \"d\"\r\n"), fs::kNoErr);
-    struct stat st{};
+    ASSERT_EQ(GameTextFileUtils::writeGameText(site.external, 3, "New", "\"a\" \"b\" \"c\" \"d\"\r\n"),
+              fs::kNoErr);
+    struct stat st {};
     ASSERT_EQ(stat(ref.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0666u);
     EXPECT_EQ(GameTextFileUtils::getFileRef(site.external, 3, "New", ref), fs::kNoErr);
@@ -71,8 +73,8 @@ TEST(GameTextFileUtils, CreateWriteAndDelete)
 
 TEST(GameTextFileUtils, GameNamesAndArticles)
 {
-    const char* names[] = {"Eye-Span", "Eye-Span Comprehension", "Tachistoscope Flash and Recall", "Flash Card",
-                           "Search/Scan"};
+    const char* names[] = {"Eye-Span", "Eye-Span Comprehension", "Tachistoscope Flash and Recall",
+                           "Flash Card", "Search/Scan"};
     for (int g = 1; g <= 5; ++g) {
         EXPECT_EQ(GameTextFileUtils::getGameNameByNumber(g), names[g - 1]);
         EXPECT_EQ(GameTextFileUtils::articleForGame(g), g <= 2 ? "an" : "a");
@@ -87,7 +89,7 @@ TEST(GameTextExport, WritesTheHeaderThenTheTextAndReplacesALongerFileWhole)
     site.putText(3, "Sets", text);
     const std::string out = site.external + "ImportExport/Sets.exp";
     fs::makeFolders(site.external + "ImportExport");
-    fs::writeFileAtomic(out, std::string(5000, 'Z'));  // an older, longer export
+    fs::writeFileAtomic(out, std::string(5000, 'Z')); // an older, longer export
 
     GameTextTransfer t = GameTextFileUtils::exportGameTextFile(site.external, 3, "Sets", out);
     ASSERT_TRUE(t.ok) << t.message;
@@ -106,8 +108,8 @@ TEST(GameTextExport, FailuresSayWhyAndLeaveTheOldFile)
     EXPECT_EQ(missing.message, "GameWordFileErr");
 
     site.putText(1, "words", "a b c d\r\n");
-    GameTextTransfer unwritable =
-        GameTextFileUtils::exportGameTextFile(site.external, 1, "words", site.external + "no/such/folder/x.exp");
+    GameTextTransfer unwritable = GameTextFileUtils::exportGameTextFile(
+        site.external, 1, "words", site.external + "no/such/folder/x.exp");
     EXPECT_FALSE(unwritable.ok);
     EXPECT_EQ(unwritable.message, "ExportWriteErr");
     EXPECT_EQ(site.read(out), "old");
@@ -118,7 +120,7 @@ TEST(GameTextImport, TableOfFiles)
     const std::string body = "big small tall short\r\n";
     struct Case {
         const char* what;
-        int game;         // importing into
+        int game; // importing into
         std::string file;
         bool ok;
         std::string message;
@@ -129,8 +131,7 @@ TEST(GameTextImport, TableOfFiles)
     const Case cases[] = {
         {"our own mark", 1, exportOf(1), true, ""},
         {"the header alone", 2, GameTextFileUtils::exportHeader(2), true, ""},
-        {"another game's mark", 5, exportOf(1),
-         false,
+        {"another game's mark", 5, exportOf(1), false,
          "Error - Specified file is not a Search/Scan import file or is not compatible with this version of "
          "software. Game Text file appears to be an Eye-Span file."},
         {"an unknown mark", 2, unknown, false,
@@ -170,10 +171,11 @@ TEST(GameTextImport, NeverReplacesATextAndRefusesBadNames)
     GameTextTransfer up = GameTextFileUtils::importGameTextFile(in, 1, "../../Users/x", site.external);
     EXPECT_FALSE(up.ok);
     EXPECT_FALSE(fs::exists(site.external + "Users/x"));
-    GameTextTransfer none = GameTextFileUtils::importGameTextFile(site.external + "absent.exp", 1, "New", site.external);
+    GameTextTransfer none =
+        GameTextFileUtils::importGameTextFile(site.external + "absent.exp", 1, "New", site.external);
     EXPECT_FALSE(none.ok);
     EXPECT_EQ(none.message, "ImportFileOpenErr");
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

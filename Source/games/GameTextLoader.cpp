@@ -89,11 +89,20 @@ GameTextParse parseLines(int game, std::string_view bytes, std::vector<GameItem>
         GameItem item;
         bool ok = false;
         switch (game) {
-        case 1: ok = splitWords(line, 4, item); break;
-        case 2: ok = splitWords(line, 5, item); break;
-        case 3: ok = splitQuoted(line, 4, item); break;
-        case 4: ok = splitQuoted(line, 6, item); break;
-        default: break;
+        case 1:
+            ok = splitWords(line, 4, item);
+            break;
+        case 2:
+            ok = splitWords(line, 5, item);
+            break;
+        case 3:
+            ok = splitQuoted(line, 4, item);
+            break;
+        case 4:
+            ok = splitQuoted(line, 6, item);
+            break;
+        default:
+            break;
         }
         if (!ok)
             return GameTextParse::Malformed;
@@ -121,7 +130,7 @@ GameTextParse parseTokens(std::string_view bytes, std::vector<GameItem>& out)
         size_t end = pos + 1;
         if (c == '\r') {
             pushToken(bytes.substr(pos, 1), out);
-            pos += 2;  // the byte after a CR is skipped; a CR at the end is the last line break
+            pos += 2; // the byte after a CR is skipped; a CR at the end is the last line break
             continue;
         }
         if (c == ' ') {
@@ -142,7 +151,7 @@ void showError(const std::string& text)
     QorAlert::message(text, kAlertOK, kSeverityCritical);
 }
 
-}  // namespace
+} // namespace
 
 GameTextParse parseGameText(int game, std::string_view bytes, std::vector<GameItem>& out)
 {
@@ -163,14 +172,15 @@ bool loadGameText(int game, const GameOptionsRecord& options, const GameTextFile
     out.clear();
     int index = list.indexForTextFile(options.textFile);
     if (index < 0)
-        return false;  // no text at all: the game's loading key says it
+        return false; // no text at all: the game's loading key says it
     std::string bytes;
     if (fs::readFile(list.getFSRefAtIndex(index), bytes, kGameTextMaxBytes) != fs::kNoErr) {
         showError(MessageTables::localizedString("GameWordFileErr", table::kError));
         return false;
     }
     switch (parseGameText(game, bytes, out)) {
-    case GameTextParse::Ok: return true;
+    case GameTextParse::Ok:
+        return true;
     case GameTextParse::LineTooLong:
         showError(MessageTables::localizedString("GameLineLengthErr", table::kError));
         return false;
@@ -178,9 +188,10 @@ bool loadGameText(int game, const GameOptionsRecord& options, const GameTextFile
         showError(formatMessage("Read Error in game word file. (%d)", {int(fs::kEndOfFile)}));
         return false;
     case GameTextParse::Malformed:
-    case GameTextParse::NoItems: return false;
+    case GameTextParse::NoItems:
+        return false;
     }
     return false;
 }
 
-}  // namespace qor
+} // namespace qor

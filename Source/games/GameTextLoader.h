@@ -46,10 +46,10 @@ private:
 // How a parse ended.
 enum class GameTextParse {
     Ok,
-    LineTooLong,   // a line of more than 255 bytes: "GameLineLengthErr"
-    MissingLF,     // a CR as the very last byte: "Read Error in game word file. (%d)"
-    Malformed,     // a line that lacks its words or quotes: the game's loading key only
-    NoItems,       // nothing to play: the game's loading key
+    LineTooLong, // a line of more than 255 bytes: "GameLineLengthErr"
+    MissingLF,   // a CR as the very last byte: "Read Error in game word file. (%d)"
+    Malformed,   // a line that lacks its words or quotes: the game's loading key only
+    NoItems,     // nothing to play: the game's loading key
 };
 
 // Parses a text's bytes into `out` (emptied first) for a game 1 to 5.
@@ -62,4 +62,4 @@ GameTextParse parseGameText(int game, std::string_view bytes, std::vector<GameIt
 bool loadGameText(int game, const GameOptionsRecord& options, const GameTextFileList& list,
                   std::vector<GameItem>& out);
 
-}  // namespace qor
+} // namespace qor

@@ -32,7 +32,7 @@ TEST(GameTextLoader, LinesOfGamesOneToFour)
         int game;
         std::string text;
         GameTextParse result;
-        Rows rows;  // slots 1 to 4 (game 4: 1 to 6)
+        Rows rows; // slots 1 to 4 (game 4: 1 to 6)
     };
     const Case cases[] = {
         {"two lines", 1, crlfLines({"red blue green gold", "one two three four"}), GameTextParse::Ok,
@@ -51,9 +51,10 @@ TEST(GameTextLoader, LinesOfGamesOneToFour)
         {"an empty first line", 1, crlfLines({"", "a b c d"}), GameTextParse::NoItems, Rows{}},
         {"three words", 1, crlfLines({"a b c d", "a b c"}), GameTextParse::Malformed, Rows{}},
         {"a missing quote", 3, crlfLines({"\"a\" \"b\" \"c\" \"d"}), GameTextParse::Malformed, Rows{}},
-        {"a 256-byte line", 1, crlfLines({"a b c " + std::string(250, 'd')}), GameTextParse::LineTooLong, Rows{}},
-        {"a 256-byte last line without its CR", 1, "a b c " + std::string(250, 'd'), GameTextParse::LineTooLong,
+        {"a 256-byte line", 1, crlfLines({"a b c " + std::string(250, 'd')}), GameTextParse::LineTooLong,
          Rows{}},
+        {"a 256-byte last line without its CR", 1, "a b c " + std::string(250, 'd'),
+         GameTextParse::LineTooLong, Rows{}},
         {"a CR at the very end", 1, "a b c d\r", GameTextParse::MissingLF, Rows{}},
     };
     for (const Case& c : cases) {
@@ -81,7 +82,8 @@ TEST(GameTextLoader, ALineOf255BytesLoadsAndLongWordsStayInTheirSlots)
     EXPECT_EQ(items[0].slot(5), "");
 
     std::string sixty(70, 's');
-    ASSERT_EQ(parseGameText(4, crlfLines({"\"" + sixty + "\" \"\" \"a\" \"b\" \"c\" \"d\""}), items), GameTextParse::Ok);
+    ASSERT_EQ(parseGameText(4, crlfLines({"\"" + sixty + "\" \"\" \"a\" \"b\" \"c\" \"d\""}), items),
+              GameTextParse::Ok);
     EXPECT_EQ(items[0].slot(1), std::string(63, 's'));
     EXPECT_EQ(items[0].slot(2), "");
     EXPECT_EQ(items[0].slot(6), "d");
@@ -96,11 +98,17 @@ TEST(GameTextLoader, SearchScanTokens)
     };
     const std::string hundred(100, ' ');
     const Case cases[] = {
-        {"words, spaces and line breaks", "The cat  sat.\r\nOn", {"The", " ", "cat", "  ", "sat.", "\r", "On"}},
+        {"words, spaces and line breaks",
+         "The cat  sat.\r\nOn",
+         {"The", " ", "cat", "  ", "sat.", "\r", "On"}},
         {"a text ending in spaces", "end   ", {"end", "   "}},
         {"a CR as the last byte", "end\r", {"end", "\r"}},
-        {"100 spaces", "a" + hundred + "b", {"a", std::string(43, ' '), std::string(43, ' '), std::string(14, ' '), "b"}},
-        {"a 100-byte word", std::string(100, 'x'), {std::string(43, 'x'), std::string(43, 'x'), std::string(14, 'x')}},
+        {"100 spaces",
+         "a" + hundred + "b",
+         {"a", std::string(43, ' '), std::string(43, ' '), std::string(14, ' '), "b"}},
+        {"a 100-byte word",
+         std::string(100, 'x'),
+         {std::string(43, 'x'), std::string(43, 'x'), std::string(14, 'x')}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,7 +132,7 @@ TEST(GameTextLoader, LoadingShowsWhatWentWrong)
     struct Case {
         const char* what;
         const char* textFile;
-        std::string bytes;  // "" : no file at all
+        std::string bytes; // "" : no file at all
         bool ok;
         std::string alert;
     };
@@ -147,7 +155,8 @@ TEST(GameTextLoader, LoadingShowsWhatWentWrong)
         std::vector<GameItem> items;
         EXPECT_EQ(loadGameText(1, o, list, items), c.ok);
         EXPECT_EQ(items.empty(), !c.ok);
-        EXPECT_EQ(site.alertTexts(), c.alert.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.alert});
+        EXPECT_EQ(site.alertTexts(),
+                  c.alert.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.alert});
     }
 }
 
@@ -156,7 +165,7 @@ TEST(GameTextLoader, AnUnreadableTextShowsGameWordFileErr)
     GameSite site;
     site.putText(1, "words", crlfLines({"a b c d"}));
     GameTextFileList list(1, site.external);
-    fs::removeFile(site.textPath(1, "words"));  // gone since the list was made
+    fs::removeFile(site.textPath(1, "words")); // gone since the list was made
     GameOptionsRecord o;
     o.textFile = "words";
     std::vector<GameItem> items;
@@ -164,5 +173,5 @@ TEST(GameTextLoader, AnUnreadableTextShowsGameWordFileErr)
     EXPECT_EQ(site.alertTexts(), std::vector<std::string>{"GameWordFileErr"});
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

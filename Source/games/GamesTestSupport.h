@@ -91,4 +91,4 @@ inline std::string crlfLines(const std::vector<std::string>& lines)
     return out;
 }
 
-}  // namespace qor::testing_games
+} // namespace qor::testing_games

@@ -9,7 +9,8 @@
 namespace qor {
 namespace {
 
-std::string wave(int format, int channels, int rate, int bits, const std::string& data, bool extraChunk = false)
+std::string wave(int format, int channels, int rate, int bits, const std::string& data,
+                 bool extraChunk = false)
 {
     RecordWriter fmt(16);
     fmt.u16(0, static_cast<uint16_t>(format));
@@ -68,7 +69,8 @@ TEST(PcmWave, TheShippedSoundsRead)
 {
     for (const char* name : {"Clinkf.wav", "Cybrclf.wav"}) {
         std::string bytes;
-        ASSERT_EQ(fs::readFile(std::string(QOR_RESOURCES_DIR) + "/Sounds/" + name, bytes, 1 << 20), fs::kNoErr);
+        ASSERT_EQ(fs::readFile(std::string(QOR_RESOURCES_DIR) + "/Sounds/" + name, bytes, 1 << 20),
+                  fs::kNoErr);
         PcmWave w;
         ASSERT_TRUE(readPcmWave(bytes, w)) << name;
         EXPECT_EQ(w.sampleRate, 22050);
@@ -76,5 +78,5 @@ TEST(PcmWave, TheShippedSoundsRead)
     }
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

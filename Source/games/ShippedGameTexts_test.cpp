@@ -14,7 +14,8 @@ namespace {
 std::string shipped(int game, const std::string& name)
 {
     std::string bytes;
-    std::string path = std::string(QOR_RESOURCES_DIR) + "/shipped/Library/Game" + std::to_string(game) + "/" + name;
+    std::string path =
+        std::string(QOR_RESOURCES_DIR) + "/shipped/Library/Game" + std::to_string(game) + "/" + name;
     EXPECT_EQ(fs::readFile(path, bytes, 1 << 20), fs::kNoErr) << path;
     return bytes;
 }
@@ -23,7 +24,7 @@ TEST(ShippedGameTexts, EachPassesItsCheckAndLoads)
 {
     struct Case {
         int game;
-        size_t minItems;  // a game is won after ten right answers at least
+        size_t minItems; // a game is won after ten right answers at least
     };
     for (const Case& c : {Case{1, 40}, Case{2, 40}, Case{3, 30}, Case{4, 20}, Case{5, 300}}) {
         const std::string name = GameTextFileUtils::defaultTextName(c.game);
@@ -49,13 +50,15 @@ TEST(ShippedGameTexts, EachPassesItsCheckAndLoads)
 
 TEST(ShippedGameTexts, TheSoundsAndSmileysAreThere)
 {
-    for (const char* file : {"Sounds/Clinkf.wav", "Sounds/Cybrclf.wav", "Images/smiley1.png", "Images/smiley2.png",
-                             "Images/smiley3.png", "Images/smiley4.png", "Images/smiley5.png"}) {
+    for (const char* file :
+         {"Sounds/Clinkf.wav", "Sounds/Cybrclf.wav", "Images/smiley1.png", "Images/smiley2.png",
+          "Images/smiley3.png", "Images/smiley4.png", "Images/smiley5.png"}) {
         std::string bytes;
-        EXPECT_EQ(fs::readFile(std::string(QOR_RESOURCES_DIR) + "/" + file, bytes, 1 << 20), fs::kNoErr) << file;
+        EXPECT_EQ(fs::readFile(std::string(QOR_RESOURCES_DIR) + "/" + file, bytes, 1 << 20), fs::kNoErr)
+            << file;
         EXPECT_GT(bytes.size(), 100u) << file;
     }
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

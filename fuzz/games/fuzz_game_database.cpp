@@ -23,7 +23,7 @@ namespace {
         }                                                                                                    \
     } while (0)
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CHECK(w.channels >= 1 && w.channels <= 8);
     CHECK(w.bitsPerSample % 8 == 0 && w.bitsPerSample >= 8 && w.bitsPerSample <= 32);
     CHECK(w.samples.size() <= bytes.size());
-    CHECK(w.samples.size() % (static_cast<size_t>(w.channels) * static_cast<size_t>(w.bitsPerSample / 8)) == 0);
+    CHECK(w.samples.size() % (static_cast<size_t>(w.channels) * static_cast<size_t>(w.bitsPerSample / 8)) ==
+          0);
     return 0;
 }

@@ -22,7 +22,7 @@ namespace {
         }                                                                                                    \
     } while (0)
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // What the editor would save from these bytes loads again.
     const std::string checked = gameTextForChecking(std::string(bytes));
-    if (checked.find_first_not_of('\n') != std::string::npos && checked.find('\0') == std::string::npos
-        && checked.find('\r') == std::string::npos && checkGameText(game, checked).ok) {
+    if (checked.find_first_not_of('\n') != std::string::npos && checked.find('\0') == std::string::npos &&
+        checked.find('\r') == std::string::npos && checkGameText(game, checked).ok) {
         std::vector<GameItem> again;
         CHECK(parseGameText(game, gameTextFileBytes(checked), again) == GameTextParse::Ok);
         if (game != 5)

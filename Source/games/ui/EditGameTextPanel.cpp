@@ -41,16 +41,17 @@ std::string runOpenDialog(QWidget* parent, const GameTextFileList& list)
     if (names.isEmpty())
         return "";
     bool ok = false;
-    QString chosen =
-        QInputDialog::getItem(parent, QObject::tr("Open Game Text"), QObject::tr("Game text:"), names, 0, false, &ok);
+    QString chosen = QInputDialog::getItem(parent, QObject::tr("Open Game Text"), QObject::tr("Game text:"),
+                                           names, 0, false, &ok);
     return ok ? chosen.toStdString() : std::string();
 }
 
-}  // namespace
+} // namespace
 
 // --- the save dialog -----------------------------------------------------------------------
 
-SaveGameTextPanel::SaveGameTextPanel(SaveGameTextModel& model, QWidget* parent) : QDialog(parent), m_model(model)
+SaveGameTextPanel::SaveGameTextPanel(SaveGameTextModel& model, QWidget* parent)
+    : QDialog(parent), m_model(model)
 {
     setObjectName("SaveGameTextPanel");
     setWindowTitle(tr("Save Game Text"));
@@ -86,13 +87,14 @@ SaveGameTextPanel::SaveGameTextPanel(SaveGameTextModel& model, QWidget* parent) 
 // --- the editor --------------------------------------------------------------------------------
 
 EditGameTextPanel::EditGameTextPanel(int game, QWidget* parent, std::string externalFolder)
-    : QDialog(parent),
-      m_model(game, externalFolder.empty() ? ObjUtils::externalPath() : externalFolder),
+    : QDialog(parent), m_model(game, externalFolder.empty() ? ObjUtils::externalPath() : externalFolder),
       m_external(externalFolder.empty() ? ObjUtils::externalPath() : externalFolder)
 {
     setObjectName("EditGameTextPanel");
     setWindowTitle(q(m_model.title()));
-    askSaveName = [this](const GameTextFileList& l, const std::string& p) { return runSaveDialog(this, l, p); };
+    askSaveName = [this](const GameTextFileList& l, const std::string& p) {
+        return runSaveDialog(this, l, p);
+    };
     askOpenName = [this](const GameTextFileList& l) { return runOpenDialog(this, l); };
 
     auto* layout = new QVBoxLayout(this);
@@ -222,4 +224,4 @@ void EditGameTextPanel::done(int result)
     QDialog::done(result);
 }
 
-}  // namespace qor
+} // namespace qor

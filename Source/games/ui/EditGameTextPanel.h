@@ -67,4 +67,4 @@ private:
     bool m_loading = false;
 };
 
-}  // namespace qor
+} // namespace qor

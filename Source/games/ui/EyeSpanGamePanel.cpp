@@ -38,4 +38,4 @@ EyeSpanCompGamePanel::EyeSpanCompGamePanel(GameSetup setup, QWidget* parent, Not
 {
 }
 
-}  // namespace qor
+} // namespace qor

@@ -34,4 +34,4 @@ public:
     explicit EyeSpanCompGamePanel(GameSetup setup, QWidget* parent = nullptr, NotificationBus* bus = nullptr);
 };
 
-}  // namespace qor
+} // namespace qor

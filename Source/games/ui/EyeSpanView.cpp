@@ -14,7 +14,7 @@ QString shown(const std::string& bytes)
     return QString::fromStdString(displayText(bytes));
 }
 
-}  // namespace
+} // namespace
 
 EyeSpanView::EyeSpanView(const EyeSpanGame& game, QWidget* parent) : QWidget(parent), m_game(game)
 {
@@ -71,4 +71,4 @@ void EyeSpanView::paintEvent(QPaintEvent*)
     }
 }
 
-}  // namespace qor
+} // namespace qor

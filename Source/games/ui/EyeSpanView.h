@@ -27,4 +27,4 @@ private:
     const EyeSpanGame& m_game;
 };
 
-}  // namespace qor
+} // namespace qor

@@ -40,11 +40,12 @@ QLabel* value(const char* name, QWidget* parent)
     return l;
 }
 
-}  // namespace
+} // namespace
 
-GameBasePanel::GameBasePanel(std::unique_ptr<GameBase> engine, QWidget* view, QWidget* parent, NotificationBus* bus)
-    : QDialog(parent), m_engine(std::move(engine)), m_view(view), m_bus(bus ? *bus : NotificationBus::instance()),
-      m_observer(m_bus)
+GameBasePanel::GameBasePanel(std::unique_ptr<GameBase> engine, QWidget* view, QWidget* parent,
+                             NotificationBus* bus)
+    : QDialog(parent), m_engine(std::move(engine)), m_view(view),
+      m_bus(bus ? *bus : NotificationBus::instance()), m_observer(m_bus)
 {
     setObjectName("GamePanel");
     setModal(true);
@@ -61,8 +62,9 @@ GameBasePanel::GameBasePanel(std::unique_ptr<GameBase> engine, QWidget* view, QW
     layout->addWidget(mHintText);
 
     auto* smileys = new QHBoxLayout;
-    const std::string image = fs::joinPath(ObjUtils::internalPath(),
-                                           std::string("Images/") + gameInfo(m_engine->getGameBaseNumber()).smileyImage);
+    const std::string image =
+        fs::joinPath(ObjUtils::internalPath(),
+                     std::string("Images/") + gameInfo(m_engine->getGameBaseNumber()).smileyImage);
     m_smileyImage = std::make_unique<QPixmap>(QString::fromStdString(image));
     for (size_t i = 0; i < mSmiley.size(); ++i) {
         auto* l = new QLabel(this);
@@ -188,10 +190,17 @@ void GameBasePanel::keyPressEvent(QKeyEvent* event)
 {
     GameKey key = GameKey::Other;
     switch (event->key()) {
-    case Qt::Key_Space: key = GameKey::Space; break;
-    case Qt::Key_Left: key = GameKey::Left; break;
-    case Qt::Key_Right: key = GameKey::Right; break;
-    default: break;
+    case Qt::Key_Space:
+        key = GameKey::Space;
+        break;
+    case Qt::Key_Left:
+        key = GameKey::Left;
+        break;
+    case Qt::Key_Right:
+        key = GameKey::Right;
+        break;
+    default:
+        break;
     }
     if (key != GameKey::Other && !event->isAutoRepeat() && m_engine->keyDown(key)) {
         refresh();
@@ -253,4 +262,4 @@ void GameBasePanel::showOptions()
     setFocus();
 }
 
-}  // namespace qor
+} // namespace qor

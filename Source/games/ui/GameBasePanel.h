@@ -92,4 +92,4 @@ private:
     bool m_ending = false;
 };
 
-}  // namespace qor
+} // namespace qor

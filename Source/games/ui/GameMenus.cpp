@@ -37,7 +37,7 @@ GameTextCommands commandsFor(QWidget* parent)
     return GameTextCommands(QorAdmin::instance(), gameTextPanelHooks(parent));
 }
 
-}  // namespace
+} // namespace
 
 void GameMenus::registerCommands(TaskDispatcher& tasks, const AppContext& app)
 {
@@ -58,7 +58,8 @@ void GameMenus::registerCommands(TaskDispatcher& tasks, const AppContext& app)
 
 void GameMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
 {
-    menus.addTask(MenuSection::TrainGames, QMenu::tr("&Eye-Span Game..."), {TaskKind::Menu, task::kEyeSpanGame});
+    menus.addTask(MenuSection::TrainGames, QMenu::tr("&Eye-Span Game..."),
+                  {TaskKind::Menu, task::kEyeSpanGame});
     menus.addTask(MenuSection::TrainGames, QMenu::tr("Eye-Span &Comprehension Game..."),
                   {TaskKind::Menu, task::kEyeSpanCompGame});
 
@@ -72,4 +73,4 @@ void GameMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
     }
 }
 
-}  // namespace qor
+} // namespace qor

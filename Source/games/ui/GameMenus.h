@@ -16,4 +16,4 @@ public:
     void addMenuEntries(MenuBuilder& menus, const AppContext& app) override;
 };
 
-}  // namespace qor
+} // namespace qor

@@ -37,7 +37,7 @@ QLabel* label(const QString& text, const char* name, QWidget* parent)
     return l;
 }
 
-}  // namespace
+} // namespace
 
 GameOptionsPanel::GameOptionsPanel(GameOptionsModel& model, QWidget* parent) : QDialog(parent), m_model(model)
 {
@@ -53,7 +53,8 @@ GameOptionsPanel::GameOptionsPanel(GameOptionsModel& model, QWidget* parent) : Q
         mTextListMenu->addItem(QString::fromStdString(n));
     mTextListMenu->setMinimumContentsLength(28);
     top->addRow(tr("Game text:"), mTextListMenu);
-    mScreenColorMenu = menu("mScreenColorMenu", {tr("Black text on white"), tr("Yellow text on black")}, this);
+    mScreenColorMenu =
+        menu("mScreenColorMenu", {tr("Black text on white"), tr("Yellow text on black")}, this);
     top->addRow(tr("Colors:"), mScreenColorMenu);
     layout->addLayout(top);
 
@@ -132,22 +133,26 @@ GameOptionsPanel::GameOptionsPanel(GameOptionsModel& model, QWidget* parent) : Q
 
     // Every change goes to the model, then the controls show the model.
     connect(mTextListMenu, &QComboBox::activated, this, [this](int i) { m_model.chooseText(i), changed(); });
-    connect(m_levels, &QButtonGroup::idClicked, this, [this](int level) { m_model.chooseLevel(level), changed(); });
+    connect(m_levels, &QButtonGroup::idClicked, this,
+            [this](int level) { m_model.chooseLevel(level), changed(); });
     connect(custom, &QPushButton::clicked, this, [this] { m_model.chooseCustom(), changed(); });
     connect(mDefaultsButton, &QPushButton::clicked, this, [this] { m_model.setDefaults(), changed(); });
     connect(mFlashAnswerTimeEdit, &QSpinBox::valueChanged, this, [this](int v) { m_model.setFlashValue(v); });
-    connect(mFlashAnswerTimeEdit, &QSpinBox::editingFinished, this, [this] {
-        m_model.setFlashValue(mFlashAnswerTimeEdit->value()), changed();
-    });
+    connect(mFlashAnswerTimeEdit, &QSpinBox::editingFinished, this,
+            [this] { m_model.setFlashValue(mFlashAnswerTimeEdit->value()), changed(); });
     connect(mDelayResetTimeEdit, &QSpinBox::valueChanged, this, [this](int v) { m_model.setDelayTime(v); });
-    connect(mScreenColorMenu, &QComboBox::activated, this, [this](int i) { m_model.setColorItem(i), changed(); });
-    connect(mNumWordsToFlashMenu, &QComboBox::activated, this, [this](int i) { m_model.setNumWords(i + 2), changed(); });
+    connect(mScreenColorMenu, &QComboBox::activated, this,
+            [this](int i) { m_model.setColorItem(i), changed(); });
+    connect(mNumWordsToFlashMenu, &QComboBox::activated, this,
+            [this](int i) { m_model.setNumWords(i + 2), changed(); });
     connect(mWidthMenu, &QComboBox::activated, this, [this](int i) { m_model.setWidth(i + 1), changed(); });
     connect(mHeightMenu, &QComboBox::activated, this, [this](int i) { m_model.setHeight(i + 1), changed(); });
-    connect(mQuestionTypeMenu, &QComboBox::activated, this, [this](int i) { m_model.setQuestionType(i + 1), changed(); });
+    connect(mQuestionTypeMenu, &QComboBox::activated, this,
+            [this](int i) { m_model.setQuestionType(i + 1), changed(); });
     connect(mFlashTextPositionMenu, &QComboBox::activated, this,
             [this](int i) { m_model.setTextPosition(i + 1), changed(); });
-    connect(mRepeatWrongAnswerButton, &QCheckBox::toggled, this, [this](bool on) { m_model.setRepeatWrongAnswers(on); });
+    connect(mRepeatWrongAnswerButton, &QCheckBox::toggled, this,
+            [this](bool on) { m_model.setRepeatWrongAnswers(on); });
     connect(mEnableSoundButton, &QCheckBox::toggled, this, [this](bool on) { m_model.setEnableSound(on); });
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         m_model.setFlashValue(mFlashAnswerTimeEdit->value());
@@ -163,21 +168,36 @@ GameOptionsPanel::GameOptionsPanel(GameOptionsModel& model, QWidget* parent) : Q
 QWidget* GameOptionsPanel::control(GameOptionControl c) const
 {
     switch (c) {
-    case GameOptionControl::TextList: return mTextListMenu;
-    case GameOptionControl::ChallengeLevels: return mChallengeLevelButton[0];
-    case GameOptionControl::CustomLevel: return mCustomLevelButton;
-    case GameOptionControl::FlashTime: return mFlashAnswerTimeEdit;
-    case GameOptionControl::FlashTimeLabel: return mFlashAnswerTimeText;
-    case GameOptionControl::DelayTime: return mDelayResetTimeEdit;
-    case GameOptionControl::Colors: return mScreenColorMenu;
-    case GameOptionControl::NumWords: return mNumWordsToFlashMenu;
-    case GameOptionControl::Width: return mWidthMenu;
-    case GameOptionControl::Height: return mHeightMenu;
-    case GameOptionControl::QuestionType: return mQuestionTypeMenu;
-    case GameOptionControl::TextPosition: return mFlashTextPositionMenu;
-    case GameOptionControl::RepeatWrongAnswers: return mRepeatWrongAnswerButton;
-    case GameOptionControl::EnableSound: return mEnableSoundButton;
-    case GameOptionControl::AnswerTimeLabel: return mAnswerTimeText;
+    case GameOptionControl::TextList:
+        return mTextListMenu;
+    case GameOptionControl::ChallengeLevels:
+        return mChallengeLevelButton[0];
+    case GameOptionControl::CustomLevel:
+        return mCustomLevelButton;
+    case GameOptionControl::FlashTime:
+        return mFlashAnswerTimeEdit;
+    case GameOptionControl::FlashTimeLabel:
+        return mFlashAnswerTimeText;
+    case GameOptionControl::DelayTime:
+        return mDelayResetTimeEdit;
+    case GameOptionControl::Colors:
+        return mScreenColorMenu;
+    case GameOptionControl::NumWords:
+        return mNumWordsToFlashMenu;
+    case GameOptionControl::Width:
+        return mWidthMenu;
+    case GameOptionControl::Height:
+        return mHeightMenu;
+    case GameOptionControl::QuestionType:
+        return mQuestionTypeMenu;
+    case GameOptionControl::TextPosition:
+        return mFlashTextPositionMenu;
+    case GameOptionControl::RepeatWrongAnswers:
+        return mRepeatWrongAnswerButton;
+    case GameOptionControl::EnableSound:
+        return mEnableSoundButton;
+    case GameOptionControl::AnswerTimeLabel:
+        return mAnswerTimeText;
     }
     return nullptr;
 }
@@ -241,4 +261,4 @@ void GameOptionsPanel::setGameOptions()
     show(mRepeatWrongAnswerButton, C::RepeatWrongAnswers);
 }
 
-}  // namespace qor
+} // namespace qor

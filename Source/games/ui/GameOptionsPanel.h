@@ -27,14 +27,14 @@ public:
 
     // The controls of a model's control, for tests and the screenshots.
     QWidget* control(GameOptionControl c) const;
-    QAbstractButton* levelButton(int level) const;  // 1 to 10
+    QAbstractButton* levelButton(int level) const; // 1 to 10
     QAbstractButton* customButton() const;
     QSpinBox* flashEdit() const { return mFlashAnswerTimeEdit; }
     QSpinBox* delayEdit() const { return mDelayResetTimeEdit; }
     QPushButton* okButton() const { return mOKButton; }
 
 private:
-    void setGameOptions();  // the model's values into the controls
+    void setGameOptions(); // the model's values into the controls
     void changed() { setGameOptions(); }
 
     GameOptionsModel& m_model;
@@ -64,4 +64,4 @@ private:
     QPushButton* mOKButton = nullptr;
 };
 
-}  // namespace qor
+} // namespace qor

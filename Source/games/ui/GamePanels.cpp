@@ -40,7 +40,7 @@ std::unique_ptr<EyeSpanGamePanel> makePanel(int game, GameSetup setup, QWidget* 
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 bool runGame(int game, QWidget* window)
 {
@@ -104,4 +104,4 @@ GameTextCommandHooks gameTextPanelHooks(QWidget* parent)
     return hooks;
 }
 
-}  // namespace qor
+} // namespace qor

@@ -13,7 +13,6 @@ class QWidget;
 
 namespace qor {
 
-
 // The setup of a game run for the reader logged on: the external folder,
 // the reader's folder, the system clock and the sound player.
 GameSetup currentGameSetup(GameSounds* sounds);
@@ -33,4 +32,4 @@ bool runGameFromCourse(int game, QWidget* parent, const std::string& textName, i
 // The dialogs of the administrator's game text commands, over `parent`.
 GameTextCommandHooks gameTextPanelHooks(QWidget* parent);
 
-}  // namespace qor
+} // namespace qor

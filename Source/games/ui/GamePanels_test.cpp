@@ -217,7 +217,8 @@ TEST(GameOptionsPanel, ShowsTheGamesControlsAndEnablesTheBoxAtTheCustomLevel)
         panel.show();
         for (int c = 0; c <= int(GameOptionControl::AnswerTimeLabel); ++c) {
             auto control = static_cast<GameOptionControl>(c);
-            EXPECT_EQ(panel.control(control)->isVisible(), model.visible(control)) << "game " << game << " " << c;
+            EXPECT_EQ(panel.control(control)->isVisible(), model.visible(control))
+                << "game " << game << " " << c;
         }
         EXPECT_TRUE(panel.levelButton(3)->isChecked());
         EXPECT_FALSE(panel.flashEdit()->isEnabled());
@@ -326,5 +327,5 @@ TEST(GameSoundPlayer, PlayingReturnsAtOnceWithOrWithoutSounds)
     EXPECT_EQ(GameSoundPlayer::soundFile("/r/Sounds", GameSound::Incorrect), "/r/Sounds/Cybrclf.wav");
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

@@ -16,14 +16,18 @@ namespace {
 QAudioFormat::SampleFormat sampleFormat(int bits)
 {
     switch (bits) {
-    case 8: return QAudioFormat::UInt8;
-    case 16: return QAudioFormat::Int16;
-    case 32: return QAudioFormat::Int32;
-    default: return QAudioFormat::Unknown;
+    case 8:
+        return QAudioFormat::UInt8;
+    case 16:
+        return QAudioFormat::Int16;
+    case 32:
+        return QAudioFormat::Int32;
+    default:
+        return QAudioFormat::Unknown;
     }
 }
 
-}  // namespace
+} // namespace
 
 GameSoundPlayer::GameSoundPlayer(std::string soundFolder, QObject* parent) : QObject(parent)
 {
@@ -32,7 +36,8 @@ GameSoundPlayer::GameSoundPlayer(std::string soundFolder, QObject* parent) : QOb
     for (GameSound s : {GameSound::Correct, GameSound::Incorrect}) {
         std::string bytes;
         PcmWave wave;
-        if (fs::readFile(soundFile(soundFolder, s), bytes, 8u << 20) != fs::kNoErr || !readPcmWave(bytes, wave))
+        if (fs::readFile(soundFile(soundFolder, s), bytes, 8u << 20) != fs::kNoErr ||
+            !readPcmWave(bytes, wave))
             continue;
         Clip& c = m_clips[s == GameSound::Correct ? 0 : 1];
         c.format.setSampleRate(wave.sampleRate);
@@ -79,8 +84,8 @@ void GameSoundPlayer::play(GameSound sound)
     m_buffer->setData(c.samples);
     m_buffer->open(QIODevice::ReadOnly);
     m_sink = new QAudioSink(device, c.format);
-    m_sink->start(m_buffer);  // returns at once; the samples are pulled as the device needs them
+    m_sink->start(m_buffer); // returns at once; the samples are pulled as the device needs them
     ++m_started;
 }
 
-}  // namespace qor
+} // namespace qor

@@ -50,4 +50,4 @@ private:
     int m_started = 0;
 };
 
-}  // namespace qor
+} // namespace qor
