@@ -16,6 +16,7 @@
 #include "display/ui/MainViewWidget.h"
 #include "drills/DrillSetLinks.h"
 #include "drills/ui/DrillMenus.h"
+#include "games/ui/GameMenus.h"
 #include "readability/ui/ReadabilityMenus.h"
 #include "session/MaterialCommands.h"
 #include "session/ui/ReadingSession.h"
@@ -318,6 +319,7 @@ void Application::addModules()
     parts->modules.push_back(std::make_unique<SessionMenus>(*parts->session));
     parts->modules.push_back(std::make_unique<TestMenus>());
     parts->modules.push_back(std::make_unique<DrillMenus>());
+    parts->modules.push_back(std::make_unique<GameMenus>());
     parts->modules.push_back(std::make_unique<DisplayMenus>());
     parts->modules.push_back(std::make_unique<ControlsMenus>());
     SetMenuHooks setHooks;

@@ -15,7 +15,7 @@ struct MenuOf {
     int menu; // index into kMenuTitles
 };
 
-const char* const kMenuTitles[] = {"&File", "&Options", "&Readers", "&Content", "&Help"};
+const char* const kMenuTitles[] = {"&File", "&Options", "&Train", "&Readers", "&Content", "&Help"};
 
 constexpr MenuOf kSectionMenus[] = {
     {MenuSection::FileOpen, 0},
@@ -29,12 +29,14 @@ constexpr MenuOf kSectionMenus[] = {
     {MenuSection::OptionsStrips, 1},
     {MenuSection::OptionsPresets, 1},
     {MenuSection::OptionsPreferences, 1},
-    {MenuSection::ReadersLogons, 2},
-    {MenuSection::ReadersSite, 2},
-    {MenuSection::ContentSets, 3},
-    {MenuSection::ContentCustomOptions, 3},
-    {MenuSection::HelpAbout, 4},
-    {MenuSection::HelpDocuments, 4},
+    {MenuSection::TrainTests, 2},
+    {MenuSection::TrainGames, 2},
+    {MenuSection::ReadersLogons, 3},
+    {MenuSection::ReadersSite, 3},
+    {MenuSection::ContentSets, 4},
+    {MenuSection::ContentCustomOptions, 4},
+    {MenuSection::HelpAbout, 5},
+    {MenuSection::HelpDocuments, 5},
 };
 
 // Every section once, in the order of the enumeration.

@@ -59,6 +59,8 @@ enum class MenuSection {
     OptionsStrips,
     OptionsPresets,
     OptionsPreferences,
+    TrainTests,
+    TrainGames,
     ReadersLogons,
     ReadersSite,
     ContentSets,

@@ -1,0 +1,153 @@
+// The reader's game database: creation, repair, bad files kept aside,
+// atomic saves.
+#include "games/GameDatabase.h"
+
+#include "games/GameOptions.h"
+#include "games/GamesTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace qor {
+namespace {
+
+using testing_games::GameSite;
+
+std::string goldenFreshRecord()
+{
+    std::string b(828, '\0');
+    const std::string name = "# Game Text 1";
+    std::copy(name.begin(), name.end(), b.begin());
+    auto put = [&](size_t off, int64_t v, int n) {
+        for (int i = 0; i < n; ++i)
+            b[off + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    put(256, 1, 2);    // level 1
+    put(260, 1000, 4); // flash
+    put(264, 1, 4);    // colours
+    put(268, 1000, 4); // pause
+    put(272, 2, 2);    // words
+    put(276, 2, 4);    // width
+    put(280, 1, 2);    // height
+    put(284, 1, 4);    // question type
+    put(288, 1, 4);    // position
+    b[293] = 1;        // sound
+    put(324, -1, 4);   // no item taken yet
+    return b;
+}
+
+TEST(GameDatabase, TableOfWhatALoadFinds)
+{
+    struct Case {
+        const char* what;
+        int fileSize; // -1: no file
+        std::string expectedKey;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"missing", -1, "", false},
+        {"500 bytes", 500, "GameDataBaseInvalidErr", true},
+        {"empty", 0, "GameDataBaseInvalidErr", true},
+        {"one byte too many", 829, "GameDataBaseInvalidErr", true},
+        {"far too long", 5000, "GameDataBaseInvalidErr", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSite site;
+        const std::string path = site.user + "game1.db";
+        const std::string bad(c.fileSize < 0 ? 0 : static_cast<size_t>(c.fileSize), '\x5a');
+        if (c.fileSize >= 0)
+            fs::writeFileAtomic(path, bad);
+        GameValues v;
+        v.options.gamelevel = 7; // what an earlier reader left in a reused record
+        v.totalWins[6] = 40;
+        GameDatabaseResult r = GameDatabase::load(site.user, 1, nullptr, v);
+        EXPECT_EQ(r.errorKey, c.expectedKey);
+        EXPECT_EQ(r.status, c.expectedKey.empty() ? 0 : -1);
+        // Whatever was found, the reader plays from a fresh level-1 record,
+        // and the file holds it.
+        EXPECT_EQ(encodeGameValues(v), goldenFreshRecord());
+        EXPECT_EQ(site.read(path), goldenFreshRecord());
+        struct stat st {};
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0666u);
+        if (c.keptAside)
+            EXPECT_EQ(site.read(path + ".bad"), bad);
+        else
+            EXPECT_FALSE(fs::exists(path + ".bad"));
+    }
+}
+
+TEST(GameDatabase, RepairsValuesOutOfRangeAndKeepsTheWins)
+{
+    GameSite site;
+    GameValues stored = GameDatabase::freshRecord(2, nullptr);
+    stored.options.gamelevel = 99;
+    stored.options.textFile = "Class words";
+    stored.totalWins = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    stored.numCorrect = 4;
+    stored.numIncorrect = 1;
+    stored.currentTextIdx = 17;
+    ASSERT_EQ(GameDatabase::save(site.user, 2, stored).status, 0);
+
+    GameValues v;
+    GameDatabaseResult r = GameDatabase::load(site.user, 2, nullptr, v);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.errorKey.empty());
+    EXPECT_TRUE(r.repaired);
+    EXPECT_EQ(v.options.gamelevel, 1);
+    EXPECT_EQ(v.options.flashTime, 4000);
+    EXPECT_EQ(v.options.textFile, "Class words");
+    EXPECT_EQ(v.totalWins, stored.totalWins);
+    EXPECT_EQ(v.numCorrect, 4);
+    EXPECT_EQ(v.currentTextIdx, 17);
+
+    // Negative counts cannot be a game in progress.
+    stored.options.gamelevel = 3;
+    stored.numCorrect = -2;
+    GameDatabase::save(site.user, 2, stored);
+    GameDatabase::load(site.user, 2, nullptr, v);
+    EXPECT_EQ(v.numCorrect, 0);
+    EXPECT_EQ(v.numIncorrect, 0);
+    EXPECT_EQ(v.options.gamelevel, 3);
+}
+
+TEST(GameDatabase, SaveReplacesTheFileWhole)
+{
+    GameSite site;
+    GameValues v = GameDatabase::freshRecord(1, nullptr);
+    v.numCorrect = 6;
+    v.totalWins[0] = 2;
+    ASSERT_EQ(GameDatabase::save(site.user, 1, v).status, 0);
+    GameValues back;
+    GameDatabase::load(site.user, 1, nullptr, back);
+    EXPECT_EQ(back, v);
+
+    // A write that fails leaves the old file as it was.
+    static std::string seen;
+    fs::setAtomicWriteHookForTesting([](const std::string& temp) {
+        seen = temp;
+        fs::removeFile(temp); // the rename then fails
+    });
+    v.numCorrect = 9;
+    GameDatabaseResult r = GameDatabase::save(site.user, 1, v);
+    fs::setAtomicWriteHookForTesting(nullptr);
+    EXPECT_EQ(r.errorKey, "GameDataBaseWriteErr");
+    EXPECT_NE(seen, site.user + "game1.db");
+    GameDatabase::load(site.user, 1, nullptr, back);
+    EXPECT_EQ(back.numCorrect, 6);
+}
+
+TEST(GameDatabase, AMissingReaderFolderIsReportedNotCreatedElsewhere)
+{
+    GameSite site;
+    GameValues v;
+    EXPECT_EQ(GameDatabase::load(site.user + "nobody/", 1, nullptr, v).errorKey, "GameDataBaseCreateErr");
+    EXPECT_EQ(v, GameDatabase::freshRecord(1, nullptr));
+    EXPECT_EQ(GameDatabase::load("", 1, nullptr, v).status, -1);
+    EXPECT_EQ(GameDatabase::save(site.user + "nobody/", 1, v).errorKey, "GameDataBaseWriteErr");
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,177 @@
+// The loaders: lines, words, quoted sets and tokens into 448-byte items.
+#include "games/GameTextLoader.h"
+
+#include "games/GameTextFiles.h"
+#include "games/GamesTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using testing_games::crlfLines;
+using testing_games::GameSite;
+
+std::vector<std::vector<std::string>> slots(const std::vector<GameItem>& items, int count)
+{
+    std::vector<std::vector<std::string>> out;
+    for (const auto& item : items) {
+        std::vector<std::string> row;
+        for (int k = 1; k <= count; ++k)
+            row.emplace_back(item.slot(k));
+        out.push_back(row);
+    }
+    return out;
+}
+
+TEST(GameTextLoader, LinesOfGamesOneToFour)
+{
+    using Rows = std::vector<std::vector<std::string>>;
+    struct Case {
+        const char* what;
+        int game;
+        std::string text;
+        GameTextParse result;
+        Rows rows; // slots 1 to 4 (game 4: 1 to 6)
+    };
+    const Case cases[] = {
+        {"two lines", 1, crlfLines({"red blue green gold", "one two three four"}), GameTextParse::Ok,
+         Rows{{"red", "blue", "green", "gold"}, {"one", "two", "three", "four"}}},
+        {"an empty second line ends the text", 1, crlfLines({"a b c d", "", "e f g h"}), GameTextParse::Ok,
+         Rows{{"a", "b", "c", "d"}}},
+        {"a last line without CR LF is not used", 1, crlfLines({"a b c d"}) + "e f g h", GameTextParse::Ok,
+         Rows{{"a", "b", "c", "d"}}},
+        {"the last word is the rest of the line", 1, crlfLines({"a b c d e"}), GameTextParse::Ok,
+         Rows{{"a", "b", "c", "d e"}}},
+        {"game 2 takes five words", 2, crlfLines({"odd w1 w2 w3 w4"}), GameTextParse::Ok,
+         Rows{{"odd", "w1", "w2", "w3"}}},
+        {"game 3 takes the quoted texts", 3, crlfLines({"\"big dog\"  \"cat\" \"cow\" \"pig\""}),
+         GameTextParse::Ok, Rows{{"big dog", "cat", "cow", "pig"}}},
+        {"an LF-only text has no line", 1, "a b c d\ne f g h\n", GameTextParse::NoItems, Rows{}},
+        {"an empty first line", 1, crlfLines({"", "a b c d"}), GameTextParse::NoItems, Rows{}},
+        {"three words", 1, crlfLines({"a b c d", "a b c"}), GameTextParse::Malformed, Rows{}},
+        {"a missing quote", 3, crlfLines({"\"a\" \"b\" \"c\" \"d"}), GameTextParse::Malformed, Rows{}},
+        {"a 256-byte line", 1, crlfLines({"a b c " + std::string(250, 'd')}), GameTextParse::LineTooLong,
+         Rows{}},
+        {"a 256-byte last line without its CR", 1, "a b c " + std::string(250, 'd'),
+         GameTextParse::LineTooLong, Rows{}},
+        {"a CR at the very end", 1, "a b c d\r", GameTextParse::MissingLF, Rows{}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<GameItem> items{GameItem{}};
+        EXPECT_EQ(parseGameText(c.game, c.text, items), c.result);
+        EXPECT_EQ(slots(items, 4), c.rows);
+    }
+}
+
+TEST(GameTextLoader, ALineOf255BytesLoadsAndLongWordsStayInTheirSlots)
+{
+    std::string word(100, 'w');
+    std::string line = "a " + word + " c " + std::string(255 - 5 - word.size(), 'd');
+    ASSERT_EQ(line.size(), 255u);
+    std::vector<GameItem> items;
+    ASSERT_EQ(parseGameText(1, crlfLines({line}), items), GameTextParse::Ok);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].slot(1), "a");
+    EXPECT_EQ(items[0].slot(2), std::string(63, 'w'));
+    EXPECT_EQ(items[0].slot(3), "c");
+    EXPECT_EQ(items[0].slot(4), std::string(63, 'd'));
+    EXPECT_EQ(items[0].bytes()[63], '\0');
+    EXPECT_EQ(items[0].bytes()[127], '\0');
+    EXPECT_EQ(items[0].slot(5), "");
+
+    std::string sixty(70, 's');
+    ASSERT_EQ(parseGameText(4, crlfLines({"\"" + sixty + "\" \"\" \"a\" \"b\" \"c\" \"d\""}), items),
+              GameTextParse::Ok);
+    EXPECT_EQ(items[0].slot(1), std::string(63, 's'));
+    EXPECT_EQ(items[0].slot(2), "");
+    EXPECT_EQ(items[0].slot(6), "d");
+}
+
+TEST(GameTextLoader, SearchScanTokens)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> tokens;
+    };
+    const std::string hundred(100, ' ');
+    const Case cases[] = {
+        {"words, spaces and line breaks",
+         "The cat  sat.\r\nOn",
+         {"The", " ", "cat", "  ", "sat.", "\r", "On"}},
+        {"a text ending in spaces", "end   ", {"end", "   "}},
+        {"a CR as the last byte", "end\r", {"end", "\r"}},
+        {"100 spaces",
+         "a" + hundred + "b",
+         {"a", std::string(43, ' '), std::string(43, ' '), std::string(14, ' '), "b"}},
+        {"a 100-byte word",
+         std::string(100, 'x'),
+         {std::string(43, 'x'), std::string(43, 'x'), std::string(14, 'x')}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<GameItem> items;
+        ASSERT_EQ(parseGameText(5, c.text, items), GameTextParse::Ok);
+        std::vector<std::string> got;
+        for (const auto& item : items) {
+            got.emplace_back(item.slot(7));
+            EXPECT_LE(item.slot(7).size(), kSearchTokenMax);
+            for (int k = 1; k <= 6; ++k)
+                EXPECT_EQ(item.slot(k), "");
+        }
+        EXPECT_EQ(got, c.tokens);
+    }
+    std::vector<GameItem> items;
+    EXPECT_EQ(parseGameText(5, "", items), GameTextParse::NoItems);
+}
+
+TEST(GameTextLoader, LoadingShowsWhatWentWrong)
+{
+    struct Case {
+        const char* what;
+        const char* textFile;
+        std::string bytes; // "" : no file at all
+        bool ok;
+        std::string alert;
+    };
+    const Case cases[] = {
+        {"the named text", "words", crlfLines({"a b c d"}), true, ""},
+        {"an unknown name takes the first text", "gone", crlfLines({"a b c d"}), true, ""},
+        {"a line too long", "words", crlfLines({std::string(300, 'x')}), false, "GameLineLengthErr"},
+        {"a CR at the end", "words", "a b c d\r", false, "Read Error in game word file. (-39)"},
+        {"a malformed line", "words", crlfLines({"a b"}), false, ""},
+        {"an empty folder", "words", "", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSite site;
+        if (!c.bytes.empty())
+            site.putText(1, "words", c.bytes);
+        GameTextFileList list(1, site.external);
+        GameOptionsRecord o;
+        o.textFile = c.textFile;
+        std::vector<GameItem> items;
+        EXPECT_EQ(loadGameText(1, o, list, items), c.ok);
+        EXPECT_EQ(items.empty(), !c.ok);
+        EXPECT_EQ(site.alertTexts(),
+                  c.alert.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.alert});
+    }
+}
+
+TEST(GameTextLoader, AnUnreadableTextShowsGameWordFileErr)
+{
+    GameSite site;
+    site.putText(1, "words", crlfLines({"a b c d"}));
+    GameTextFileList list(1, site.external);
+    fs::removeFile(site.textPath(1, "words")); // gone since the list was made
+    GameOptionsRecord o;
+    o.textFile = "words";
+    std::vector<GameItem> items;
+    EXPECT_FALSE(loadGameText(1, o, list, items));
+    EXPECT_EQ(site.alertTexts(), std::vector<std::string>{"GameWordFileErr"});
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,95 @@
+#pragma once
+// The modal panel every game runs in: the game's view above, the row of
+// ten smileys, the level and the scores, and the buttons Reset Current
+// Game, Reset Games Won, Options and Done. It ticks the game's engine every
+// 50 ms while it runs, forwards Space and the arrows to it, and shows what
+// the engine says; the rules are the engine's (games/GameBase.h).
+//
+// Every end of the run (Done, Return, Escape, the close box) saves the
+// reader's game database, except the end a game won from a course asks
+// for. The answer observer is registered once when the run starts and
+// dropped at every end, so a second run never counts an answer twice.
+
+#include "games/GameBase.h"
+#include "shell/NotificationBus.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QPixmap;
+class QPushButton;
+class QTimer;
+
+namespace qor {
+
+class GameSoundPlayer;
+
+class GameBasePanel : public QDialog {
+    Q_OBJECT
+public:
+    // Takes the engine and the game's view (reparented into the panel).
+    GameBasePanel(std::unique_ptr<GameBase> engine, QWidget* view, QWidget* parent = nullptr,
+                  NotificationBus* bus = nullptr);
+    ~GameBasePanel() override;
+
+    GameBase& engine() { return *m_engine; }
+    // The engine's initialize; false (the loading key shown) when the
+    // game cannot be played.
+    bool initializeGame();
+    // Runs the panel modally: the timer and the observers live for exactly
+    // this run.
+    int runGame();
+
+    QPushButton* doneButton() const { return mDoneButton; }
+    QPushButton* optionsButton() const { return mOptionsButton; }
+    QPushButton* resetGamesWonButton() const { return mResetGamesWonButton; }
+    QPushButton* resetCurrentGameButton() const { return mResetCurrentGameButton; }
+    QLabel* levelText() const { return mLevelText; }
+    QLabel* correctText() const { return mCorrectText; }
+    QLabel* incorrectText() const { return mIncorrectText; }
+    QLabel* gamesWonText() const { return mGamesWonText; }
+    QLabel* smiley(int place) const { return mSmiley[static_cast<size_t>(place - 1)]; }
+    bool timerRunning() const;
+    bool observingAnswers() const;
+
+public slots:
+    // One turn-engine tick and the panel brought up to date.
+    void tick();
+    void refresh();
+    void done(int result) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // Runs the options dialog (OptionsButton).
+    virtual void showOptions();
+    // The game's view after a change of options or state.
+    virtual void updateView();
+    // A line under the view telling the keys.
+    void setHint(const QString& text);
+
+private:
+    void displaySmile(int place, bool enabled);
+
+    std::unique_ptr<GameBase> m_engine;
+    QWidget* m_view;
+    NotificationBus& m_bus;
+    NotificationObserver m_observer;
+    QTimer* m_pTimer = nullptr;
+    QPushButton* mDoneButton = nullptr;
+    QPushButton* mOptionsButton = nullptr;
+    QPushButton* mResetGamesWonButton = nullptr;
+    QPushButton* mResetCurrentGameButton = nullptr;
+    QLabel* mLevelText = nullptr;
+    QLabel* mCorrectText = nullptr;
+    QLabel* mIncorrectText = nullptr;
+    QLabel* mGamesWonText = nullptr;
+    QLabel* mHintText = nullptr;
+    std::array<QLabel*, 10> mSmiley{};
+    std::unique_ptr<QPixmap> m_smileyImage;
+    bool m_ending = false;
+};
+
+} // namespace qor
