@@ -118,28 +118,34 @@ TEST(ApplicationMenus, EveryTaskEntryReachesItsCommandThroughTheDispatcher)
     AppFixture f;
     TaskDispatcher& tasks = f.app->tasks();
     EXPECT_TRUE(tasks.duplicates().empty());
-    std::vector<QAction*> entries;
-    for (QMenu* menu : topMenus(f.bar())) {
-        std::vector<QAction*> inner = MenuBuilder::taskEntries(menu);
-        entries.insert(entries.end(), inner.begin(), inner.end());
-    }
+    std::vector<QAction*> entries;  // the administrator's tasks
     std::set<int> offered;
-    for (QAction* a : entries) {
-        const Task t = *MenuBuilder::taskOf(a);
-        EXPECT_TRUE(tasks.hasCommand(t)) << a->text().toStdString() << " " << t.code;
-        EXPECT_TRUE(offered.insert(t.code).second) << "offered twice: " << t.code;
+    std::set<int> readerTasks;
+    for (QMenu* menu : topMenus(f.bar())) {
+        for (QAction* a : MenuBuilder::taskEntries(menu)) {
+            const Task t = *MenuBuilder::taskOf(a);
+            EXPECT_TRUE(tasks.hasCommand(t)) << a->text().toStdString() << " " << t.code;
+            if (t.kind == TaskKind::Menu) {
+                EXPECT_TRUE(readerTasks.insert(t.code).second) << "offered twice: " << t.code;
+                continue;
+            }
+            entries.push_back(a);
+            EXPECT_TRUE(offered.insert(t.code).second) << "offered twice: " << t.code;
+        }
     }
-    // The Readers and Content menus: every entry is an administrator task.
-    EXPECT_EQ(offered, (std::set<int>{admintask::kAddUsers, admintask::kAssignUsersToClasses,
-                                      admintask::kRemoveUsers, admintask::kRemovePassword,
-                                      admintask::kUserLogons, admintask::kViewUserTestResults,
-                                      admintask::kClearUserTestResults, admintask::kExportUserTestResults,
-                                      admintask::kSetBaseReadingSpeedOptions, admintask::kMiscellaneousOptions,
-                                      1031, 1450, 1451, 1452, 1453, 1454, 1455, 1460, 1461, 1462, 1463, 1464,
-                                      1470, 1471, 1472, 1473, 1474, 1480, 1481, 1482, 1483, 1484}));
+    std::set<int> expected{admintask::kAddUsers, admintask::kAssignUsersToClasses,
+                           admintask::kRemoveUsers, admintask::kRemovePassword,
+                           admintask::kUserLogons, admintask::kViewUserTestResults,
+                           admintask::kClearUserTestResults, admintask::kExportUserTestResults,
+                           admintask::kSetBaseReadingSpeedOptions, admintask::kMiscellaneousOptions,
+                           1031, 1450, 1451, 1452, 1453, 1454, 1455, 1460, 1461, 1462, 1463, 1464,
+                           1470, 1471, 1472, 1473, 1474, 1480, 1481, 1482, 1483, 1484};
+    for (int code = 1420; code <= 1439; ++code)  // the game texts of the five games
+        expected.insert(code);
+    EXPECT_EQ(offered, expected);
 
-    // "Ann" is not the administrator: each entry reaches its own command,
-    // which refuses her with "AdminOnly" and runs no panel.
+    // "Ann" is not the administrator: each administrator entry reaches its
+    // own command, which refuses her with "AdminOnly" and runs no panel.
     ModalWatch panels;
     for (QAction* a : entries) {
         f.site.alerts.shown.clear();
