@@ -29,6 +29,8 @@
 #include "shell/QorVersion.h"
 #include "shell/TaskDispatcher.h"
 #include "shell/ui/AppModule.h"
+#include "tests/FilterOptions.h"
+#include "tests/ScoresList.h"
 #include "tests/StoryLockout.h"
 #include "tests/TestFilesList.h"
 #include "tests/TestStoryReader.h"
@@ -157,8 +159,11 @@ struct Application::Parts final : StartupHost {
     }
     void loadPreferences(const std::string& user) override { prefs().loadPrefsFileForUser(user); }
     void loadKeyMap(const std::string& user) override { KeyMapping::instance().loadPrefsFileForUser(user); }
-    // The score filter follows the reader once the results views exist.
-    void scoreFilterUserChanged() override {}
+    void scoreFilterUserChanged() override
+    {
+        FilterOptions::instance().userChanged(ObjUtils::externalPath(), QorAdmin::instance().userName(),
+                                              GlobalOptions::instance().brsValues());
+    }
     // Speech is set up once the window has been painted: the speech plugin
     // (loaded in the background since start-up) then never holds up the
     // first sight of the window.

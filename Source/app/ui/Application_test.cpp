@@ -15,6 +15,7 @@
 #include "shell/ui/AppModule.h"
 #include "shell/ui/QtPlatform.h"
 #include "testing/ui/WidgetTestSupport.h"
+#include "tests/FilterOptions.h"
 #include "tests/TestFiles.h"
 #include "users/CurrentPrefs.h"
 #include "users/GlobalOptions.h"
@@ -27,6 +28,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -118,34 +120,34 @@ TEST(ApplicationMenus, EveryTaskEntryReachesItsCommandThroughTheDispatcher)
     AppFixture f;
     TaskDispatcher& tasks = f.app->tasks();
     EXPECT_TRUE(tasks.duplicates().empty());
-    std::vector<QAction*> entries;  // the administrator's tasks
-    std::set<int> offered;
-    std::set<int> readerTasks;
+    std::vector<QAction*> entries;
     for (QMenu* menu : topMenus(f.bar())) {
-        for (QAction* a : MenuBuilder::taskEntries(menu)) {
-            const Task t = *MenuBuilder::taskOf(a);
-            EXPECT_TRUE(tasks.hasCommand(t)) << a->text().toStdString() << " " << t.code;
-            if (t.kind == TaskKind::Menu) {
-                EXPECT_TRUE(readerTasks.insert(t.code).second) << "offered twice: " << t.code;
-                continue;
-            }
-            entries.push_back(a);
-            EXPECT_TRUE(offered.insert(t.code).second) << "offered twice: " << t.code;
-        }
+        std::vector<QAction*> inner = MenuBuilder::taskEntries(menu);
+        entries.insert(entries.end(), inner.begin(), inner.end());
     }
-    std::set<int> expected{admintask::kAddUsers, admintask::kAssignUsersToClasses,
+    std::set<int> offered;
+    for (QAction* a : entries) {
+        const Task t = *MenuBuilder::taskOf(a);
+        EXPECT_TRUE(tasks.hasCommand(t)) << a->text().toStdString() << " " << t.code;
+        EXPECT_TRUE(offered.insert(t.code).second) << "offered twice: " << t.code;
+    }
+    // The Train menu holds the reader's own tasks; the Readers and Content
+    // menus hold administrator tasks only.
+    std::set<int> expected{task::kViewTestResults, task::kEyeSpanGame, task::kEyeSpanCompGame,
+                           admintask::kAddUsers, admintask::kAssignUsersToClasses,
                            admintask::kRemoveUsers, admintask::kRemovePassword,
                            admintask::kUserLogons, admintask::kViewUserTestResults,
                            admintask::kClearUserTestResults, admintask::kExportUserTestResults,
                            admintask::kSetBaseReadingSpeedOptions, admintask::kMiscellaneousOptions,
                            1031, 1450, 1451, 1452, 1453, 1454, 1455, 1460, 1461, 1462, 1463, 1464,
                            1470, 1471, 1472, 1473, 1474, 1480, 1481, 1482, 1483, 1484};
-    for (int code = 1420; code <= 1439; ++code)  // the game texts of the five games
-        expected.insert(code);
+    for (int code = admintask::kEyeSpanTextEditor; code <= admintask::kSearchScanExportText; ++code)
+        expected.insert(code);  // the five games' texts
     EXPECT_EQ(offered, expected);
+    std::erase_if(entries, [](QAction* a) { return MenuBuilder::taskOf(a)->kind != TaskKind::Admin; });
 
-    // "Ann" is not the administrator: each administrator entry reaches its
-    // own command, which refuses her with "AdminOnly" and runs no panel.
+    // "Ann" is not the administrator: each entry reaches its own command,
+    // which refuses her with "AdminOnly" and runs no panel.
     ModalWatch panels;
     for (QAction* a : entries) {
         f.site.alerts.shown.clear();
@@ -167,6 +169,32 @@ TEST(ApplicationMenus, EveryTaskEntryReachesItsCommandThroughTheDispatcher)
         EXPECT_EQ(opened + said.size(), 1u) << a->text().toStdString();
         EXPECT_EQ(std::count(said.begin(), said.end(), f.text("AdminOnly")), 0) << a->text().toStdString();
     }
+}
+
+// Train > View Test Results... shows the reader's own results, the
+// reading window hidden while they are up.
+TEST(ApplicationMenus, TrainShowsTheReadersOwnResults)
+{
+    AppFixture f;
+    f.app->window().show();
+    QAction* entry = f.entry("View Test Results...");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(MenuBuilder::taskOf(entry)->code, task::kViewTestResults);
+    std::vector<bool> windowShown;
+    ModalWatch panels([&](QWidget* panel) {
+        windowShown.push_back(f.app->window().isVisible());
+        QLabel* title = panel->findChild<QLabel*>("mTitleTxt");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), "Test Results For: Ann");
+    });
+    entry->trigger();
+    EXPECT_EQ(panels.titles(), std::vector<QString>{"Test Results"});
+    EXPECT_EQ(windowShown, std::vector<bool>{false});
+    EXPECT_TRUE(f.app->window().isVisible());
+    EXPECT_TRUE(f.alerts().empty());
+    // The results filter is the reader's own, made at the logon.
+    EXPECT_EQ(FilterOptions::instance().path(), f.site.external + "Users/Ann/filter");
+    EXPECT_TRUE(fs::isPlainFile(f.site.external + "Users/Ann/filter"));
 }
 
 TEST(ApplicationMenus, PresetsOfferEveryStandardPresetOnce)

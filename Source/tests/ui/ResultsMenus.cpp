@@ -83,6 +83,8 @@ void ResultsMenus::registerCommands(TaskDispatcher& tasks, const AppContext& app
 
 void ResultsMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
 {
+    menus.addTask(MenuSection::TrainTests, QMenu::tr("View Test &Results..."),
+                  {TaskKind::Menu, task::kViewTestResults});
     menus.addTask(MenuSection::ReadersLogons, QMenu::tr("View User Test Results..."),
                   {TaskKind::Admin, admintask::kViewUserTestResults});
     menus.addTask(MenuSection::ReadersLogons, QMenu::tr("Clear User Test Results..."),
