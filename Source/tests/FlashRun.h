@@ -1,0 +1,170 @@
+#pragma once
+// The flashing run of a forced-speed test (and of a drill): a count-down,
+// then the story shown chunk by chunk at a set speed through the test
+// reading view, then a short pause before the run ends.
+//
+// The run is a state machine driven by step(). nextStepMicros() says when
+// the next step can change anything, so the panel sleeps until then on a
+// precise single-shot timer instead of polling:
+//
+//   armed    run(): the counter at 5; the first step comes at once
+//   counting each step drops the counter and shows it: 4 at once, then 3,
+//            2, 1 and 0 a second (60 ticks) apart
+//   blank    the step after the 0 shows a blank; the first flash follows
+//            at the next step (the count-down takes four seconds)
+//   flashing a flash of w words and c characters at speed s stays
+//            w x 60000 / s ms (WPM), c x 60000 / s (CPM), c x 1000 / s (CPS);
+//            with fixed timing every flash is timed as 2 words. The extra
+//            delays of fine tuning are not added.
+//   pausing  the text is exhausted: the measured speed is taken and the
+//            run pauses half a second (a moment on the timer, never a wait)
+//   stopped  the run is over; cancel() stops it from any state
+//
+// An image sequence shows each picture for its own time; during the
+// count-down it moves on once per count-down step after the first, and the
+// run ends when the last picture's time has passed. A sequence without
+// pictures ends at once.
+
+#include "base/Clock.h"
+#include "display/OptionsRecord.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace qor {
+
+class MainView;
+
+// What the run needs of the test reading view.
+class FlashView {
+public:
+    virtual ~FlashView() = default;
+    // Back to the start of the text.
+    virtual void resetPosition() = 0;
+    // Shows the next chunk: the words it shows (0 when the text is
+    // exhausted), its extra delay in ms and its characters.
+    virtual int32_t showNextChunk(int32_t& extraDelayMs, int32_t& chars) = 0;
+    // How far through the text the reader is, 0 to 100.
+    virtual int32_t percent() = 0;
+    // Shows one count-down digit; ' ' blanks the view.
+    virtual void showCountDown(char digit) = 0;
+    // The view shows an image sequence instead of text.
+    virtual bool showsPictures() = 0;
+    // The number of pictures, the current picture's time on screen in ms,
+    // and a move to the next (false, staying, on the last).
+    virtual int pictureCount() = 0;
+    virtual int32_t pictureMillis() = 0;
+    virtual bool nextPicture() = 0;
+};
+
+// The test reading view (MainViewTest) as the run sees it. `shown` runs
+// after every change of what the view holds (the widget paints there).
+class MainViewFlash final : public FlashView {
+public:
+    explicit MainViewFlash(MainView& view, std::function<void()> shown = {})
+        : m_view(view), m_shown(std::move(shown))
+    {
+    }
+    void resetPosition() override;
+    int32_t showNextChunk(int32_t& extraDelayMs, int32_t& chars) override;
+    int32_t percent() override;
+    void showCountDown(char digit) override;
+    bool showsPictures() override;
+    int pictureCount() override;
+    int32_t pictureMillis() override;
+    bool nextPicture() override;
+
+private:
+    void shown()
+    {
+        if (m_shown)
+            m_shown();
+    }
+    MainView& m_view;
+    std::function<void()> m_shown;
+    bool m_resetLine = true;
+};
+
+// How long a flash stays, in ms: 64-bit, the speed taken as at least 1 and
+// a unit outside 0-2 as words per minute.
+int64_t flashMillis(int64_t words, int64_t chars, int64_t speed, int unit);
+
+// Words per minute over a run: 64-bit, the time taken as at least 1 ms.
+int32_t runWordsPerMinute(int64_t words, int64_t millis);
+
+class FlashRun {
+public:
+    enum class State { Idle, Armed, Counting, Blank, Flashing, Pausing, Stopped };
+
+    static constexpr int kCountDownStart = 5;
+    static constexpr int64_t kCountDownTicks = 60;
+    static constexpr int64_t kEndPauseMicros = 500000;  // 30 ticks
+
+    FlashRun(const Clock& clock, FlashView& view) : m_clock(clock), m_view(view) {}
+
+    // Clears the results and flags of an earlier run.
+    void initialize();
+    // The speed, unit and fixed-timing flag of the run's options.
+    void setTestOptions(const OptionsRecord& options);
+    // Arms the count-down: the view goes back to the start.
+    void run();
+    // One step (see above); nothing once stopped.
+    void step();
+    // When the next step is due (monotonic microseconds); INT64_MAX when
+    // the run is not on.
+    int64_t nextStepMicros() const;
+    // The reader cancelled: the run stops at once.
+    void cancel();
+
+    State state() const { return m_state; }
+    bool timerOn() const { return m_state != State::Idle && m_state != State::Stopped; }
+    bool stopped() const { return m_state == State::Stopped; }
+    bool canceled() const { return m_bCanceled; }
+    // The text was exhausted (or the pictures shown).
+    bool finished() const { return m_finished; }
+    int32_t getWPM() const { return m_wpm; }
+    int countDown() const { return m_countDown; }
+    int32_t flashes() const { return m_first; }
+    int32_t totalWords() const { return m_totalWords; }
+    // The ms the current flash stays.
+    int64_t currentFlashMillis() const { return m_flashMillis; }
+    // The progress shown, and whether the last step changed it (once).
+    int32_t percent() const { return m_percent; }
+    bool takePercentChange();
+
+private:
+    void countDownStep(int64_t nowTicks);
+    void firstFlash(int64_t now);
+    void nextFlash(int64_t now);
+    bool showChunk(int64_t now);
+    void endOfText(int64_t now);
+    void stop();
+    void notePercent();
+
+    const Clock& m_clock;
+    FlashView& m_view;
+    State m_state = State::Idle;
+    int32_t m_speed = 1;
+    int m_unit = kUnitWPM;
+    bool m_bFixed = false;
+    bool m_bCanceled = false;
+    bool m_finished = false;
+    bool m_bGraphics = false;
+    int m_countDown = kCountDownStart;
+    int64_t m_countdownStart = 0;  // ticks
+    int32_t m_curWords = 0;
+    int32_t m_wordsUsed = 0;
+    int32_t m_msDelay = 0;
+    int32_t m_chars = 0;
+    int64_t m_WideCurrentStart = 0;
+    int64_t m_WideTotalStart = 0;
+    int64_t m_flashMillis = 0;
+    int64_t m_pauseUntil = 0;
+    int32_t m_first = 0;
+    int32_t m_totalWords = 0;
+    int32_t m_wpm = 0;
+    int32_t m_percent = 0;
+    bool m_percentChanged = false;
+};
+
+}  // namespace qor

@@ -1,0 +1,361 @@
+#include "tests/FlashRun.h"
+
+#include "display/CurrentOptions.h"
+#include "display/MainView.h"
+#include "display/StandardOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qor {
+namespace {
+
+// A view that shows a scripted list of chunks (or pictures) and logs what
+// it was asked to show, with the time.
+class ScriptedView final : public FlashView {
+public:
+    struct Chunk {
+        int32_t words;
+        int32_t chars;
+    };
+    ScriptedView(const Clock& clock, std::vector<Chunk> chunks) : m_clock(clock), m_chunks(std::move(chunks)) {}
+
+    void resetPosition() override { m_next = 0; }
+    int32_t showNextChunk(int32_t& extraDelayMs, int32_t& chars) override
+    {
+        extraDelayMs = 250;  // fine tuning's delays never lengthen a flash
+        if (m_next >= m_chunks.size()) {
+            chars = 0;
+            log("end");
+            return 0;
+        }
+        const Chunk c = m_chunks[m_next++];
+        chars = c.chars;
+        log("chunk " + std::to_string(m_next));
+        return c.words;
+    }
+    int32_t percent() override
+    {
+        return m_chunks.empty() ? 0 : static_cast<int32_t>(m_next * 100 / m_chunks.size());
+    }
+    void showCountDown(char digit) override { log(std::string("digit ") + digit); }
+    bool showsPictures() override { return !m_pictures.empty() || m_emptyPictures; }
+    int pictureCount() override { return static_cast<int>(m_pictures.size()); }
+    int32_t pictureMillis() override { return m_pictures.empty() ? 0 : m_pictures[m_picture]; }
+    bool nextPicture() override
+    {
+        if (m_picture + 1 >= m_pictures.size())
+            return false;
+        ++m_picture;
+        log("picture " + std::to_string(m_picture));
+        return true;
+    }
+
+    void usePictures(std::vector<int32_t> millis, bool emptyList = false)
+    {
+        m_pictures = std::move(millis);
+        m_emptyPictures = emptyList;
+    }
+    std::vector<std::string> events;
+
+private:
+    void log(const std::string& what) { events.push_back(std::to_string(m_clock.microseconds() / 1000) + " " + what); }
+
+    const Clock& m_clock;
+    std::vector<Chunk> m_chunks;
+    size_t m_next = 0;
+    std::vector<int32_t> m_pictures;
+    size_t m_picture = 0;
+    bool m_emptyPictures = false;
+};
+
+OptionsRecord options(int speed, int unit, bool fixed = false)
+{
+    OptionsRecord rec;
+    StandardOptions::defaultWindowOptions(rec);
+    rec.speed = speed;
+    rec.unit = static_cast<uint16_t>(unit);
+    rec.delay.bFixed = fixed ? 1 : 0;
+    return rec;
+}
+
+// Runs the run to its end as the timer would: to each moment it asks for,
+// then one step. Returns the number of steps.
+int runToEnd(FlashRun& run, FakeClock& clock)
+{
+    int steps = 0;
+    while (run.timerOn() && steps < 100000) {
+        const int64_t due = run.nextStepMicros();
+        if (due > clock.microseconds())
+            clock.setMicroseconds(due);
+        run.step();
+        ++steps;
+    }
+    return steps;
+}
+
+TEST(FlashTiming, DurationOfAFlash)
+{
+    struct Case {
+        const char* what;
+        int64_t words, chars, speed;
+        int unit;
+        int64_t ms;
+    };
+    const Case cases[] = {
+        {"300 WPM, one word", 1, 5, 300, kUnitWPM, 200},
+        {"1500 CPM, ten characters", 2, 10, 1500, kUnitCPM, 400},
+        {"20 CPS, ten characters", 2, 10, 20, kUnitCPS, 500},
+        {"truncated, not rounded", 1, 5, 700, kUnitWPM, 85},
+        {"a speed of 0 counts as 1", 1, 5, 0, kUnitWPM, 60000},
+        {"a negative speed counts as 1", 2, 5, -40, kUnitWPM, 120000},
+        {"a unit outside 0-2 counts as WPM", 1, 99, 300, 7, 200},
+        {"a negative unit counts as WPM", 1, 99, 300, -1, 200},
+        {"no 32-bit overflow", 50000, 0, 1, kUnitWPM, 3000000000LL},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(flashMillis(c.words, c.chars, c.speed, c.unit), c.ms) << c.what;
+}
+
+TEST(FlashTiming, MeasuredSpeedOfARun)
+{
+    EXPECT_EQ(runWordsPerMinute(2000, 200000), 600);
+    EXPECT_EQ(runWordsPerMinute(40000, 4000000), 600) << "40,000 words x 60000 overflows 32 bits";
+    EXPECT_EQ(runWordsPerMinute(3, 0), 180000) << "no time at all counts as 1 ms";
+    EXPECT_EQ(runWordsPerMinute(2000000000, 1), INT32_MAX);
+}
+
+// The whole timeline of a short run: the count-down one second a digit
+// from the first step, the blank and the first flash right after the 0,
+// each flash for its own time, the measured speed, the half-second pause.
+TEST(FlashRun, TimelineOnAFakeClock)
+{
+    FakeClock clock;
+    clock.setMicroseconds(7000000);
+    ScriptedView view(clock, {{1, 3}, {2, 9}, {1, 4}});
+    FlashRun run(clock, view);
+    run.initialize();
+    run.setTestOptions(options(300, kUnitWPM));
+    run.run();
+    EXPECT_EQ(run.state(), FlashRun::State::Armed);
+    EXPECT_EQ(run.nextStepMicros(), 7000000) << "the first step comes at once";
+    runToEnd(run, clock);
+
+    const std::vector<std::string> expected = {
+        "0 digit 4",     "1000 digit 3",  "2000 digit 2",  "3000 digit 1", "4000 digit 0",
+        "4000 digit  ",  "4000 chunk 1",  "4200 chunk 2",  "4600 chunk 3", "4800 end",
+    };
+    std::vector<std::string> relative;
+    for (const std::string& e : view.events) {
+        const size_t space = e.find(' ');
+        relative.push_back(std::to_string(std::stoll(e.substr(0, space)) - 7000) + e.substr(space));
+    }
+    EXPECT_EQ(relative, expected);
+    EXPECT_TRUE(run.finished());
+    EXPECT_FALSE(run.canceled());
+    EXPECT_EQ(run.getWPM(), 4 * 60000 / 800);
+    EXPECT_EQ(run.flashes(), 3);
+    EXPECT_EQ(clock.microseconds(), 7000000 + 4800000 + 500000) << "the run stops after the end pause";
+    EXPECT_TRUE(run.stopped());
+    EXPECT_EQ(run.nextStepMicros(), INT64_MAX);
+}
+
+// A step before its time changes nothing (a timer may wake early).
+TEST(FlashRun, EarlyStepsWaitForTheirMoment)
+{
+    FakeClock clock;
+    ScriptedView view(clock, {{1, 3}, {1, 3}});
+    FlashRun run(clock, view);
+    run.initialize();
+    run.setTestOptions(options(300, kUnitWPM));
+    run.run();
+    run.step();  // 4
+    clock.advanceMicroseconds(999999);
+    run.step();
+    EXPECT_EQ(run.countDown(), 4);
+    clock.advanceMicroseconds(1);
+    run.step();
+    EXPECT_EQ(run.countDown(), 3);
+    while (run.state() != FlashRun::State::Flashing) {
+        clock.setMicroseconds(std::max(clock.microseconds(), run.nextStepMicros()));
+        run.step();
+    }
+    const size_t shown = view.events.size();
+    clock.advanceMicroseconds(199999);
+    run.step();
+    EXPECT_EQ(view.events.size(), shown);
+    clock.advanceMicroseconds(1);
+    run.step();
+    EXPECT_EQ(view.events.size(), shown + 1);
+}
+
+TEST(FlashRun, FlashLengthsByUnitAndFixedTiming)
+{
+    struct Case {
+        const char* what;
+        OptionsRecord opts;
+        ScriptedView::Chunk chunk;
+        int64_t ms;
+    };
+    const Case cases[] = {
+        {"300 WPM, one word", options(300, kUnitWPM), {1, 5}, 200},
+        {"1500 CPM, ten characters", options(1500, kUnitCPM), {2, 10}, 400},
+        {"fixed timing: three words timed as two", options(300, kUnitWPM, true), {3, 14}, 400},
+        {"fixed timing: one word timed as two", options(300, kUnitWPM, true), {1, 5}, 400},
+        {"a stored speed of 0 runs at 1", options(0, kUnitWPM), {1, 5}, 60000},
+        {"a unit of 9 runs in WPM", options(300, 9), {1, 40}, 200},
+    };
+    for (const Case& c : cases) {
+        FakeClock clock;
+        ScriptedView view(clock, {c.chunk, c.chunk});
+        FlashRun run(clock, view);
+        run.initialize();
+        run.setTestOptions(c.opts);
+        run.run();
+        while (run.state() != FlashRun::State::Flashing) {
+            clock.setMicroseconds(std::max(clock.microseconds(), run.nextStepMicros()));
+            run.step();
+        }
+        EXPECT_EQ(run.currentFlashMillis(), c.ms) << c.what;
+    }
+}
+
+TEST(FlashRun, CancelStopsFromEveryStateAndTheNextRunStartsClean)
+{
+    for (int stepsBefore : {0, 1, 3, 7, 8}) {
+        FakeClock clock;
+        ScriptedView view(clock, {{1, 3}, {1, 3}, {1, 3}});
+        FlashRun run(clock, view);
+        run.initialize();
+        run.setTestOptions(options(300, kUnitWPM));
+        run.run();
+        for (int i = 0; i < stepsBefore; ++i) {
+            clock.setMicroseconds(std::max(clock.microseconds(), run.nextStepMicros()));
+            run.step();
+        }
+        run.cancel();
+        EXPECT_TRUE(run.canceled()) << stepsBefore;
+        EXPECT_TRUE(run.stopped()) << stepsBefore;
+        EXPECT_EQ(run.nextStepMicros(), INT64_MAX);
+
+        run.initialize();
+        run.run();
+        runToEnd(run, clock);
+        EXPECT_FALSE(run.canceled()) << "a new run forgets the cancel";
+        EXPECT_EQ(run.getWPM(), 300);
+    }
+}
+
+TEST(FlashRun, ProgressIsReportedWhenItChanges)
+{
+    FakeClock clock;
+    ScriptedView view(clock, {{1, 3}, {1, 3}, {1, 3}, {1, 3}});
+    FlashRun run(clock, view);
+    run.initialize();
+    run.setTestOptions(options(600, kUnitWPM));
+    run.run();
+    std::vector<int> shown;
+    while (run.timerOn()) {
+        clock.setMicroseconds(std::max(clock.microseconds(), run.nextStepMicros()));
+        run.step();
+        if (run.takePercentChange())
+            shown.push_back(run.percent());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{25, 50, 75, 100}));
+}
+
+TEST(FlashRun, AnEmptyTextEndsAfterTheCountDown)
+{
+    FakeClock clock;
+    ScriptedView view(clock, {});
+    FlashRun run(clock, view);
+    run.initialize();
+    run.setTestOptions(options(300, kUnitWPM));
+    run.run();
+    runToEnd(run, clock);
+    EXPECT_TRUE(run.finished());
+    EXPECT_EQ(run.getWPM(), 0);
+    EXPECT_EQ(clock.microseconds(), 4500000);
+}
+
+// Pictures: each for its own time; the count-down moves through the
+// sequence once per step after the first; the run ends after the last.
+TEST(FlashRun, ImageSequences)
+{
+    FakeClock clock;
+    ScriptedView view(clock, {});
+    view.usePictures({100, 100, 100, 100, 100, 300, 700});
+    FlashRun run(clock, view);
+    run.initialize();
+    run.setTestOptions(options(300, kUnitWPM));
+    run.run();
+    runToEnd(run, clock);
+    const std::vector<std::string> expected = {
+        "0 digit 4",      "1000 picture 1", "1000 digit 3", "2000 picture 2", "2000 digit 2",
+        "3000 picture 3", "3000 digit 1",   "4000 picture 4", "4000 digit 0",  "4000 digit  ",
+        "4100 picture 5", "4400 picture 6",
+    };
+    EXPECT_EQ(view.events, expected);
+    EXPECT_TRUE(run.finished());
+    EXPECT_EQ(clock.microseconds(), 5100000 + 500000) << "the last picture's 700 ms, then the pause";
+}
+
+TEST(FlashRun, AnImageSequenceWithoutPicturesEndsAtOnce)
+{
+    FakeClock clock;
+    ScriptedView view(clock, {});
+    view.usePictures({}, true);
+    FlashRun run(clock, view);
+    run.initialize();
+    run.setTestOptions(options(300, kUnitWPM));
+    run.run();
+    EXPECT_EQ(runToEnd(run, clock), 1);
+    EXPECT_TRUE(run.finished());
+    EXPECT_TRUE(view.events.empty()) << "nothing is read from the empty list";
+    EXPECT_EQ(clock.microseconds(), 0);
+}
+
+// The real test reading view behind the run: single words at 300 WPM.
+TEST(MainViewFlash, RunsTheTestViewWordByWord)
+{
+    FixedWidthMeasurer measurer;
+    CurrentOptions holder;
+    holder.setUserFolderSource([] { return std::string(); });
+    MainViewTest view(measurer, holder);
+    view.setViewSize(640, 300);
+    OptionsRecord rec = options(300, kUnitWPM);
+    rec.displayMode = {0, 0, 1, 0};
+    view.setOptions(rec);
+    view.initData(TextBuffer::fromBytes("one two three four", TextEncoding::Utf8));
+    int shown = 0;
+    MainViewFlash flash(view, [&] { ++shown; });
+
+    FakeClock clock;
+    FlashRun run(clock, flash);
+    run.initialize();
+    run.setTestOptions(rec);
+    run.run();
+    std::vector<std::string> words;
+    while (run.timerOn()) {
+        clock.setMicroseconds(std::max(clock.microseconds(), run.nextStepMicros()));
+        run.step();
+        if (run.state() == FlashRun::State::Flashing && view.lineCount() > 0 && view.singleChar() == ' ') {
+            std::string w(view.line(0));
+            while (!w.empty() && w.back() == ' ')
+                w.pop_back();
+            if (words.empty() || words.back() != w)
+                words.push_back(w);
+        }
+    }
+    EXPECT_EQ(words, (std::vector<std::string>{"one", "two", "three", "four"}));
+    EXPECT_EQ(run.getWPM(), 300);
+    EXPECT_EQ(run.percent(), 100);
+    EXPECT_GE(shown, 5 + 1 + 4) << "every digit, the blank and every word reach the screen";
+}
+
+}  // namespace
+}  // namespace qor
