@@ -78,7 +78,7 @@ void QtPacingTimer::fire()
 {
     if (!m_on || !m_nextPoll || !m_poll)
         return;
-    if (QApplication::activeModalWidget()) {
+    if (!m_pollsUnderModal && QApplication::activeModalWidget()) {
         m_timer.start(kModalRetryMs);
         return;
     }

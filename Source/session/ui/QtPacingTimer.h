@@ -32,6 +32,10 @@ public:
     // What to ask and what to call; set before the timer is started.
     void setWindow(NextPoll nextPoll, Poll poll);
 
+    // A timer of a modal panel's own run keeps polling while that panel
+    // (or any other) is modal.
+    void setPollsUnderModal(bool on) { m_pollsUnderModal = on; }
+
     void start() override;
     void stop() override;
     void rescheduled() override;
@@ -54,6 +58,7 @@ private:
     int64_t m_armedFor = INT64_MAX;  // the moment the timer was last set for
     bool m_on = false;
     bool m_inPoll = false;
+    bool m_pollsUnderModal = false;
 };
 
 }  // namespace qor
