@@ -103,7 +103,9 @@ struct Application::Parts final : StartupHost {
                                      TTS::instance(), SystemClock::instance(), NotificationBus::instance())),
           control(*this, NotificationBus::instance())
     {
+        QorAdmin::instance().setScoreStore(&scores);
     }
+    ~Parts() override { QorAdmin::instance().setScoreStore(nullptr); }
 
     ReadingWindow window;
     ReadingSession* session;  // a child of the window
@@ -111,6 +113,8 @@ struct Application::Parts final : StartupHost {
     QtBookmarkService bookmarks{&window};
     // Every story the reading window opens meets the site's lockout.
     LockoutStoryReader stories{TestStoryReader::instance(), GlobalOptions::instance()};
+    // Every reader's scores, in the files of the external folder.
+    ScoresFileStore scores{std::string(), GlobalOptions::instance()};
     QorControl control;
     TaskDispatcher tasks;
     std::vector<std::unique_ptr<AppModule>> modules;
@@ -322,7 +326,7 @@ void Application::addModules()
     Parts* parts = m.get();
     // The subsystems, in the order their entries appear within a section.
     parts->modules.push_back(std::make_unique<SessionMenus>(*parts->session));
-    parts->modules.push_back(std::make_unique<TestMenus>());
+    parts->modules.push_back(std::make_unique<TestMenus>(&parts->scores));
     parts->modules.push_back(std::make_unique<DrillMenus>());
     parts->modules.push_back(std::make_unique<GameMenus>());
     parts->modules.push_back(std::make_unique<DisplayMenus>());
@@ -332,7 +336,7 @@ void Application::addModules()
     parts->modules.push_back(std::make_unique<SetMenus>(std::move(setHooks)));
     parts->modules.push_back(std::make_unique<UsersMenus>(
         [parts](PreferencesHooks& hooks) { addKeyMapHooks(hooks, parts->keys); }));
-    parts->modules.push_back(std::make_unique<ResultsMenus>());
+    parts->modules.push_back(std::make_unique<ResultsMenus>(&parts->scores));
     parts->modules.push_back(std::make_unique<ReadabilityMenus>());
     parts->modules.push_back(std::make_unique<AppMenus>(parts->window, parts->control));
 

@@ -133,7 +133,7 @@ TEST(ApplicationMenus, EveryTaskEntryReachesItsCommandThroughTheDispatcher)
     }
     // The Train menu holds the reader's own tasks; the Readers and Content
     // menus hold administrator tasks only.
-    std::set<int> expected{task::kViewTestResults, task::kEyeSpanGame, task::kEyeSpanCompGame,
+    std::set<int> expected{task::kSelfPacedTest, task::kForcedSpeedTest, task::kViewTestResults, task::kEyeSpanGame, task::kEyeSpanCompGame,
                            admintask::kAddUsers, admintask::kAssignUsersToClasses,
                            admintask::kRemoveUsers, admintask::kRemovePassword,
                            admintask::kUserLogons, admintask::kViewUserTestResults,
@@ -195,6 +195,31 @@ TEST(ApplicationMenus, TrainShowsTheReadersOwnResults)
     // The results filter is the reader's own, made at the logon.
     EXPECT_EQ(FilterOptions::instance().path(), f.site.external + "Users/Ann/filter");
     EXPECT_TRUE(fs::isPlainFile(f.site.external + "Users/Ann/filter"));
+}
+
+// Train starts each test through its task code; the reading window hides
+// while the test's panel is up and comes back when it is cancelled.
+TEST(ApplicationMenus, TrainStartsTheComprehensionTests)
+{
+    AppFixture f;
+    f.app->window().show();
+    QMenu* train = topMenus(f.bar())[2];
+    EXPECT_EQ(QString(train->title()).remove('&'), "Train");
+    QAction* selfPaced = f.entry("Self-Paced Comprehension Test...");
+    QAction* forced = f.entry("Forced-Speed Comprehension Test...");
+    ASSERT_TRUE(selfPaced && forced);
+    EXPECT_EQ(MenuBuilder::taskOf(selfPaced)->code, task::kSelfPacedTest);
+    EXPECT_EQ(MenuBuilder::taskOf(forced)->code, task::kForcedSpeedTest);
+    const std::vector<QAction*> entries = MenuBuilder::taskEntries(train);
+    EXPECT_NE(std::find(entries.begin(), entries.end(), selfPaced), entries.end());
+    EXPECT_NE(std::find(entries.begin(), entries.end(), forced), entries.end());
+    std::vector<bool> windowShown;
+    ModalWatch panels([&](QWidget*) { windowShown.push_back(f.app->window().isVisible()); });
+    selfPaced->trigger();
+    forced->trigger();
+    EXPECT_EQ(panels.titles(), (std::vector<QString>{"Self-Paced Comprehension Test", "Forced-Speed Comprehension Test"}));
+    EXPECT_EQ(windowShown, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(f.app->window().isVisible());
 }
 
 TEST(ApplicationMenus, PresetsOfferEveryStandardPresetOnce)
