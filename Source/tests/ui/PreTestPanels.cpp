@@ -186,15 +186,15 @@ PreTestForcedSpeedPanel::PreTestForcedSpeedPanel(PreTestChooser& tests, OptionSe
     mOptionMenu = new QComboBox(optionsBox);
     mOptionMenu->setObjectName("mOptionMenu");
     auto* optionsForm = new QFormLayout(optionsBox);
-    optionsForm->addRow(tr("Custom option set:"), mOptionSetMenu);
-    optionsForm->addRow(tr("Option:"), mOptionMenu);
+    optionsForm->addRow(tr("Custom option &set:"), mOptionSetMenu);
+    optionsForm->addRow(tr("O&ption:"), mOptionMenu);
 
     // The speed.
     auto* speedBox = new QGroupBox(tr("Speed"), this);
     mRowBox = new QWidget(speedBox);
-    mRelative = new QRadioButton(tr("Relative to your base reading speed"), mRowBox);
+    mRelative = new QRadioButton(tr("&Relative to your base reading speed"), mRowBox);
     mRelative->setObjectName("mRelative");
-    mExplicit = new QRadioButton(tr("Explicit speed"), mRowBox);
+    mExplicit = new QRadioButton(tr("&Explicit speed"), mRowBox);
     mExplicit->setObjectName("mExplicit");
     auto* rows = new QButtonGroup(this);
     rows->addButton(mRelative, ForcedSpeedChoice::kRelative);
@@ -226,7 +226,7 @@ PreTestForcedSpeedPanel::PreTestForcedSpeedPanel(PreTestChooser& tests, OptionSe
     mFactor->setRange(0, 100);
     mFactor->setDecimals(2);
     mFactor->setSingleStep(0.05);
-    mForceToChar = new QCheckBox(tr("Force to characters"), mRelativeBox);
+    mForceToChar = new QCheckBox(tr("Force to &characters"), mRelativeBox);
     mForceToChar->setObjectName("mForceToChar");
     mRelativeLine = new QLabel(mRelativeBox);
     mRelativeLine->setObjectName("mRelativeLine");
@@ -249,7 +249,7 @@ PreTestForcedSpeedPanel::PreTestForcedSpeedPanel(PreTestChooser& tests, OptionSe
     speechLayout->addWidget(mSpeechSpeed);
     speechLayout->addWidget(new QLabel(tr("(1 slowest, 20 fastest)"), mSpeechBox), 1);
 
-    mIgnoreFineTune = new QCheckBox(tr("Ignore fine tuning"), speedBox);
+    mIgnoreFineTune = new QCheckBox(tr("Ignore fine &tuning"), speedBox);
     mIgnoreFineTune->setObjectName("mIgnoreFineTune");
     auto* speedLayout = new QVBoxLayout(speedBox);
     speedLayout->addWidget(mRowBox);
@@ -258,7 +258,7 @@ PreTestForcedSpeedPanel::PreTestForcedSpeedPanel(PreTestChooser& tests, OptionSe
     speedLayout->addWidget(mSpeechBox);
     speedLayout->addWidget(mIgnoreFineTune);
 
-    mBegin = new QPushButton(tr("Begin"), this);
+    mBegin = new QPushButton(tr("&Begin"), this);
     mBegin->setObjectName("mBegin");
     mBegin->setDefault(true);
     mCancel = new QPushButton(tr("Cancel"), this);
