@@ -31,13 +31,39 @@ void MainViewWidget::updateIfNeeded()
 
 void MainViewWidget::paintNowIfNeeded()
 {
-    if (m_view.needsDisplay()) {
-        m_view.clearNeedsDisplay();
-        if (isVisible())
-            repaint();
-        else
-            update();
+    if (!m_view.needsDisplay())
+        return;
+    m_view.clearNeedsDisplay();
+    if (!isVisible()) {
+        update();
+        return;
     }
+    DisplayFrame next;
+    m_view.frame(next);
+    repaint(changedRegion(next));
+}
+
+QRegion MainViewWidget::changedRegion(const DisplayFrame& next) const
+{
+    const FontTrait& font = m_view.fontAttribute();
+    const bool sameColors = sameColor(font.fontColor, m_paintedColors.fontColor) &&
+                            sameColor(font.highlightFontColor, m_paintedColors.highlightFontColor) &&
+                            sameColor(font.highlightBackgroundColor, m_paintedColors.highlightBackgroundColor);
+    if (!m_painted || next.picture || m_frame.picture || !sameColor(next.background, m_frame.background) ||
+        !sameColors || m_measurer.font() != m_paintedFont)
+        return rect();
+    // Each text's box, with room for glyphs that reach past their advance.
+    const QFontMetricsF& fm = m_measurer.metrics();
+    const float lineH = std::max(m_measurer.lineHeight(), static_cast<float>(fm.height()));
+    const qreal pad = lineH / 3 + 2;
+    QRegion region;
+    for (const DisplayFrame* f : {&m_frame, &next}) {
+        for (const DrawText& t : f->texts) {
+            const qreal w = fm.horizontalAdvance(QtTextMeasurer::toQString(t.bytes));
+            region += QRectF(t.x - pad, t.y - pad, w + 2 * pad, lineH + 2 * pad).toAlignedRect();
+        }
+    }
+    return region;
 }
 
 void MainViewWidget::resizeEvent(QResizeEvent* event)
@@ -49,6 +75,9 @@ void MainViewWidget::resizeEvent(QResizeEvent* event)
 void MainViewWidget::paintEvent(QPaintEvent*)
 {
     m_view.frame(m_frame);
+    m_painted = true;
+    m_paintedFont = m_measurer.font();
+    m_paintedColors = m_view.fontAttribute();
     QPainter p(this);
     p.fillRect(rect(), paintColor(m_frame.background));
     if (m_frame.picture) {

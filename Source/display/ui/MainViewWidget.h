@@ -15,7 +15,9 @@ public:
     MainViewWidget(MainView& view, QtTextMeasurer& measurer, QWidget* parent = nullptr);
     // Repaints when the engine marked a change.
     void updateIfNeeded();
-    // The same, painted before returning (a paced display's onset).
+    // The same, painted before returning (a paced display's onset). Only
+    // what changed is painted: the places of the texts drawn last time and
+    // of those drawn now, unless the page itself changed.
     void paintNowIfNeeded();
 
 protected:
@@ -23,9 +25,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Where a frame's texts lie, given the frame painted last.
+    QRegion changedRegion(const DisplayFrame& next) const;
+
     MainView& m_view;
     QtTextMeasurer& m_measurer;
-    DisplayFrame m_frame;
+    DisplayFrame m_frame;  // the frame painted last
+    // What the last whole paint was made with.
+    bool m_painted = false;
+    QFont m_paintedFont;
+    FontTrait m_paintedColors;
 };
 
 QColor paintColor(const QorColor& c);

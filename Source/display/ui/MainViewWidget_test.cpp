@@ -12,6 +12,7 @@
 #include "base/TempFolder.h"
 
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -84,6 +85,53 @@ TEST(MainViewWidget, EveryModeDrawsInsideTheColumn)
                 }
         EXPECT_GT(ink, 50);
         EXPECT_EQ(outside, 0);
+    }
+}
+
+// A paced display paints only what changed; what is on screen afterwards is
+// what a whole paint draws, chunk after chunk, in every kind of mode, with
+// the single character between.
+TEST(MainViewWidget, PaintingWhatChangedLeavesNothingBehind)
+{
+    QtTextMeasurer measurer;
+    NotificationBus bus;
+    CurrentOptions holder;
+    holder.setUserFolderSource([] { return std::string(); });
+    OptionsRecord rec = holder.options();
+    rec.font.size = 28;
+    rec.font.margin = 420;
+    holder.setOptions(rec);
+    MainViewExpert view(measurer, holder, bus);
+    view.optionsUpdate();
+    MainViewWidget widget(view, measurer);
+    widget.resize(520, 300);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    view.initData(TextBuffer::fromBytes(kText, TextEncoding::Utf8));
+    auto onScreen = [&] { return widget.screen()->grabWindow(widget.winId()).toImage().convertToFormat(QImage::Format_RGB32); };
+    auto wholePaint = [&] { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+
+    const Mode modes[] = {{0, 0, 1, "center-word"},      {0, 2, 1, "center-line"},  {1, 0, 3, "upperleft-words"},
+                          {2, 1, 2, "eyetrainer"},       {3, 7, 2, "page-hl-words"}, {4, 9, 1, "formatted-hl-lines"}};
+    for (const Mode& m : modes) {
+        SCOPED_TRACE(m.name);
+        rec.displayMode = {m.mode, m.opt, m.num, 0};
+        holder.setOptions(rec);
+        view.optionsUpdate();
+        view.setPosition(0);
+        widget.paintNowIfNeeded();
+        for (int i = 0; i < 6; ++i) {
+            if (i == 2)
+                view.displayChar('3');
+            else if (i == 3)
+                view.displayChar(' ');
+            DelayCounts dc;
+            int32_t delay = 0, chars = 0;
+            if (i != 2)
+                view.displayTextBurst(dc, delay, chars, false);
+            widget.paintNowIfNeeded();
+            ASSERT_EQ(onScreen(), wholePaint()) << "after display " << i;
+        }
     }
 }
 
