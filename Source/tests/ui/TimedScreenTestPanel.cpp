@@ -68,7 +68,9 @@ TimedScreenTestPanel::TimedScreenTestPanel(Clock& clock, CurrentOptions& options
 
 TimedScreenTestPanel::~TimedScreenTestPanel()
 {
-    m_timer->stop();
+    // A timer handed in belongs to its owner and may be gone by now; the
+    // panel stops only its own.
+    m_ownTimer.stop();
 }
 
 void TimedScreenTestPanel::initialize(const QorAdmin& admin)
