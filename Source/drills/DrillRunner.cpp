@@ -4,6 +4,7 @@
 #include "sets/SetKinds.h"
 #include "shell/Messages.h"
 #include "shell/ObjUtils.h"
+#include "shell/Platform.h"
 #include "shell/QorAlert.h"
 #include "text/QorFile.h"
 #include "users/CurrentPrefs.h"
@@ -182,12 +183,29 @@ bool DrillChooser::canBegin() const
     return m_list && m_selected >= 0 && m_selected < m_list->count();
 }
 
+std::string DrillChooser::emptyText() const
+{
+    return canBegin() ? std::string() : MessageTables::localizedString("NoDrillsToRun", table::kError);
+}
+
+bool DrillChooser::setUseClipboard(bool on, const Clipboard* clipboard)
+{
+    if (on && !(clipboard && clipboard->hasText())) {
+        QorAlert::message(MessageTables::localizedString("ClipboardEmpty", table::kError), kAlertOK,
+                          kSeverityInformational);
+        on = false;
+    }
+    m_useClipboard = on;
+    return m_useClipboard;
+}
+
 bool DrillChooser::begin(ChosenDrill& out)
 {
     if (!canBegin())
         return false;
     out.drill = *m_list->drillAtIndex(m_selected);
     out.setName = m_sets[static_cast<size_t>(m_currentSet)];
+    out.useClipboard = m_useClipboard;
     m_prefs.setStringValue(out.setName, "LastDrillSet");
     m_prefs.setStringValue(macRomanToUtf8(out.drill.name), "LastDrill");
     return true;
@@ -223,6 +241,11 @@ void WarmupChooser::selectDrill(int row)
 bool WarmupChooser::canBegin() const
 {
     return m_list && m_selected >= 0 && m_selected < m_list->count();
+}
+
+std::string WarmupChooser::emptyText() const
+{
+    return canBegin() ? std::string() : MessageTables::localizedString("NoDrillsToRun", table::kError);
 }
 
 bool WarmupChooser::begin(ChosenDrill& out)

@@ -18,6 +18,7 @@
 
 namespace qor {
 
+class Clipboard;
 class CurrentPrefs;
 
 // What a chooser hands on: a copy of the drill, its set, and whether the
@@ -98,6 +99,13 @@ public:
     void selectDrill(int row);
     // Begin needs a set holding a drill and a drill selected.
     bool canBegin() const;
+    // Why Begin cannot be taken ("NoDrillsToRun"); empty when it can.
+    std::string emptyText() const;
+    // The reader's wish to flash the clipboard's text instead of the drill
+    // texts. Refused, after "ClipboardEmpty", while the clipboard holds no
+    // text. Returns the state now.
+    bool setUseClipboard(bool on, const Clipboard* clipboard);
+    bool useClipboard() const { return m_useClipboard; }
     // Stores the set and drill; false (nothing stored) when Begin cannot be taken.
     bool begin(ChosenDrill& out);
 
@@ -110,6 +118,7 @@ private:
     int m_currentSet = -1;
     std::unique_ptr<DrillSessionFilesList> m_list;
     int m_selected = -1;
+    bool m_useClipboard = false;
 };
 
 // The chooser of a warm-up drill: the drills of "# Warm-up" (the first set
@@ -124,6 +133,7 @@ public:
     int selectedDrill() const { return m_selected; }
     void selectDrill(int row);
     bool canBegin() const;
+    std::string emptyText() const;
     bool begin(ChosenDrill& out);
 
 private:

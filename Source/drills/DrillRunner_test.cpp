@@ -2,6 +2,7 @@
 
 #include "base/Record.h"
 #include "sets/SetsTestSupport.h"
+#include "shell/Platform.h"
 #include "users/CurrentPrefs.h"
 
 #include <gtest/gtest.h>
@@ -262,9 +263,48 @@ TEST(DrillChoosers, NoSetsMeansNoBegin)
     DrillChooser c(s.prefs, s.external);
     EXPECT_TRUE(c.sets().empty());
     EXPECT_FALSE(c.canBegin());
+    EXPECT_EQ(c.emptyText(), "NoDrillsToRun");
+    ChosenDrill out;
+    EXPECT_FALSE(c.begin(out));
     WarmupChooser w(s.prefs, s.external);
     EXPECT_FALSE(w.canBegin());
+    EXPECT_FALSE(w.begin(out));
+    EXPECT_EQ(w.emptyText(), "NoDrillsToRun");
     EXPECT_EQ(s.alertTexts().back(), "WarmupDrillNotFoundErr");
+
+    // The warm-up set holds no drills: nothing to begin either.
+    s.file("Drills/# Warm-up.db");
+    WarmupChooser emptyWarmups(s.prefs, s.external);
+    EXPECT_EQ(emptyWarmups.setName(), "# Warm-up");
+    EXPECT_FALSE(emptyWarmups.canBegin());
+}
+
+struct FakeClipboard : Clipboard {
+    std::optional<std::string> content;
+    bool hasText() const override { return content.has_value(); }
+    std::optional<std::string> text() const override { return content; }
+};
+
+TEST(DrillChoosers, TheClipboardChoiceNeedsTextOnTheClipboard)
+{
+    DrillChooserSite s;
+    s.file("Drills/Speed.db", drillSetBytes({"Drill 1"}));
+    DrillChooser c(s.prefs, s.external);
+    FakeClipboard clipboard;
+    EXPECT_FALSE(c.setUseClipboard(true, &clipboard));
+    EXPECT_EQ(s.alertTexts().back(), "ClipboardEmpty");
+    EXPECT_FALSE(c.setUseClipboard(true, nullptr)) << "no clipboard at all";
+    ChosenDrill out;
+    ASSERT_TRUE(c.begin(out));
+    EXPECT_FALSE(out.useClipboard);
+
+    clipboard.content = "Some words.";
+    const size_t alerts = s.alertTexts().size();
+    EXPECT_TRUE(c.setUseClipboard(true, &clipboard));
+    EXPECT_EQ(s.alertTexts().size(), alerts) << "no message when there is text";
+    ASSERT_TRUE(c.begin(out));
+    EXPECT_TRUE(out.useClipboard);
+    EXPECT_FALSE(c.setUseClipboard(false, &clipboard));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -191,6 +192,17 @@ TEST(DrillSetList, CountsAtBadIndexesAndSavesAtomically)
     EXPECT_EQ(back.sessionCountAtIndex(0), 1);
     EXPECT_EQ(back.stringAtIndex(1).size(), 79u) << "names are cut to 79 bytes";
     EXPECT_EQ(back.stringAtIndex(1).substr(0, 7), "Zeta \xD1 ") << "converted to Mac OS Roman";
+
+    // A save that fails before the new file is in place says so, and the
+    // set on disk is the one saved before.
+    const std::string before = site.read(site.file("S"));
+    back.addSession(DrillSession::makeNew("T", "t2", "O", "o"), 0);
+    fs::setAtomicWriteHookForTesting([](const std::string& temp) { ::unlink(temp.c_str()); });
+    const size_t alerts = site.alertTexts().size();
+    EXPECT_FALSE(back.saveToFile());
+    fs::setAtomicWriteHookForTesting(nullptr);
+    EXPECT_EQ(site.alertTexts().size(), alerts + 1) << "the failure is shown";
+    EXPECT_EQ(site.read(site.file("S")), before);
 }
 
 TEST(DrillSetList, DependencyListsInOrderOfFirstUse)
