@@ -1,6 +1,8 @@
 #include "drills/ui/DrillPanels.h"
 
+#include "drills/ui/DrillSessionPanels.h"
 #include "drills/ui/LoadDrillTextPanel.h"
+#include "drills/ui/SelectDrillPanels.h"
 
 namespace qor {
 
@@ -14,6 +16,44 @@ bool runLoadDrillTextPanel(QWidget* parent, const std::string& setPrefKey, const
     textPath = model.drillTextFileName();
     setName = model.drillSetName();
     return model.result();
+}
+
+bool runSelectDrillPanel(QWidget* parent, ChosenDrill& out, CurrentPrefs& prefs)
+{
+    DrillChooser model(prefs);
+    SelectDrillPanel panel(model, parent);
+    panel.initialize();
+    panel.exec();
+    if (panel.done())
+        return false;
+    out = panel.chosen();
+    return true;
+}
+
+bool runSelectWarmupDrillPanel(QWidget* parent, ChosenDrill& out, CurrentPrefs& prefs)
+{
+    WarmupChooser model(prefs);
+    SelectWarmupDrillPanel panel(model, parent);
+    panel.initialize();
+    panel.exec();
+    if (panel.done())
+        return false;
+    out = panel.chosen();
+    return true;
+}
+
+bool runDrillSessionInfoPanel(QWidget* parent, const Drill& drill, int sessionNumber, const std::string& setName,
+                              int brs, bool allowOverride, bool& useOverride, std::optional<int> speechSpeed,
+                              CurrentPrefs& prefs)
+{
+    DrillSessionInfo model(drill, sessionNumber, setName, brs, allowOverride, speechSpeed);
+    DrillSessionInfoPanel panel(model, prefs, parent);
+    panel.initialize();
+    // Closing the panel is an abort, as is the Abort button.
+    if (panel.exec() != QDialog::Accepted)
+        model.abort();
+    useOverride = model.useOverride();
+    return !model.aborted();
 }
 
 }  // namespace qor
