@@ -1,6 +1,7 @@
 #include "drills/DrillRunner.h"
 
 #include "base/Encoding.h"
+#include "display/StandardOptions.h"
 #include "sets/SetKinds.h"
 #include "shell/Messages.h"
 #include "shell/ObjUtils.h"
@@ -14,6 +15,15 @@
 namespace qor {
 
 // --- running ---------------------------------------------------------------------------------
+
+OptionsRecord drillPictureOptions()
+{
+    OptionsRecord o;
+    StandardOptions::defaultWindowOptions(o);
+    o.windowWidth = kPictureFrameWidth;
+    o.windowHeight = kPictureFrameHeight;
+    return o;
+}
 
 void DrillRunner::performDrill()
 {

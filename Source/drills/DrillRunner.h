@@ -29,6 +29,17 @@ struct ChosenDrill {
     bool useClipboard = false;
 };
 
+// The reading options a picture session runs with: the default options in
+// a frame of kPictureFrameWidth x kPictureFrameHeight, so that a picture
+// session never meets a stale or empty frame. Within that frame the
+// flashing panel's banner, caption and buttons leave a picture view of at
+// least kPictureViewWidth x kPictureViewHeight: shipped pictures fit it.
+inline constexpr int kPictureFrameWidth = 760;
+inline constexpr int kPictureFrameHeight = 520;
+inline constexpr int kPictureViewWidth = 680;
+inline constexpr int kPictureViewHeight = 360;
+OptionsRecord drillPictureOptions();
+
 class DrillRunnerHost {
 public:
     virtual ~DrillRunnerHost() = default;
@@ -52,7 +63,7 @@ public:
     virtual bool isPictureSequence(const std::string& textSet, const std::string& text) = 0;
     // The reading options of a custom option (the standard options when it is missing).
     virtual OptionsRecord optionsFor(const std::string& optionSet, const std::string& option) = 0;
-    // The frame and look a picture session gets.
+    // The frame and look a picture session gets (drillPictureOptions()).
     virtual OptionsRecord pictureOptions() = 0;
     // The flashing panel, run modally.
     virtual void flashText(const std::string& text, const std::string& caption, const OptionsRecord& options) = 0;
