@@ -91,18 +91,21 @@ bool DrillRunner::runSession(const ChosenDrill& chosen, int index, int brs)
     if (!m_host.showSessionInfo(chosen.drill, index + 1, chosen.setName, useOverride))
         return false;
 
-    std::string text;
+    TextBuffer text;
     if (chosen.useClipboard) {
         std::string utf8;
         if (!m_host.clipboardText(utf8))
             return false;
-        std::string block = utf8;
-        int32_t size = QorFile::cleanData(block.data(), static_cast<int32_t>(block.size()), false);
-        text.assign(block.data(), static_cast<size_t>(std::max<int32_t>(size, 0)));
+        // A zero-filled block of the text's size, cleaned as a reading
+        // text (at signs kept); the text is what the cleaning left.
+        text = TextBuffer::fromBytes(utf8, TextEncoding::Utf8);
+        if (!text)
+            return false;
+        text.setSize(QorFile::cleanData(text.data(), text.size(), false));
     } else if (!m_host.readDrillText(textSet, textName, text)) {
         return false;
     }
-    if (text.empty())
+    if (!text || text.size() <= 0)
         return false;
 
     OptionsRecord options =
@@ -115,7 +118,7 @@ bool DrillRunner::runSession(const ChosenDrill& chosen, int index, int brs)
         m_host.showMessage("DrillSpeedInvalid");
         return false;
     }
-    m_host.flashText(text, caption, applyDrillSpeed(options, *speed));
+    m_host.flashText(std::move(text), caption, applyDrillSpeed(options, *speed));
     return true;
 }
 

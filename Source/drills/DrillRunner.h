@@ -11,6 +11,7 @@
 #include "display/OptionsRecord.h"
 #include "drills/DrillSessionFiles.h"
 #include "drills/DrillSpeed.h"
+#include "text/TextBuffer.h"
 
 #include <memory>
 #include <string>
@@ -58,15 +59,16 @@ public:
     virtual DrillOverride overrideSettings() = 0;
     // The clipboard's plain text (UTF-8); false when it holds none.
     virtual bool clipboardText(std::string& utf8) = 0;
-    // A drill text, read and cleaned; false when it cannot be read.
-    virtual bool readDrillText(const std::string& textSet, const std::string& text, std::string& out) = 0;
+    // A drill text, read and cleaned (in its own encoding); false when it
+    // cannot be read.
+    virtual bool readDrillText(const std::string& textSet, const std::string& text, TextBuffer& out) = 0;
     virtual bool isPictureSequence(const std::string& textSet, const std::string& text) = 0;
     // The reading options of a custom option (the standard options when it is missing).
     virtual OptionsRecord optionsFor(const std::string& optionSet, const std::string& option) = 0;
     // The frame and look a picture session gets (drillPictureOptions()).
     virtual OptionsRecord pictureOptions() = 0;
     // The flashing panel, run modally.
-    virtual void flashText(const std::string& text, const std::string& caption, const OptionsRecord& options) = 0;
+    virtual void flashText(TextBuffer text, const std::string& caption, const OptionsRecord& options) = 0;
     virtual void flashPictures(const std::string& textSet, const std::string& text, const std::string& caption,
                                const OptionsRecord& options) = 0;
     virtual void showMessage(const std::string& errorKey) = 0;

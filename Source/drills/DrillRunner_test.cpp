@@ -75,11 +75,11 @@ struct ScriptedHost : DrillRunnerHost {
         utf8 = clipboard;
         return !clipboard.empty();
     }
-    bool readDrillText(const std::string& set, const std::string& text, std::string& out) override
+    bool readDrillText(const std::string& set, const std::string& text, TextBuffer& out) override
     {
         if (text == "missing")
             return false;
-        out = "Words of " + text + ".";
+        out = TextBuffer::fromBytes("Words of " + text + ".", TextEncoding::MacRoman);
         return true;
     }
     bool isPictureSequence(const std::string& set, const std::string&) override { return set == "Pictures"; }
@@ -99,9 +99,9 @@ struct ScriptedHost : DrillRunnerHost {
         o.windowHeight = 480;
         return o;
     }
-    void flashText(const std::string& text, const std::string& caption, const OptionsRecord& o) override
+    void flashText(TextBuffer text, const std::string& caption, const OptionsRecord& o) override
     {
-        log.push_back("flash '" + text + "' at " + std::to_string(o.speed) + " unit " + std::to_string(o.unit)
+        log.push_back("flash '" + std::string(text.view()) + "' at " + std::to_string(o.speed) + " unit " + std::to_string(o.unit)
                       + (o.delay.sentenceDelay ? "" : " no delays") + " [" + caption + "]");
     }
     void flashPictures(const std::string& set, const std::string& file, const std::string&,
