@@ -30,6 +30,7 @@ constexpr MenuOf kSectionMenus[] = {
     {MenuSection::OptionsPresets, 1},
     {MenuSection::OptionsPreferences, 1},
     {MenuSection::TrainTests, 2},
+    {MenuSection::TrainDrills, 2},
     {MenuSection::TrainGames, 2},
     {MenuSection::ReadersLogons, 3},
     {MenuSection::ReadersSite, 3},

@@ -60,6 +60,7 @@ enum class MenuSection {
     OptionsPresets,
     OptionsPreferences,
     TrainTests,
+    TrainDrills,
     TrainGames,
     ReadersLogons,
     ReadersSite,
