@@ -133,7 +133,8 @@ TEST(ApplicationMenus, EveryTaskEntryReachesItsCommandThroughTheDispatcher)
     }
     // The Train menu holds the reader's own tasks; the Readers and Content
     // menus hold administrator tasks only.
-    std::set<int> expected{task::kSelfPacedTest, task::kForcedSpeedTest, task::kViewTestResults, task::kEyeSpanGame, task::kEyeSpanCompGame,
+    std::set<int> expected{task::kSelfPacedTest, task::kForcedSpeedTest, task::kViewTestResults,
+                           task::kWarmupDrill, task::kDrill, task::kEyeSpanGame, task::kEyeSpanCompGame,
                            admintask::kAddUsers, admintask::kAssignUsersToClasses,
                            admintask::kRemoveUsers, admintask::kRemovePassword,
                            admintask::kUserLogons, admintask::kViewUserTestResults,
@@ -195,6 +196,31 @@ TEST(ApplicationMenus, TrainShowsTheReadersOwnResults)
     // The results filter is the reader's own, made at the logon.
     EXPECT_EQ(FilterOptions::instance().path(), f.site.external + "Users/Ann/filter");
     EXPECT_TRUE(fs::isPlainFile(f.site.external + "Users/Ann/filter"));
+}
+
+// Train starts the two drills through their task codes, the reading window
+// hidden meanwhile. The site has no drill set and the reader no base
+// reading speed: the warm-up chooser says so, and the drill asks for a
+// test first and shows no chooser.
+TEST(ApplicationMenus, TrainStartsTheDrills)
+{
+    AppFixture f;
+    f.app->window().show();
+    QAction* warmup = f.entry("Warm-up Drill...");
+    QAction* drill = f.entry("Drill...");
+    ASSERT_TRUE(warmup && drill);
+    EXPECT_EQ(MenuBuilder::taskOf(warmup)->code, task::kWarmupDrill);
+    EXPECT_EQ(MenuBuilder::taskOf(drill)->code, task::kDrill);
+    std::vector<bool> windowShown;
+    ModalWatch panels([&](QWidget*) { windowShown.push_back(f.app->window().isVisible()); });
+    warmup->trigger();
+    EXPECT_EQ(panels.titles(), std::vector<QString>{"Choose a Warm-up Drill"});
+    EXPECT_EQ(f.alerts(), std::vector<std::string>{f.text("WarmupDrillNotFoundErr")});
+    drill->trigger();
+    EXPECT_EQ(panels.titles().size(), 1u);
+    EXPECT_EQ(f.alerts().back(), MessageTables::localizedString("TestNotTaken", table::kDisplay));
+    EXPECT_EQ(windowShown, std::vector<bool>{false});
+    EXPECT_TRUE(f.app->window().isVisible());
 }
 
 // Train starts each test through its task code; the reading window hides
