@@ -248,6 +248,36 @@ TEST(ApplicationMenus, TrainStartsTheComprehensionTests)
     EXPECT_TRUE(f.app->window().isVisible());
 }
 
+// Train starts each Eye-Span game through its task code; the reading
+// window hides while the game's panel is up and comes back after it.
+TEST(ApplicationMenus, TrainStartsTheEyeSpanGames)
+{
+    AppFixture f;
+    for (int game : {1, 2}) {
+        const std::string folder = f.site.external + "Library/Game" + std::to_string(game);
+        fs::makeFolders(folder);
+        fs::writeFileAtomic(folder + "/# Game Text 1",
+                            game == 1 ? "sun moon star sky\r\n" : "oak cat dog cow pig\r\n");
+    }
+    f.app->window().show();
+    std::vector<QAction*> games{f.entry("Eye-Span Game..."), f.entry("Eye-Span Comprehension Game...")};
+    ASSERT_NE(games[0], nullptr);
+    ASSERT_NE(games[1], nullptr);
+    EXPECT_EQ(MenuBuilder::taskOf(games[0])->code, task::kEyeSpanGame);
+    EXPECT_EQ(MenuBuilder::taskOf(games[1])->code, task::kEyeSpanCompGame);
+    std::vector<bool> windowShown;
+    ModalWatch panels([&](QWidget*) { windowShown.push_back(f.app->window().isVisible()); });
+    for (QAction* a : games)
+        a->trigger();
+    EXPECT_EQ(panels.titles(), (std::vector<QString>{"Eye-Span Game - Text: # Game Text 1",
+                                                     "Eye-Span Comprehension Game - Text: # Game Text 1"}));
+    EXPECT_EQ(windowShown, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(f.app->window().isVisible());
+    // Leaving a game saves the reader's game database.
+    EXPECT_TRUE(fs::exists(f.site.external + "Users/Ann/game1.db"));
+    EXPECT_TRUE(fs::exists(f.site.external + "Users/Ann/game2.db"));
+}
+
 TEST(ApplicationMenus, PresetsOfferEveryStandardPresetOnce)
 {
     AppFixture f;

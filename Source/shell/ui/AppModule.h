@@ -73,7 +73,7 @@ enum class MenuSection {
 // The application's menus, built section by section by the modules.
 class MenuBuilder {
 public:
-    // Makes the menus File, Options, Readers, Content and Help on `bar`
+    // Makes the menus File, Options, Train, Readers, Content and Help on `bar`
     // (cleared first). Task entries post on `bus`.
     MenuBuilder(QMenuBar* bar, NotificationBus& bus);
     MenuBuilder(const MenuBuilder&) = delete;
