@@ -310,6 +310,10 @@ TEST(TimedReadTestPanel, ReadingQuizBackToTheStoryAndQuizAgain)
                 EXPECT_FALSE(panel.doneButton()->isVisible());
                 EXPECT_FALSE(panel.cancelButton()->isVisible());
                 EXPECT_TRUE(panel.backToQuizButton()->isVisible());
+                // Cancel is gone here, and so is its key: a stray Escape
+                // must not throw away the answers given so far.
+                QTest::keyClick(w2, Qt::Key_Escape);
+                EXPECT_TRUE(w2->isVisible());
                 r.clock.advanceTicks(1800);
                 QTest::keyClick(w2, Qt::Key_Return);  // Back to Quiz
                 whenModal("qor::TimedQuizPanel", [&](QWidget* q2) {

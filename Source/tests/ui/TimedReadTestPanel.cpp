@@ -152,9 +152,16 @@ void TimedReadTestPanel::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
         (mBackToQuiz->isVisible() ? mBackToQuiz : mDone)->click();
         return;
+    case Qt::Key_Escape:
+        // Escape is Cancel's key; once back from the quiz Cancel is hidden
+        // and the way out is through the quiz.
+        if (mCancel->isHidden())
+            return;
+        break;
     default:
-        QDialog::keyPressEvent(event);
+        break;
     }
+    QDialog::keyPressEvent(event);
 }
 
 void TimedReadTestPanel::reject()
