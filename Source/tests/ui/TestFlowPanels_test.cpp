@@ -278,6 +278,16 @@ TEST(TimedQuizPanel, CancelAndTheWayBackToTheStory)
     TimedQuizPanel panel(quiz, "Set", "Story", false, false);
     whenModal("qor::TimedQuizPanel", [&](QWidget*) { panel.backButton()->click(); });
     EXPECT_EQ(panel.runQuiz(), QuizEnd::BackToStory);
+
+    // Once the results show, the score stands: closing the panel is Done.
+    whenModal("qor::TimedQuizPanel", [&](QWidget* w) {
+        for (char k : {'B', 'A', 'C', 'A'})
+            QTest::keyClick(w, static_cast<Qt::Key>(k));
+        QTest::keyClick(w, Qt::Key_Return);
+        ASSERT_TRUE(quiz.scored());
+        w->close();
+    });
+    EXPECT_EQ(panel.runQuiz(), QuizEnd::Done);
 }
 
 // ---- the self-paced reading panel ----------------------------------------------------------------
