@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -82,10 +83,12 @@ TEST_F(StatsTool, AFileThatCannotBeReadIsNamedAndTheOthersAreStillReported)
     const std::string a = write("a.txt", "The cat sat.");
     const std::string b = write("b.txt", "The dog ran. It did.");
     fs::makeFolder(tmp / "folder");
-    ToolRun r = runTool(tmp, QOR_STATS_TOOL, {"--json", a, tmp / "missing.txt", tmp / "folder", b});
+    ASSERT_EQ(::mkfifo((tmp / "pipe").c_str(), 0600), 0);
+    ToolRun r = runTool(tmp, QOR_STATS_TOOL, {"--json", a, tmp / "missing.txt", tmp / "folder", tmp / "pipe", b});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find(tmp / "missing.txt" + ": no such file"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(tmp / "folder" + ": "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(tmp / "pipe" + ": not a plain file"), std::string::npos) << r.err;
     EXPECT_EQ(values(r.out, "words"), (std::vector<std::string>{"3", "5"}));
 
     // The table names each file and every figure.
@@ -116,6 +119,35 @@ TEST_F(StatsTool, WrongCommandLinesAndMissingWordListsStopWithStatus2)
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("Resources/wrds: no such file"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
+
+    // An empty word-list file is a damaged installation, not a text full of
+    // unfamiliar words.
+    fs::makeFolder(tmp / "Resources");
+    ASSERT_EQ(fs::writeFileAtomic(tmp / "Resources/wrds", ""), fs::kNoErr);
+    r = runTool(tmp, tmp / "quorlinth-stats", {a});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("empty or damaged"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+// A saved test story is stored shifted; the tool counts it as the story,
+// not as its stored bytes.
+TEST_F(StatsTool, ASavedTestStoryIsCountedAsItsText)
+{
+    const std::string text = "The keeper lit the lamp. Ships passed in the night. He wrote their names.";
+    std::string shifted = "53472116963456146615";
+    for (unsigned char c : text)
+        shifted += static_cast<char>(c + 1);
+    const std::string plain = write("plain.sty", text);
+    const std::string saved = write("saved.sty", shifted);
+    ToolRun r = runTool(tmp, QOR_STATS_TOOL, {"--json", plain, saved});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* key : {"words", "sentences", "syllables", "daleChallGrade"}) {
+        std::vector<std::string> v = values(r.out, key);
+        ASSERT_EQ(v.size(), 2u) << key;
+        EXPECT_EQ(v[1], v[0]) << key;
+    }
+    EXPECT_EQ(values(r.out, "sentences")[0], "3");
 }
 
 } // namespace

@@ -7,20 +7,41 @@ namespace qor {
 
 size_t toStatisticsBytes(char* bytes, size_t size, TextEncoding encoding)
 {
-    if (encoding != TextEncoding::Utf8)
-        return size;
-    const std::string_view in(bytes, size);
-    size_t read = 0;
-    size_t written = 0;
-    while (read < size) {
-        const auto b = static_cast<unsigned char>(bytes[read]);
-        if (b < 0x80) {
-            bytes[written++] = static_cast<char>(b);
-            ++read;
-            continue;
+    size_t written = size;
+    if (encoding == TextEncoding::Utf8) {
+        const std::string_view in(bytes, size);
+        size_t read = 0;
+        written = 0;
+        while (read < size) {
+            const auto b = static_cast<unsigned char>(bytes[read]);
+            if (b < 0x80) {
+                bytes[written++] = static_cast<char>(b);
+                ++read;
+                continue;
+            }
+            const int roman = unicodeToMacRoman(decodeUtf8(in, read));
+            bytes[written++] = roman < 0 ? '_' : static_cast<char>(roman);
         }
-        const int roman = unicodeToMacRoman(decodeUtf8(in, read));
-        bytes[written++] = roman < 0 ? '_' : static_cast<char>(roman);
+    }
+    // Typographic quotes and the no-break space would otherwise count as
+    // letters: a word with a curly apostrophe must stay one word and a closing quote must not
+    // become a word of its own, exactly as with their plain forms.
+    for (size_t i = 0; i < written; ++i) {
+        switch (static_cast<unsigned char>(bytes[i])) {
+        case 0xD2: // left and right double quotes
+        case 0xD3:
+            bytes[i] = '"';
+            break;
+        case 0xD4: // left and right single quotes
+        case 0xD5:
+            bytes[i] = '\'';
+            break;
+        case 0xCA: // no-break space
+            bytes[i] = ' ';
+            break;
+        default:
+            break;
+        }
     }
     return written;
 }

@@ -14,7 +14,9 @@ namespace qor {
 // Turns a text of the given encoding into the Mac OS Roman bytes the engine
 // counts, in place; returns the new size. UTF-8 never grows in the
 // conversion. A character Mac OS Roman lacks, or a byte that is not UTF-8,
-// becomes "_", so it stays inside its word and ends no sentence.
+// becomes "_", so it stays inside its word and ends no sentence. Curly
+// quotes become plain ones and the no-break space a space, in either
+// encoding.
 size_t toStatisticsBytes(char* bytes, size_t size, TextEncoding encoding);
 
 // The panel's fields as they are shown.

@@ -36,14 +36,16 @@ TEST(StatisticsBytes, UTF8BecomesMacRomanInPlaceAndWhatItLacksStaysInsideTheWord
     };
     const Case cases[] = {
         {"accents", "caf\xC3\xA9 na\xC3\xAFve", TextEncoding::Utf8, "caf\x8E na\x95ve"},
-        {"curly quotes and a dash", "\xE2\x80\x9Cq\xE2\x80\x9D \xE2\x80\x94", TextEncoding::Utf8,
-         "\xD2q\xD3 \xD1"},
+        {"curly quotes become plain, the dash stays", "\xE2\x80\x9Cq\xE2\x80\x9D \xE2\x80\x94", TextEncoding::Utf8,
+         "\"q\" \xD1"},
+        {"a curly apostrophe and a no-break space", "don\xE2\x80\x99t\xC2\xA0go", TextEncoding::Utf8, "don't go"},
         {"Cyrillic", "\xD0\x96\xD0\xB0 x", TextEncoding::Utf8, "__ x"},
         {"a character beyond the basic plane",
          "a\xF0\x9F\x98\x80"
          "b.",
          TextEncoding::Utf8, "a_b."},
-        {"Mac OS Roman stays as it is", "caf\x8E \xD0\x96", TextEncoding::MacRoman, "caf\x8E \xD0\x96"},
+        {"Mac OS Roman stays but for its quotes", "caf\x8E \xD0\x96 \xD4" "a\xD5 \xD2" "b\xD3", TextEncoding::MacRoman,
+         "caf\x8E \xD0\x96 'a' \"b\""},
         {"plain ASCII", "The cat.", TextEncoding::Utf8, "The cat."},
     };
     for (const Case& c : cases) {
@@ -85,6 +87,23 @@ TEST_F(StatisticsTest, ATextWithCharactersMacRomanLacksIsStillCounted)
     EXPECT_EQ(model.figures().sentences, 2);
     EXPECT_EQ(model.figures().characters, 18);
     EXPECT_TRUE(alerts.shown.empty());
+}
+
+// Typographic quotes must grade a passage exactly as plain ones do.
+TEST_F(StatisticsTest, CurlyQuotesCountAsPlainOnes)
+{
+    const std::string plain = "\"Don't go,\" she said. \"The boys' dog can't swim.\"";
+    const std::string curly = "\xE2\x80\x9C" "Don\xE2\x80\x99t go,\xE2\x80\x9D she said. \xE2\x80\x9CThe boys\xE2\x80\x99 "
+                              "dog can\xE2\x80\x99t swim.\xE2\x80\x9D";
+    ReadabilityStatistics a;
+    ReadabilityStatistics b;
+    ASSERT_TRUE(a.initialize(plain, TextEncoding::Utf8, lists));
+    ASSERT_TRUE(b.initialize(curly, TextEncoding::Utf8, lists));
+    EXPECT_EQ(a.figures().words, 9);
+    EXPECT_EQ(b.figures().words, a.figures().words);
+    EXPECT_EQ(b.figures().characters, a.figures().characters);
+    EXPECT_EQ(b.figures().spacheFamiliarWords, a.figures().spacheFamiliarWords);
+    EXPECT_EQ(b.fields().daleChallGradeLevel, a.fields().daleChallGradeLevel);
 }
 
 TEST_F(StatisticsTest, NoTextOrNoWordListsShowAMessageAndNoStatistics)

@@ -1,6 +1,10 @@
 // quorlinth-stats [--json] FILE...: the text statistics and readability
 // figures of text files (UTF-8 or Mac OS Roman, and the text of PDFs), read
-// the way the application reads documents and counted by its engine.
+// the way the application reads documents and counted by its engine. A
+// saved test story or quiz (stored shifted) is counted as the test editor
+// shows it. Names marked with "@" count as the editors count them; the
+// reading window loses those marks when it loads a text, so its figures
+// for such a text can differ.
 //
 // The word lists come from "Resources/wrds" beside the executable. A file
 // that cannot be read is named on standard error with the reason; the
@@ -12,6 +16,7 @@
 #include "base/Plugins.h"
 #include "readability/ReadabilityStatistics.h"
 #include "text/PdfReader.h"
+#include "tests/TestFiles.h"
 #include "text/QorFile.h"
 
 #include <unistd.h>
@@ -53,6 +58,10 @@ std::string readFailure(int status)
         return "not a file that can be read (a folder?)";
     case fs::kMemFull:
         return "too large to read";
+    case fs::kNotAFile:
+        return "not a plain file (a pipe or a device?)";
+    case fs::kIoError:
+        return "could not be read (an input/output error, or a link that leads round in a loop)";
     default:
         return "could not be read (status " + std::to_string(status) + ")";
     }
@@ -86,6 +95,13 @@ bool readDocument(const std::string& path, TextBuffer& text, std::string& error)
     if (status != fs::kNoErr) {
         error = readFailure(status);
         return false;
+    }
+    if (std::string_view(text.data(), static_cast<size_t>(text.size())).starts_with(kShiftMarker)) {
+        text = TestFiles::getStoryFileFromURL(path, true, false);
+        if (!text) {
+            error = "a saved test story that could not be read";
+            return false;
+        }
     }
     return true;
 }
@@ -125,6 +141,11 @@ int main(int argc, char** argv)
     if (int status = loadWordListFile(wordsPath, *lists); status != fs::kNoErr) {
         std::fprintf(stderr, "quorlinth-stats: the word lists %s: %s; the installation is incomplete\n",
                      wordsPath.c_str(), readFailure(status).c_str());
+        return 2;
+    }
+    if (lists->spache.empty() || lists->daleChall.empty()) {
+        std::fprintf(stderr, "quorlinth-stats: the word lists %s are empty or damaged; the installation is incomplete\n",
+                     wordsPath.c_str());
         return 2;
     }
 
