@@ -57,18 +57,19 @@ TEST(ReadabilityStatisticsPanel, ShowsTheFiguresOfTheText)
 {
     ReadabilityStatisticsPanel panel;
     ASSERT_TRUE(panel.initialize(kText, TextEncoding::Utf8, smallLists()));
-    const ReadabilityFields& f = panel.statistics().fields();
+    // Each figure in its own field (the small word lists leave most words
+    // unfamiliar, hence Dale-Chall 16+).
     const std::pair<const char*, std::string> fields[] = {
         {"mWordCountText", "34"},
-        {"mCharacterCountText", f.characterCount},
+        {"mCharacterCountText", "131"},
         {"mSentenceCountText", "3"},
-        {"mAveCharactersPerWordText", f.aveCharactersPerWord},
+        {"mAveCharactersPerWordText", "3.7"},
         {"mAveWordsPerSentenceText", "11.3"},
-        {"mSpacheGradeLevelText", f.spacheGradeLevel},
-        {"mDaleChallGradeLevelText", f.daleChallGradeLevel},
-        {"mFleschReadingEasyText", f.fleschReadingEase},
-        {"mFleschDifficultyText", f.fleschDifficulty},
-        {"mFleschKincaidGradeLevelText", f.fleschKincaidGradeLevel},
+        {"mSpacheGradeLevelText", "5.8"},
+        {"mDaleChallGradeLevelText", "16+"},
+        {"mFleschReadingEasyText", "91.2"},
+        {"mFleschDifficultyText", "Very Easy"},
+        {"mFleschKincaidGradeLevelText", "2.6"},
     };
     for (const auto& [name, value] : fields) {
         auto* edit = child<QLineEdit>(&panel, name);
