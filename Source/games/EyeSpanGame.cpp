@@ -126,7 +126,7 @@ void EyeSpanGame::myTimer(int64_t now)
         }
         if (displayTimerExpired(now)) {
             ++m_nNoAnswer;
-            ++m_GameVals.numIncorrect;
+            countAnswer(m_GameVals.numIncorrect);
             playSound(GameSound::Incorrect);
             if (m_nNoAnswer >= 10)
                 buttonStartStop(0); // ten missed flashes since Space stop the game
@@ -140,10 +140,10 @@ void EyeSpanGame::myTimer(int64_t now)
             stopDisplayTimer();
             if (m_nUserAnswer == m_nCorrectAnswer) {
                 playSound(GameSound::Correct);
-                ++m_GameVals.numCorrect;
+                countAnswer(m_GameVals.numCorrect);
             } else {
                 playSound(GameSound::Incorrect);
-                ++m_GameVals.numIncorrect;
+                countAnswer(m_GameVals.numIncorrect);
             }
             updateScores();
             if (m_GameVals.numCorrect >= m_GameVals.numIncorrect + 10) {

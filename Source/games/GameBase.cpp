@@ -74,6 +74,7 @@ bool GameBase::initialize()
 bool GameBase::loadDB()
 {
     GameDatabaseResult r = GameDatabase::load(m_setup.userFolder, m_gameNumber, &m_list, m_GameVals);
+    m_mayOverwriteDB = r.mayOverwrite;
     if (!r.errorKey.empty())
         QorAlert::message(MessageTables::localizedString(r.errorKey, table::kError), kAlertOK,
                           kSeverityCritical);
@@ -272,7 +273,11 @@ void GameBase::applyOptions(const GameOptionsRecord& options)
 
 bool GameBase::doneButton()
 {
-    GameDatabaseResult r = GameDatabase::save(m_setup.userFolder, m_gameNumber, m_GameVals);
+    GameDatabaseResult r;
+    if (m_mayOverwriteDB)
+        r = GameDatabase::save(m_setup.userFolder, m_gameNumber, m_GameVals);
+    else
+        r = {-1, "GameDataBaseWriteErr", false};
     if (!r.errorKey.empty())
         QorAlert::message(MessageTables::localizedString(r.errorKey, table::kError), kAlertOK,
                           kSeverityCritical);

@@ -180,6 +180,7 @@ protected:
     void showLoadingKey() const;
 
     GameValues m_GameVals;
+    bool m_mayOverwriteDB = true; // false while a bad record could not be kept aside
     int m_curState = 0;
     int m_prevState = 0;
     float m_countDownPercent = 100;

@@ -24,6 +24,28 @@ GameValues GameDatabase::freshRecord(int game, const GameTextFileList* list)
     return v;
 }
 
+namespace {
+
+// Moves a bad database to the first free name of "game1.db.bad",
+// "game1.db.bad2" ... "game1.db.bad9", never over an earlier one.
+bool keepAside(const std::string& file)
+{
+    for (int i = 1; i <= 9; ++i) {
+        const std::string aside = file + ".bad" + (i == 1 ? std::string() : std::to_string(i));
+        const int st = fs::renameNoReplace(file, aside);
+        if (st == fs::kNoErr) {
+            logLine("game database " + file + " was not a game record; kept as " + aside);
+            return true;
+        }
+        if (st != fs::kDuplicateName)
+            break;
+    }
+    logLine("game database " + file + " was not a game record and could not be kept aside; left as it is");
+    return false;
+}
+
+} // namespace
+
 GameDatabaseResult GameDatabase::load(const std::string& userFolder, int game, const GameTextFileList* list,
                                       GameValues& values)
 {
@@ -33,24 +55,26 @@ GameDatabaseResult GameDatabase::load(const std::string& userFolder, int game, c
         return {-1, "GameDataBaseOpenErr", false};
     const std::string file = path(userFolder, game);
 
+    // The record is the file's first 828 bytes; only a file that ends
+    // early is not one. The reader's files refuse links.
     std::string bytes;
-    int st = fs::readFile(file, bytes, kGameValuesRecordSize + 1);
+    int st = fs::readFilePrefix(file, bytes, kGameValuesRecordSize, fs::Links::Refuse);
     if (st == fs::kFileNotFound) {
         if (fs::writeFileAtomic(file, encodeGameValues(values)) != fs::kNoErr)
             return {-1, "GameDataBaseCreateErr", false};
         return result;
     }
-    if (st != fs::kNoErr && st != fs::kMemFull)
+    if (st != fs::kNoErr)
         return {-1, "GameDataBaseReadErr", false};
 
     GameValues stored;
-    if (st == fs::kMemFull || !decodeGameValues(bytes, stored)) {
-        // Keep the bad file for whoever wants to look at it, then start afresh.
-        std::string aside = file + ".bad";
-        fs::removeFile(aside);
-        if (fs::renamePath(file, aside) == fs::kNoErr)
-            logLine("game database " + file + " was not a game record; kept as " + aside);
-        fs::writeFileAtomic(file, encodeGameValues(values));
+    if (!decodeGameValues(bytes, stored)) {
+        // Keep the bad file for whoever wants to look at it, then start
+        // afresh; a file that cannot be kept is not overwritten.
+        if (!keepAside(file))
+            return {-1, "GameDataBaseInvalidErr", false, false};
+        if (fs::writeFileAtomic(file, encodeGameValues(values)) != fs::kNoErr)
+            logLine("game database " + file + ": a fresh record could not be written");
         return {-1, "GameDataBaseInvalidErr", false};
     }
 

@@ -23,6 +23,9 @@ struct GameDatabaseResult {
     int status = 0; // 0, or -1 after a failure
     std::string errorKey;
     bool repaired = false; // values out of range were replaced
+    // False when the file found was not a record and could not be kept
+    // aside: the game must not save over it.
+    bool mayOverwrite = true;
 };
 
 class GameDatabase {

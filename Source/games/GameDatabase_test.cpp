@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace qor {
 namespace {
@@ -49,8 +50,6 @@ TEST(GameDatabase, TableOfWhatALoadFinds)
         {"missing", -1, "", false},
         {"500 bytes", 500, "GameDataBaseInvalidErr", true},
         {"empty", 0, "GameDataBaseInvalidErr", true},
-        {"one byte too many", 829, "GameDataBaseInvalidErr", true},
-        {"far too long", 5000, "GameDataBaseInvalidErr", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -77,6 +76,68 @@ TEST(GameDatabase, TableOfWhatALoadFinds)
         else
             EXPECT_FALSE(fs::exists(path + ".bad"));
     }
+}
+
+// The record is the file's first 828 bytes: bytes after it do not cost the
+// reader their wins.
+TEST(GameDatabase, BytesAfterTheRecordAreIgnored)
+{
+    GameSite site;
+    GameValues stored = GameDatabase::freshRecord(1, nullptr);
+    stored.options.gamelevel = 7;
+    stored.totalWins[6] = 3;
+    const std::string path = site.user + "game1.db";
+    ASSERT_EQ(fs::writeFileAtomic(path, encodeGameValues(stored) + "trailing junk"), fs::kNoErr);
+    GameValues v;
+    GameDatabaseResult r = GameDatabase::load(site.user, 1, nullptr, v);
+    EXPECT_EQ(r.errorKey, "");
+    EXPECT_EQ(v.options.gamelevel, 7);
+    EXPECT_EQ(v.totalWins[6], 3);
+    EXPECT_FALSE(fs::exists(path + ".bad"));
+}
+
+// Every bad file is kept, each under its own name; one that cannot be kept
+// is left alone and the game does not save over it. A link is not read.
+TEST(GameDatabase, BadFilesAreKeptAsideAndNeverOverwritten)
+{
+    GameSite site;
+    const std::string path = site.user + "game1.db";
+    GameValues v;
+    ASSERT_EQ(fs::writeFileAtomic(path, "first bad file"), fs::kNoErr);
+    EXPECT_EQ(GameDatabase::load(site.user, 1, nullptr, v).errorKey, "GameDataBaseInvalidErr");
+    ASSERT_EQ(fs::writeFileAtomic(path, "second bad file"), fs::kNoErr);
+    EXPECT_EQ(GameDatabase::load(site.user, 1, nullptr, v).errorKey, "GameDataBaseInvalidErr");
+    EXPECT_EQ(site.read(path + ".bad"), "first bad file");
+    EXPECT_EQ(site.read(path + ".bad2"), "second bad file");
+    EXPECT_EQ(site.read(path), goldenFreshRecord());
+
+    // Every aside name taken: the bad file stays where it is, untouched.
+    for (int i = 3; i <= 9; ++i)
+        ASSERT_EQ(fs::makeFolder(path + ".bad" + std::to_string(i)), fs::kNoErr);
+    ASSERT_EQ(fs::writeFileAtomic(path, "third bad file"), fs::kNoErr);
+    GameDatabaseResult r = GameDatabase::load(site.user, 1, nullptr, v);
+    EXPECT_EQ(r.errorKey, "GameDataBaseInvalidErr");
+    EXPECT_FALSE(r.mayOverwrite);
+    EXPECT_EQ(site.read(path), "third bad file");
+
+    // A link where the record should be is refused, and neither it nor
+    // what it points at is replaced.
+    GameSite other;
+    const std::string target = other.user + "elsewhere";
+    ASSERT_EQ(fs::writeFileAtomic(target, encodeGameValues(GameDatabase::freshRecord(1, nullptr))), fs::kNoErr);
+    ASSERT_EQ(::symlink(target.c_str(), (other.user + "game1.db").c_str()), 0);
+    EXPECT_EQ(GameDatabase::load(other.user, 1, nullptr, v).errorKey, "GameDataBaseReadErr");
+    EXPECT_TRUE(fs::isLink(other.user + "game1.db"));
+}
+
+// A count at the largest value its two bytes hold stays there.
+TEST(GameDatabase, AnswerCountsStopAtTheirLargestValue)
+{
+    int16_t n = INT16_MAX - 1;
+    countAnswer(n);
+    EXPECT_EQ(n, INT16_MAX);
+    countAnswer(n);
+    EXPECT_EQ(n, INT16_MAX);
 }
 
 TEST(GameDatabase, RepairsValuesOutOfRangeAndKeepsTheWins)

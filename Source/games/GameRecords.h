@@ -62,6 +62,14 @@ struct GameValues {
     bool operator==(const GameValues&) const = default;
 };
 
+// Adds one answer to a stored count, which stops at the largest value its
+// two bytes hold instead of wrapping to a negative count.
+inline void countAnswer(int16_t& count)
+{
+    if (count < INT16_MAX)
+        ++count;
+}
+
 // The 296 bytes of an options record; a longer text name is cut to 255 bytes.
 std::string encodeGameOptions(const GameOptionsRecord& options);
 // Reads an options record from the first 296 bytes; missing bytes read as
