@@ -95,6 +95,16 @@ struct GameRun {
     std::unique_ptr<EyeSpanGame> engine;
 };
 
+// A stored text that has gone: the first text is played, and named.
+TEST(EyeSpanGame, AVanishedTextIsReplacedByTheOneThatIsPlayed)
+{
+    GameRun run;
+    run.store([](GameValues& v) { v.options.textFile = "Gone away"; });
+    ASSERT_TRUE(run.engine->initialize());
+    EXPECT_EQ(run.engine->windowTitle(), "Eye-Span Game - Text: # Game Text 1");
+    EXPECT_EQ(run.engine->values().options.textFile, "# Game Text 1");
+}
+
 TEST(EyeSpanGame, TheWordsAppearOnTheTickAfterTheStartLine)
 {
     GameRun run;

@@ -67,8 +67,18 @@ bool GameBase::initialize()
         showLoadingKey();
         return false;
     }
+    nameThePlayedText();
     updateScores();
     return true;
+}
+
+void GameBase::nameThePlayedText()
+{
+    // A stored text that has gone is played as the first one: the title and
+    // the record name what is played.
+    const int index = m_list.indexForTextFile(m_GameVals.options.textFile);
+    if (index >= 0)
+        m_GameVals.options.textFile = m_list.fileNameAtIndex(index);
 }
 
 bool GameBase::loadDB()
@@ -98,6 +108,7 @@ bool GameBase::changeConfiguration()
     std::vector<GameItem> items;
     if (loadWords(items)) {
         m_pWordList = std::move(items);
+        nameThePlayedText();
         return true;
     }
     showLoadingKey();

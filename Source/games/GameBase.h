@@ -178,6 +178,7 @@ protected:
     const GameItem* nextItem();
     int random() { return m_random ? m_random->next() : 0; }
     void showLoadingKey() const;
+    void nameThePlayedText();
 
     GameValues m_GameVals;
     bool m_mayOverwriteDB = true; // false while a bad record could not be kept aside

@@ -5,6 +5,7 @@
 #include "base/NameRule.h"
 #include "base/Record.h"
 #include "shell/Messages.h"
+#include "shell/ObjUtils.h"
 
 namespace qor {
 
@@ -178,6 +179,12 @@ GameTextTransfer failure(const char* key, int severity = 2)
     return {false, MessageTables::localizedString(key, table::kError), severity};
 }
 
+// A message whose "%@" names a file.
+GameTextTransfer failureNaming(const char* key, const std::string& path)
+{
+    return {false, formatMessage(MessageTables::localizedString(key, table::kError), {fs::lastComponent(path)}), 2};
+}
+
 } // namespace
 
 GameTextTransfer GameTextFileUtils::exportGameTextFile(const std::string& externalFolder, int game,
@@ -188,7 +195,12 @@ GameTextTransfer GameTextFileUtils::exportGameTextFile(const std::string& extern
     if (getFileRef(externalFolder, game, name, path) != fs::kNoErr ||
         fs::readFile(path, bytes, kGameTextMaxBytes) != fs::kNoErr)
         return failure("GameWordFileErr");
-    if (exportPath.empty() || fs::writeFileAtomic(exportPath, exportHeader(game) + bytes) != fs::kNoErr)
+    // Never over the site's own data (a reader's records, this very text),
+    // and never in place of a pipe, a device or a folder.
+    if (!exportPath.empty() && !ObjUtils::checkOutSide(exportPath))
+        return failure("InvalidExport");
+    if (exportPath.empty() || (fs::exists(exportPath) && !fs::isPlainFile(exportPath)) ||
+        fs::writeFileAtomic(exportPath, exportHeader(game) + bytes) != fs::kNoErr)
         return failure("ExportWriteErr");
     return {true, "", 0};
 }
@@ -213,9 +225,11 @@ GameTextTransfer GameTextFileUtils::importGameTextFile(const std::string& import
 {
     std::string bytes;
     if (fs::readFile(importPath, bytes, kGameTextMaxBytes + kGameExportHeaderSize) != fs::kNoErr)
-        return failure("ImportFileOpenErr");
+        return failureNaming("ImportFileOpenErr", importPath);
     if (bytes.size() < kGameExportHeaderSize || RecordReader(bytes).i32(0) != 49 + game)
         return {false, importMismatchMessage(game, bytes), 2};
+    if (bytes.size() == kGameExportHeaderSize)
+        return failure("ImportFileReadErr"); // a header and no text: nothing a game could load
 
     std::string path;
     if (!textPath(externalFolder, game, newName, path))
@@ -229,7 +243,7 @@ GameTextTransfer GameTextFileUtils::importGameTextFile(const std::string& import
         return failure("GameTextFile", 1);
     if (fs::writeFileAtomic(path, std::string_view(bytes).substr(kGameExportHeaderSize)) != fs::kNoErr) {
         fs::removeFile(path);
-        return failure("FileCreateErr");
+        return failureNaming("GameTextCreateErr", path);
     }
     return {true, "", 0};
 }

@@ -3,6 +3,8 @@
 
 #include "games/GamesTestSupport.h"
 
+#include "base/TempFolder.h"
+#include "shell/Messages.h"
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -108,11 +110,28 @@ TEST(GameTextExport, FailuresSayWhyAndLeaveTheOldFile)
     EXPECT_EQ(missing.message, "GameWordFileErr");
 
     site.putText(1, "words", "a b c d\r\n");
-    GameTextTransfer unwritable = GameTextFileUtils::exportGameTextFile(
-        site.external, 1, "words", site.external + "no/such/folder/x.exp");
+    TempFolder outside;
+    GameTextTransfer unwritable =
+        GameTextFileUtils::exportGameTextFile(site.external, 1, "words", outside / "no/such/folder/x.exp");
     EXPECT_FALSE(unwritable.ok);
     EXPECT_EQ(unwritable.message, "ExportWriteErr");
     EXPECT_EQ(site.read(out), "old");
+
+    // Never over the site's own data, nor in place of a pipe.
+    site.putText(1, "other", "x y z w\r\n");
+    fs::writeFileAtomic(site.user + "game1.db", "record");
+    for (const std::string& target : {site.user + "game1.db", site.textPath(1, "words"), site.textPath(1, "other")}) {
+        SCOPED_TRACE(target);
+        const std::string before = site.read(target);
+        GameTextTransfer t = GameTextFileUtils::exportGameTextFile(site.external, 1, "words", target);
+        EXPECT_FALSE(t.ok);
+        EXPECT_EQ(t.message, "InvalidExport");
+        EXPECT_EQ(site.read(target), before);
+    }
+    ASSERT_EQ(::mkfifo((outside / "pipe").c_str(), 0600), 0);
+    GameTextTransfer pipe = GameTextFileUtils::exportGameTextFile(site.external, 1, "words", outside / "pipe");
+    EXPECT_EQ(pipe.message, "ExportWriteErr");
+    EXPECT_FALSE(fs::isPlainFile(outside / "pipe"));
 }
 
 TEST(GameTextImport, TableOfFiles)
@@ -130,7 +149,7 @@ TEST(GameTextImport, TableOfFiles)
     unknown[0] = 99;
     const Case cases[] = {
         {"our own mark", 1, exportOf(1), true, ""},
-        {"the header alone", 2, GameTextFileUtils::exportHeader(2), true, ""},
+        {"the header alone: no text to play", 2, GameTextFileUtils::exportHeader(2), false, "ImportFileReadErr"},
         {"another game's mark", 5, exportOf(1), false,
          "Error - Specified file is not a Search/Scan import file or is not compatible with this version of "
          "software. Game Text file appears to be an Eye-Span file."},
@@ -175,6 +194,12 @@ TEST(GameTextImport, NeverReplacesATextAndRefusesBadNames)
         GameTextFileUtils::importGameTextFile(site.external + "absent.exp", 1, "New", site.external);
     EXPECT_FALSE(none.ok);
     EXPECT_EQ(none.message, "ImportFileOpenErr");
+
+    // With the real messages, the file is named in them.
+    MessageTables::setFolder(std::string(QOR_RESOURCES_DIR) + "/Messages");
+    none = GameTextFileUtils::importGameTextFile(site.external + "absent.exp", 1, "New", site.external);
+    EXPECT_EQ(none.message, "The import file \"absent.exp\" could not be opened.");
+    MessageTables::setFolder("");
 }
 
 } // namespace
