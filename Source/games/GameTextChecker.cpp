@@ -52,9 +52,11 @@ public:
     {
         return fault(formatMessage(format, {limit, macRomanToUtf8(piece(m_text, filled))}), filled);
     }
-    GameTextCheck noText(Span sel) const
+    // An empty editor is a note (severity 1); an empty part of a line is a
+    // fault the rule found (severity 2).
+    GameTextCheck noText(Span sel, int severity) const
     {
-        return fault(MessageTables::localizedString("NoText", table::kError), sel, 1);
+        return fault(MessageTables::localizedString("NoText", table::kError), sel, severity);
     }
 
     std::vector<Span> lines() const
@@ -200,7 +202,7 @@ GameTextCheck checkFlashCard(const Checker& c)
         for (size_t k = 0; k < sets.size(); ++k) {
             Span s = sets[k];
             if (s.length == 0 && k != 1)
-                return c.noText(Span{s.start - 1, 2});
+                return c.noText(Span{s.start - 1, 2}, 2);
             if (k < 2 && s.length > 60)
                 return c.lengthFault("Text fields 1-2 can only be %d characters:\n\n%s", 60, s);
             if (k >= 2 && s.length > 30)
@@ -269,7 +271,7 @@ GameTextCheck validateGameData(int game, std::string_view editorUtf8)
 {
     std::string checked = gameTextForChecking(editorUtf8);
     if (checked.find_first_not_of('\n') == std::string::npos)
-        return Checker(checked).noText(Span{0, 0});
+        return Checker(checked).noText(Span{0, 0}, 1);
     return checkGameText(game, checked);
 }
 

@@ -95,6 +95,7 @@ TEST(GameTextChecker, EachFaultWithItsMessageAndSelection)
         std::string checked = gameTextForChecking(c.text);
         EXPECT_EQ(checked.substr(r.selStart, r.selLength), c.selected);
         EXPECT_EQ(r.line, c.line);
+        EXPECT_EQ(r.severity, 2) << "a fault the rule found";
         // The line and column point at the same bytes.
         size_t lineStart = 0;
         for (int l = 0; l < r.line; ++l)

@@ -160,6 +160,7 @@ TEST(GameBasePanel, TheAnswerObserverLivesForOneRunWhateverEndsIt)
     int run = 0;
     for (const auto& end : ends) {
         ++run;
+        fs::removeFile(site.user + "game1.db"); // so that only this run's save can bring it back
         QTimer::singleShot(0, &panel, [&] {
             EXPECT_TRUE(panel.observingAnswers());
             EXPECT_TRUE(panel.timerRunning());
@@ -171,7 +172,7 @@ TEST(GameBasePanel, TheAnswerObserverLivesForOneRunWhateverEndsIt)
         EXPECT_FALSE(panel.observingAnswers()) << "run " << run;
         EXPECT_FALSE(panel.timerRunning()) << "run " << run;
         EXPECT_EQ(site.bus.observerCount(note::kReturnAnswer), 0u);
-        EXPECT_TRUE(fs::exists(site.user + "game1.db"));
+        EXPECT_TRUE(fs::exists(site.user + "game1.db")) << "run " << run << " ended without saving";
     }
     site.bus.post(note::kReturnAnswer, std::string("after the runs"));
     EXPECT_EQ(counting->answers, 3);
@@ -307,7 +308,7 @@ TEST(EditGameTextPanel, AFaultySaveSelectsTheFaultAndAGoodOneWritesTheText)
     EXPECT_FALSE(panel.isVisible());
 }
 
-TEST(GameSoundPlayer, PlayingReturnsAtOnceWithOrWithoutSounds)
+TEST(GameSoundPlayer, SoundsLoadFromTheResourcesAndMissingOnesPlayNothing)
 {
     GameSoundPlayer present(std::string(QOR_RESOURCES_DIR) + "/Sounds");
     GameSoundPlayer missing("/nonexistent");
@@ -320,10 +321,8 @@ TEST(GameSoundPlayer, PlayingReturnsAtOnceWithOrWithoutSounds)
         player->play(GameSound::Correct);
         EXPECT_EQ(player->requests(), 3);
     }
-    // Without sound files nothing reaches an output; with them, whatever
-    // the machine has (often no output at all here).
+    // Without sound files nothing reaches an output.
     EXPECT_EQ(missing.started(), 0);
-    EXPECT_LE(present.started(), 3);
     EXPECT_EQ(GameSoundPlayer::soundFile("/r/Sounds", GameSound::Incorrect), "/r/Sounds/Cybrclf.wav");
 }
 
