@@ -8,6 +8,7 @@
 #include "display/StandardOptions.h"
 #include "session/WindowHost.h"
 #include "sets/CustomOptionsFiles.h"
+#include "tests/ReaderTestSupport.h"
 #include "tests/TestsTestSupport.h"
 #include "users/CurrentPrefs.h"
 #include "users/QorAdmin.h"
@@ -37,6 +38,7 @@
 namespace qor {
 namespace {
 
+using testing_tests::Reader;
 using testing_tests::TestSite;
 
 // With QOR_PANEL_SHOTS set, each panel is also saved to /tmp as a PNG.
@@ -46,38 +48,6 @@ void shoot(QWidget& w, const char* name)
         w.grab().save(QString("/tmp/quorlinth-%1.png").arg(name));
 }
 
-class MemoryScores final : public ScoreStore {
-public:
-    std::vector<ScoreRecord> scores(const std::string&) override { return list; }
-    bool addScore(const std::string&, const ScoreRecord& s) override
-    {
-        list.push_back(s);
-        return true;
-    }
-    int currentBRS(const std::string&) override { return brs; }
-    std::vector<ScoreRecord> list;
-    int brs = 0;
-};
-
-struct Reader : TestSite {
-    Reader() : admin(external, 3), prefs(admin)
-    {
-        admin.createUsersDirectory();
-        admin.setTheUser("Ann");
-        admin.setScoreStore(&store);
-        admin.setClock(&clock);
-        prefs.loadPrefsFileForUser("Ann");
-        options.setUserFolderSource([this] { return external + "Users/Ann/"; });
-        options.loadOptionsFile();
-    }
-    ~Reader() { admin.logoff(); }
-
-    FakeClock clock;
-    MemoryScores store;
-    QorAdmin admin;
-    CurrentPrefs prefs;
-    CurrentOptions options;
-};
 
 // Runs `act` on the next modal panel of the class once it is up.
 void whenModal(const char* className, std::function<void(QWidget*)> act)
