@@ -68,6 +68,7 @@ bool GameBase::initialize()
         return false;
     }
     nameThePlayedText();
+    itemsChanged();
     updateScores();
     return true;
 }
@@ -109,6 +110,7 @@ bool GameBase::changeConfiguration()
     if (loadWords(items)) {
         m_pWordList = std::move(items);
         nameThePlayedText();
+        itemsChanged();
         return true;
     }
     showLoadingKey();

@@ -166,6 +166,10 @@ protected:
     virtual void myTimer(int64_t nowMicros) = 0;
     // The view's state when the run starts.
     virtual void resetView() {}
+    // After a successful load has replaced the items (at the start of a
+    // run and at every reload): a game that works on the whole list
+    // prepares it here.
+    virtual void itemsChanged() {}
 
     // Reloads the items. On failure the loading key is shown, the game
     // stops, and the items and text in use stay as they were.

@@ -125,6 +125,7 @@ void pushToken(std::string_view token, std::vector<GameItem>& out)
 GameTextParse parseTokens(std::string_view bytes, std::vector<GameItem>& out)
 {
     size_t pos = 0;
+    bool hasWord = false;
     while (pos < bytes.size()) {
         char c = bytes[pos];
         size_t end = pos + 1;
@@ -140,10 +141,13 @@ GameTextParse parseTokens(std::string_view bytes, std::vector<GameItem>& out)
             while (end < bytes.size() && bytes[end] != ' ' && bytes[end] != '\r')
                 ++end;
         }
+        hasWord = hasWord || c != ' ';
         pushToken(bytes.substr(pos, end - pos), out);
         pos = end;
     }
-    return out.empty() ? GameTextParse::NoItems : GameTextParse::Ok;
+    if (!hasWord)
+        out.clear();
+    return hasWord ? GameTextParse::Ok : GameTextParse::NoItems;
 }
 
 void showError(const std::string& text)

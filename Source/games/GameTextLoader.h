@@ -10,8 +10,12 @@
 //
 // An item is 448 bytes: seven zero-terminated slots of 64 bytes. Games 1
 // to 4 fill slots 1 to 6 with at most 63 bytes each; game 5 puts each
-// token into slot 7, where the layout keeps its place after the first 44
-// bytes, so tokens longer than 43 bytes are split into several.
+// token into slot 7. A game 5 token holds at most kSearchTokenMax bytes,
+// the length of the word the game asks for: a longer word or run of
+// spaces is split into several tokens, so whichever token becomes the word
+// to find is the whole of it, and a click on it matches. A game 5 text
+// without a single word (empty, or only spaces and line breaks) has
+// nothing to ask for and is refused like a text without items.
 
 #include "games/GameRecords.h"
 
@@ -29,7 +33,7 @@ inline constexpr size_t kGameItemSlotCount = 7;
 inline constexpr size_t kGameItemSlotSize = 64;
 inline constexpr size_t kGameItemSize = kGameItemSlotCount * kGameItemSlotSize;
 inline constexpr size_t kGameLineMax = 255;
-inline constexpr size_t kSearchTokenMax = 43;
+inline constexpr size_t kSearchTokenMax = 40; // the checker's longest game 5 word
 
 class GameItem {
 public:
@@ -49,7 +53,7 @@ enum class GameTextParse {
     LineTooLong, // a line of more than 255 bytes: "GameLineLengthErr"
     MissingLF,   // a CR as the very last byte: "Read Error in game word file. (%d)"
     Malformed,   // a line that lacks its words or quotes: the game's loading key only
-    NoItems,     // nothing to play: the game's loading key
+    NoItems,     // nothing to play (game 5: no word at all): the game's loading key
 };
 
 // Parses a text's bytes into `out` (emptied first) for a game 1 to 5.

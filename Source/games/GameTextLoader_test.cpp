@@ -103,12 +103,14 @@ TEST(GameTextLoader, SearchScanTokens)
          {"The", " ", "cat", "  ", "sat.", "\r", "On"}},
         {"a text ending in spaces", "end   ", {"end", "   "}},
         {"a CR as the last byte", "end\r", {"end", "\r"}},
+        // Split at the length of the word to find, never longer.
         {"100 spaces",
          "a" + hundred + "b",
-         {"a", std::string(43, ' '), std::string(43, ' '), std::string(14, ' '), "b"}},
+         {"a", std::string(40, ' '), std::string(40, ' '), std::string(20, ' '), "b"}},
         {"a 100-byte word",
          std::string(100, 'x'),
-         {std::string(43, 'x'), std::string(43, 'x'), std::string(14, 'x')}},
+         {std::string(40, 'x'), std::string(40, 'x'), std::string(20, 'x')}},
+        {"a word of 41 bytes", std::string(41, 'y') + " z", {std::string(40, 'y'), "y", " ", "z"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,8 +125,12 @@ TEST(GameTextLoader, SearchScanTokens)
         }
         EXPECT_EQ(got, c.tokens);
     }
-    std::vector<GameItem> items;
-    EXPECT_EQ(parseGameText(5, "", items), GameTextParse::NoItems);
+    // Nothing to search for: refused, and nothing left behind.
+    for (const std::string text : {"", "   ", "\r\n\r\n", "  \r\n \r\n"}) {
+        std::vector<GameItem> items(1);
+        EXPECT_EQ(parseGameText(5, text, items), GameTextParse::NoItems) << text.size();
+        EXPECT_TRUE(items.empty());
+    }
 }
 
 TEST(GameTextLoader, LoadingShowsWhatWentWrong)

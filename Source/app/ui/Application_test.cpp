@@ -135,6 +135,7 @@ TEST(ApplicationMenus, EveryTaskEntryReachesItsCommandThroughTheDispatcher)
     // menus hold administrator tasks only.
     std::set<int> expected{task::kSelfPacedTest, task::kForcedSpeedTest, task::kViewTestResults,
                            task::kWarmupDrill, task::kDrill, task::kEyeSpanGame, task::kEyeSpanCompGame,
+                           task::kSearchScanGame,
                            admintask::kAddUsers, admintask::kAssignUsersToClasses,
                            admintask::kRemoveUsers, admintask::kRemovePassword,
                            admintask::kUserLogons, admintask::kViewUserTestResults,
@@ -276,6 +277,29 @@ TEST(ApplicationMenus, TrainStartsTheEyeSpanGames)
     // Leaving a game saves the reader's game database.
     EXPECT_TRUE(fs::exists(f.site.external + "Users/Ann/game1.db"));
     EXPECT_TRUE(fs::exists(f.site.external + "Users/Ann/game2.db"));
+}
+
+// Train starts Search/Scan through task 108, after the Eye-Span games.
+TEST(ApplicationMenus, TrainStartsSearchScan)
+{
+    AppFixture f;
+    const std::string folder = f.site.external + "Library/Game5";
+    fs::makeFolders(folder);
+    fs::writeFileAtomic(folder + "/# Reading 1", "Look for the owl.\r\n");
+    f.app->window().show();
+    QAction* entry = f.entry("Search/Scan Game...");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(MenuBuilder::taskOf(entry)->code, task::kSearchScanGame);
+    const std::vector<QAction*> games = MenuBuilder::taskEntries(topMenus(f.bar())[2]);
+    const auto eyeSpan = std::find(games.begin(), games.end(), f.entry("Eye-Span Comprehension Game..."));
+    const auto scan = std::find(games.begin(), games.end(), entry);
+    ASSERT_NE(scan, games.end());
+    EXPECT_LT(eyeSpan, scan);
+    ModalWatch panels([&](QWidget*) { EXPECT_FALSE(f.app->window().isVisible()); });
+    entry->trigger();
+    EXPECT_EQ(panels.titles(), std::vector<QString>{"Search/Scan Game - Text: # Reading 1"});
+    EXPECT_TRUE(f.app->window().isVisible());
+    EXPECT_TRUE(fs::exists(f.site.external + "Users/Ann/game5.db"));
 }
 
 TEST(ApplicationMenus, PresetsOfferEveryStandardPresetOnce)

@@ -44,6 +44,7 @@ void GameMenus::registerCommands(TaskDispatcher& tasks, const AppContext& app)
     QWidget* window = app.window;
     tasks.setCommand({TaskKind::Menu, task::kEyeSpanGame}, [window] { runEyeSpanGame(window); });
     tasks.setCommand({TaskKind::Menu, task::kEyeSpanCompGame}, [window] { runEyeSpanCompGame(window); });
+    tasks.setCommand({TaskKind::Menu, task::kSearchScanGame}, [window] { runSearchScanGame(window); });
     auto add = [&tasks](int code, std::function<void()> command) {
         tasks.setCommand({TaskKind::Admin, code}, std::move(command));
     };
@@ -62,6 +63,9 @@ void GameMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
                   {TaskKind::Menu, task::kEyeSpanGame});
     menus.addTask(MenuSection::TrainGames, QMenu::tr("Eye-Span &Comprehension Game..."),
                   {TaskKind::Menu, task::kEyeSpanCompGame});
+    // Search/Scan (108) comes before Flash Card (109), as the task codes go.
+    menus.addTask(MenuSection::TrainGames, QMenu::tr("&Search/Scan Game..."),
+                  {TaskKind::Menu, task::kSearchScanGame});
 
     QMenu* texts = menus.addSubmenu(MenuSection::ContentSets, QMenu::tr("Game Texts"));
     for (const TextCodes& c : kTextCodes) {

@@ -1,9 +1,9 @@
 #pragma once
-// The games in the application: the menu tasks 105 (Eye-Span) and 106
-// (Eye-Span Comprehension) with their entries in the Train menu, and the
-// administrator's game text commands 1420 to 1439 (editor, remove, import
-// and export for each of the five games) with a "Game Texts" sub-menu of
-// the Content menu.
+// The games in the application: the menu tasks 105 (Eye-Span), 106
+// (Eye-Span Comprehension) and 108 (Search/Scan) with their entries in
+// the Train menu, and the administrator's game text commands 1420 to 1439
+// (editor, remove, import and export for each of the five games) with a
+// "Game Texts" sub-menu of the Content menu.
 
 #include "shell/ui/AppModule.h"
 

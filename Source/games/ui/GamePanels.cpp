@@ -6,6 +6,7 @@
 #include "games/ui/EditGameTextPanel.h"
 #include "games/ui/EyeSpanGamePanel.h"
 #include "games/ui/GameSoundPlayer.h"
+#include "games/ui/SearchScanGamePanel.h"
 #include "sets/ui/ImportExportPanels.h"
 #include "sets/ui/SetPanels.h"
 #include "shell/ObjUtils.h"
@@ -31,12 +32,14 @@ GameSetup currentGameSetup(GameSounds* sounds)
 
 namespace {
 
-std::unique_ptr<EyeSpanGamePanel> makePanel(int game, GameSetup setup, QWidget* parent)
+std::unique_ptr<GameBasePanel> makePanel(int game, GameSetup setup, QWidget* parent)
 {
     if (game == 1)
         return std::make_unique<EyeSpanGamePanel>(std::move(setup), parent);
     if (game == 2)
         return std::make_unique<EyeSpanCompGamePanel>(std::move(setup), parent);
+    if (game == 5)
+        return std::make_unique<SearchScanGamePanel>(std::move(setup), parent);
     return nullptr;
 }
 
@@ -72,6 +75,11 @@ bool runEyeSpanGame(QWidget* window)
 bool runEyeSpanCompGame(QWidget* window)
 {
     return runGame(2, window);
+}
+
+bool runSearchScanGame(QWidget* window)
+{
+    return runGame(5, window);
 }
 
 bool runGameFromCourse(int game, QWidget* parent, const std::string& textName, int level, int color)

@@ -22,10 +22,12 @@ GameSetup currentGameSetup(GameSounds* sounds);
 // played, and shows the window again. False when the game did not open.
 bool runEyeSpanGame(QWidget* window);
 bool runEyeSpanCompGame(QWidget* window);
-// Runs game 1 or 2 (the others are not playable yet): false otherwise.
+// searchScanGame:, the same for Search/Scan.
+bool runSearchScanGame(QWidget* window);
+// Runs game 1, 2 or 5 (the others are not playable yet): false otherwise.
 bool runGame(int game, QWidget* window);
 
-// A course activity's game (doGame1: and doGame2:): the course's text
+// A course activity's game (doGame1:, doGame2:, doGame5:): the course's text
 // (UTF-8 name), level and colour. True when the game was won.
 bool runGameFromCourse(int game, QWidget* parent, const std::string& textName, int level, int color);
 
