@@ -109,6 +109,11 @@ int compareDrillNames(std::string_view a, std::string_view b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+std::string drillNameForStorage(std::string_view utf8Name)
+{
+    return cutName(utf8ToMacRomanLossy(utf8Name));
+}
+
 bool drillNameLess(std::string_view a, std::string_view b)
 {
     return compareDrillNames(a, b) < 0;
@@ -244,7 +249,7 @@ int DrillSessionFilesList::sessionCountAtIndex(int index) const
 void DrillSessionFilesList::addNewDrillFromSession(const DrillSession& session, std::string_view utf8Name)
 {
     Drill d;
-    d.name = cutName(utf8ToMacRomanLossy(utf8Name));
+    d.name = drillNameForStorage(utf8Name);
     d.sessions.push_back(session);
     m_drills.push_back(std::move(d));
     sort();
@@ -256,7 +261,7 @@ bool DrillSessionFilesList::duplicateDrillAtIndex(int index, std::string_view ut
     if (!from)
         return false;
     Drill copy = *from;  // sessions are values: the copy shares nothing
-    copy.name = cutName(utf8ToMacRomanLossy(utf8Name));
+    copy.name = drillNameForStorage(utf8Name);
     m_drills.push_back(std::move(copy));
     sort();
     return true;

@@ -73,6 +73,10 @@ bool drillNameLess(std::string_view a, std::string_view b);
 // -1, 0 or 1 ignoring letter case.
 int compareDrillNames(std::string_view a, std::string_view b);
 
+// A typed (UTF-8) drill name as the list stores it: Mac OS Roman (a
+// character it lacks becomes "?"), cut to 79 bytes.
+std::string drillNameForStorage(std::string_view utf8Name);
+
 // Parses a whole set file; `complete` is false when the bytes ended inside a
 // header or a session (what was whole is kept).
 std::vector<Drill> parseDrillSet(std::string_view bytes, bool* complete = nullptr);
