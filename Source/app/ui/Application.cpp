@@ -16,6 +16,8 @@
 #include "display/ui/MainViewWidget.h"
 #include "drills/DrillSetLinks.h"
 #include "drills/ui/DrillMenus.h"
+#include "editors/ui/DrillEditorMenus.h"
+#include "editors/ui/DrillEditorPanels.h"
 #include "games/ui/GameMenus.h"
 #include "readability/ui/ReadabilityMenus.h"
 #include "session/MaterialCommands.h"
@@ -333,7 +335,9 @@ void Application::addModules()
     parts->modules.push_back(std::make_unique<ControlsMenus>());
     SetMenuHooks setHooks;
     setHooks.drillSetLinks = &DrillSetFileLinks::instance();
+    setHooks.openDrillEditor = [](QWidget* parent, const std::string& set) { openDrillEditor(parent, set); };
     parts->modules.push_back(std::make_unique<SetMenus>(std::move(setHooks)));
+    parts->modules.push_back(std::make_unique<DrillEditorMenus>());
     parts->modules.push_back(std::make_unique<UsersMenus>(
         [parts](PreferencesHooks& hooks) { addKeyMapHooks(hooks, parts->keys); }));
     parts->modules.push_back(std::make_unique<ResultsMenus>(&parts->scores));

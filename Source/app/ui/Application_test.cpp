@@ -32,6 +32,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
 
 #include <algorithm>
 #include <array>
@@ -141,6 +143,7 @@ TEST(ApplicationMenus, EveryTaskEntryReachesItsCommandThroughTheDispatcher)
                            admintask::kUserLogons, admintask::kViewUserTestResults,
                            admintask::kClearUserTestResults, admintask::kExportUserTestResults,
                            admintask::kSetBaseReadingSpeedOptions, admintask::kMiscellaneousOptions,
+                           admintask::kDrillEditor,
                            1031, 1450, 1451, 1452, 1453, 1454, 1455, 1460, 1461, 1462, 1463, 1464,
                            1470, 1471, 1472, 1473, 1474, 1480, 1481, 1482, 1483, 1484};
     for (int code = admintask::kEyeSpanTextEditor; code <= admintask::kSearchScanExportText; ++code)
@@ -222,6 +225,43 @@ TEST(ApplicationMenus, TrainStartsTheDrills)
     EXPECT_EQ(f.alerts().back(), MessageTables::localizedString("TestNotTaken", table::kDisplay));
     EXPECT_EQ(windowShown, std::vector<bool>{false});
     EXPECT_TRUE(f.app->window().isVisible());
+}
+
+// Content > Drill Sets > Create Set...: "DrillSetCreated" answered Yes opens
+// the new set in the drill editor. Content > Drill Editor... chooses the set
+// first.
+TEST(ApplicationMenus, ANewDrillSetOpensInTheDrillEditor)
+{
+    AppFixture f;
+    fs::makeFolder(f.site.external + "Drills");
+    QorAdmin::instance().logoff();
+    ASSERT_TRUE(QorAdmin::instance().setTheUser("Admin"));
+    QAction* drillSets = f.entry("Drill Sets");
+    ASSERT_TRUE(drillSets && drillSets->menu());
+    QAction* create = findEntry(drillSets->menu(), "Create Set...");
+    QAction* editor = f.entry("Drill Editor...");
+    ASSERT_TRUE(create && editor);
+    EXPECT_EQ(MenuBuilder::taskOf(editor)->code, admintask::kDrillEditor);
+
+    std::vector<QString> editing;
+    ModalWatch panels([&editing](QWidget* panel) {
+        if (panel->windowTitle() == "Create Drill Set") {
+            child<QLineEdit>(panel, "mSetNameEdit")->setText("Fresh Drills");
+            QTest::mouseClick(child<QPushButton>(panel, "okButton"), Qt::LeftButton);
+        } else if (panel->windowTitle() == "Choose a Drill Set to Edit") {
+            QTest::mouseClick(child<QPushButton>(panel, "mOKButton"), Qt::LeftButton);
+        } else if (panel->windowTitle() == "Drill Editor") {
+            editing.push_back(child<QLabel>(panel, "mDescriptionText")->text());
+        }
+    });
+    f.site.alerts.answers = {0};  // Yes
+    create->trigger();
+    EXPECT_EQ(f.alerts(), std::vector<std::string>{f.text("DrillSetCreated")});
+    EXPECT_TRUE(fs::isPlainFile(f.site.external + "Drills/Fresh Drills.db"));
+    editor->trigger();
+    EXPECT_EQ(panels.titles(), (std::vector<QString>{"Create Drill Set", "Drill Editor",
+                                                     "Choose a Drill Set to Edit", "Drill Editor"}));
+    EXPECT_EQ(editing, (std::vector<QString>{"Drill Set: Fresh Drills", "Drill Set: Fresh Drills"}));
 }
 
 // Train starts each test through its task code; the reading window hides

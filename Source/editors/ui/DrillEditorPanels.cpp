@@ -1,0 +1,555 @@
+#include "editors/ui/DrillEditorPanels.h"
+
+#include "sets/SetDialogs.h"
+#include "sets/ui/SetPanels.h"
+#include "users/CurrentPrefs.h"
+#include "users/QorAdmin.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// Fills a list when its names changed (never while it is being clicked
+// otherwise) and selects a row; -1 selects none.
+void fillList(QListWidget* list, const std::vector<std::string>& names, int current)
+{
+    QSignalBlocker block(list);
+    bool same = list->count() == static_cast<int>(names.size());
+    for (int i = 0; same && i < list->count(); ++i)
+        same = list->item(i)->text() == qs(names[static_cast<size_t>(i)]);
+    if (!same) {
+        list->clear();
+        for (const std::string& n : names)
+            list->addItem(qs(n));
+    }
+    list->setCurrentRow(current);
+    if (current < 0)
+        list->clearSelection();
+    else if (QListWidgetItem* item = list->item(current))
+        list->scrollToItem(item);
+}
+
+void fillMenu(QComboBox* menu, const std::vector<std::string>& names, int current, const QString& placeholder)
+{
+    QSignalBlocker block(menu);
+    bool same = menu->count() == static_cast<int>(names.size());
+    for (int i = 0; same && i < menu->count(); ++i)
+        same = menu->itemText(i) == qs(names[static_cast<size_t>(i)]);
+    if (!same) {
+        menu->clear();
+        for (const std::string& n : names)
+            menu->addItem(qs(n));
+    }
+    menu->setPlaceholderText(placeholder);
+    menu->setCurrentIndex(current);
+}
+
+QPushButton* button(const QString& title, const char* name, QWidget* parent)
+{
+    auto* b = new QPushButton(title, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* buddyLabel(const QString& title, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(title, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QString missing(const std::string& name)
+{
+    return name.empty() ? QString() : QDialog::tr("%1 (missing)").arg(qs(name));
+}
+
+}  // namespace
+
+// --- the chooser of the set ------------------------------------------------------------------
+
+SelectDrillSetPanel::SelectDrillSetPanel(SelectDrillSetModel& model, QWidget* parent)
+    : QDialog(parent), m_model(model)
+{
+    setWindowTitle(tr("Choose a Drill Set to Edit"));
+    setModal(true);
+    mDrillSetTableView = new QListWidget(this);
+    mDrillSetTableView->setObjectName("mDrillSetTableView");
+    mEmptyTxt = new QLabel(tr("There are no drill sets yet. Press New Set... to make one."), this);
+    mEmptyTxt->setObjectName("mEmptyTxt");
+    mEmptyTxt->setWordWrap(true);
+    mCreateSetButton = new QPushButton(tr("&New Set..."), this);
+    mCreateSetButton->setObjectName("mCreateSetButton");
+    mCreateSetButton->setAutoDefault(false);
+    mCancelButton = new QPushButton(tr("Cancel"), this);
+    mCancelButton->setObjectName("mCancelButton");
+    mCancelButton->setAutoDefault(false);
+    mOKButton = new QPushButton(tr("OK"), this);
+    mOKButton->setObjectName("mOKButton");
+    mOKButton->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(mCreateSetButton);
+    buttons->addStretch();
+    buttons->addWidget(mCancelButton);
+    buttons->addWidget(mOKButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buddyLabel(tr("&Drill sets:"), mDrillSetTableView, this));
+    layout->addWidget(mDrillSetTableView, 1);
+    layout->addWidget(mEmptyTxt);
+    layout->addLayout(buttons);
+    resize(420, 380);
+
+    connect(mDrillSetTableView, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_model.select(row);
+        mOKButton->setEnabled(m_model.canOk());
+    });
+    connect(mDrillSetTableView, &QListWidget::itemDoubleClicked, this, [this] { okPressed(); });
+    connect(mCreateSetButton, &QPushButton::clicked, this, [this] {
+        m_model.setCreated(QorPanels::instance().createNewSet(SetKindId::Drill, this));
+        refresh();
+    });
+    connect(mCancelButton, &QPushButton::clicked, this, [this] {
+        m_model.cancel();
+        reject();
+    });
+    connect(mOKButton, &QPushButton::clicked, this, [this] { okPressed(); });
+}
+
+void SelectDrillSetPanel::initialize()
+{
+    refresh();
+    mDrillSetTableView->setFocus();
+}
+
+void SelectDrillSetPanel::refresh()
+{
+    fillList(mDrillSetTableView, m_model.sets(), m_model.selected());
+    mEmptyTxt->setVisible(m_model.sets().empty());
+    mOKButton->setEnabled(m_model.canOk());
+}
+
+void SelectDrillSetPanel::okPressed()
+{
+    if (m_model.ok())
+        accept();
+}
+
+// --- the name of a drill ---------------------------------------------------------------------
+
+NewDrillNamePanel::NewDrillNamePanel(NewDrillNameModel& model, QWidget* parent) : QDialog(parent), m_model(model)
+{
+    setWindowTitle(tr("Drill Name"));
+    setModal(true);
+    mSetNameEdit = new QLineEdit(qs(model.initialName()), this);
+    mSetNameEdit->setObjectName("mSetNameEdit");
+    mSetNameEdit->setMaxLength(200);
+    mSetNameEdit->selectAll();
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName("mCancelButton");
+    cancel->setAutoDefault(false);
+    mOKButton = new QPushButton(tr("OK"), this);
+    mOKButton->setObjectName("mOKButton");
+    mOKButton->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(mOKButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buddyLabel(tr("&Name of the drill:"), mSetNameEdit, this));
+    layout->addWidget(mSetNameEdit);
+    layout->addLayout(buttons);
+    resize(380, 120);
+
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        m_model.cancel();
+        reject();
+    });
+    connect(mOKButton, &QPushButton::clicked, this, [this] {
+        if (m_model.ok(mSetNameEdit->text().toStdString()))
+            accept();
+    });
+}
+
+// --- the speech speed ------------------------------------------------------------------------
+
+DrillSpeechSpeedBox::DrillSpeechSpeedBox(QWidget* parent) : QSpinBox(parent)
+{
+    setRange(DrillEditorModel::kMinSpeechSpeed, DrillEditorModel::kMaxSpeechSpeed);
+}
+
+void DrillSpeechSpeedBox::stepBy(int steps)
+{
+    emit stepped(steps);
+}
+
+// --- the editor --------------------------------------------------------------------------------
+
+DrillEditorPanel::DrillEditorPanel(DrillEditorModel& model, QWidget* parent) : QDialog(parent), m_model(model)
+{
+    setWindowTitle(tr("Drill Editor"));
+    setModal(true);
+
+    mDescriptionText = new QLabel(this);
+    mDescriptionText->setObjectName("mDescriptionText");
+    QFont heading = mDescriptionText->font();
+    heading.setBold(true);
+    mDescriptionText->setFont(heading);
+    mReadOnlyTxt = new QLabel(
+        tr("This drill set ships with Quorlinth and is read-only: its drills can be looked at but not changed."),
+        this);
+    mReadOnlyTxt->setObjectName("mReadOnlyTxt");
+    mReadOnlyTxt->setWordWrap(true);
+
+    // Drills and sessions.
+    mDrillTableView = new QListWidget(this);
+    mDrillTableView->setObjectName("mDrillTableView");
+    mDrillAddButton = button(tr("&Add Drill..."), "mDrillAddButton", this);
+    mDrillDuplicateButton = button(tr("D&uplicate Drill..."), "mDrillDuplicateButton", this);
+    mDrillRemoveButton = button(tr("Re&move Drill"), "mDrillRemoveButton", this);
+    mSessionTableView = new QListWidget(this);
+    mSessionTableView->setObjectName("mSessionTableView");
+    mSessionAddButton = button(tr("Add S&ession"), "mSessionAddButton", this);
+    mSessionRemoveButton = button(tr("Remo&ve Session"), "mSessionRemoveButton", this);
+
+    auto* drillButtons = new QHBoxLayout;
+    drillButtons->addWidget(mDrillAddButton);
+    drillButtons->addWidget(mDrillDuplicateButton);
+    drillButtons->addWidget(mDrillRemoveButton);
+    auto* sessionButtons = new QHBoxLayout;
+    sessionButtons->addWidget(mSessionAddButton);
+    sessionButtons->addWidget(mSessionRemoveButton);
+    sessionButtons->addStretch();
+    auto* left = new QVBoxLayout;
+    left->addWidget(buddyLabel(tr("&Drills:"), mDrillTableView, this));
+    left->addWidget(mDrillTableView, 3);
+    left->addLayout(drillButtons);
+    left->addSpacing(8);
+    left->addWidget(buddyLabel(tr("Sessio&ns:"), mSessionTableView, this));
+    left->addWidget(mSessionTableView, 2);
+    left->addLayout(sessionButtons);
+
+    // The session: its text, its option, its speed.
+    mDrillTextSetMenu = new QComboBox(this);
+    mDrillTextSetMenu->setObjectName("mDrillTextSetMenu");
+    mDrillTextTableView = new QListWidget(this);
+    mDrillTextTableView->setObjectName("mDrillTextTableView");
+    mPresetOptionsSetMenu = new QComboBox(this);
+    mPresetOptionsSetMenu->setObjectName("mPresetOptionsSetMenu");
+    mPresetOptionsTableView = new QListWidget(this);
+    mPresetOptionsTableView->setObjectName("mPresetOptionsTableView");
+    mMissingTxt = new QLabel(this);
+    mMissingTxt->setObjectName("mMissingTxt");
+    mMissingTxt->setWordWrap(true);
+
+    auto* speedBox = new QGroupBox(tr("Speed of the session"), this);
+    mRelativeRadio = new QRadioButton(tr("&Relative to the reader's base reading speed"), speedBox);
+    mRelativeRadio->setObjectName("mRelativeRadio");
+    mExplicitRadio = new QRadioButton(tr("Exp&licit speed"), speedBox);
+    mExplicitRadio->setObjectName("mExplicitRadio");
+    mTargetSpeedMatrix = new QButtonGroup(this);
+    mTargetSpeedMatrix->addButton(mRelativeRadio, DrillEditorModel::kRelativeRow);
+    mTargetSpeedMatrix->addButton(mExplicitRadio, DrillEditorModel::kExplicitRow);
+
+    mRelativeControls = new QWidget(speedBox);
+    mRelativeMultiplierEdit = new QLineEdit(mRelativeControls);
+    mRelativeMultiplierEdit->setObjectName("mRelativeMultiplierEdit");
+    mRelativeMultiplierEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(R"(\s*\d{0,4}([.,]\d{0,6})?\s*)"), mRelativeMultiplierEdit));
+    mRelativeMultiplierEdit->setMaximumWidth(90);
+    mRelativeForceToCharChk = new QCheckBox(tr("Force to c&haracters per minute"), mRelativeControls);
+    mRelativeForceToCharChk->setObjectName("mRelativeForceToCharChk");
+    auto* relative = new QHBoxLayout(mRelativeControls);
+    relative->setContentsMargins(24, 0, 0, 0);
+    relative->addWidget(buddyLabel(tr("&Factor:"), mRelativeMultiplierEdit, mRelativeControls));
+    relative->addWidget(mRelativeMultiplierEdit);
+    relative->addWidget(new QLabel(tr("× base reading speed"), mRelativeControls));
+    relative->addSpacing(12);
+    relative->addWidget(mRelativeForceToCharChk);
+    relative->addStretch();
+
+    mExplicitControls = new QWidget(speedBox);
+    mExplicitSpeedEdit = new QLineEdit(mExplicitControls);
+    mExplicitSpeedEdit->setObjectName("mExplicitSpeedEdit");
+    mExplicitSpeedEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(R"(\s*-?\d{0,12}\s*)"), mExplicitSpeedEdit));
+    mExplicitSpeedEdit->setMaximumWidth(90);
+    mExplicitSpeedMenu = new QComboBox(mExplicitControls);
+    mExplicitSpeedMenu->setObjectName("mExplicitSpeedMenu");
+    mExplicitSpeedMenu->addItems({tr("words per minute"), tr("characters per second"), tr("characters per minute")});
+    auto* explicitRow = new QHBoxLayout(mExplicitControls);
+    explicitRow->setContentsMargins(24, 0, 0, 0);
+    explicitRow->addWidget(buddyLabel(tr("&Speed:"), mExplicitSpeedEdit, mExplicitControls));
+    explicitRow->addWidget(mExplicitSpeedEdit);
+    explicitRow->addWidget(mExplicitSpeedMenu);
+    explicitRow->addStretch();
+
+    mTextToSpeechControls = new QWidget(speedBox);
+    mTextToSpeechEdt = new DrillSpeechSpeedBox(mTextToSpeechControls);
+    mTextToSpeechEdt->setObjectName("mTextToSpeechEdt");
+    auto* speech = new QHBoxLayout(mTextToSpeechControls);
+    speech->setContentsMargins(0, 0, 0, 0);
+    speech->addWidget(buddyLabel(tr("Spea&king speed:"), mTextToSpeechEdt, mTextToSpeechControls));
+    speech->addWidget(mTextToSpeechEdt);
+    speech->addWidget(new QLabel(tr("(1 slowest to 20 fastest; the voice option set speaks the text)"),
+                                 mTextToSpeechControls));
+    speech->addStretch();
+
+    auto* speedLayout = new QVBoxLayout(speedBox);
+    speedLayout->addWidget(mRelativeRadio);
+    speedLayout->addWidget(mRelativeControls);
+    speedLayout->addWidget(mExplicitRadio);
+    speedLayout->addWidget(mExplicitControls);
+    speedLayout->addWidget(mTextToSpeechControls);
+
+    auto* right = new QGridLayout;
+    right->addWidget(buddyLabel(tr("Drill &text set:"), mDrillTextSetMenu, this), 0, 0);
+    right->addWidget(buddyLabel(tr("&Custom option set:"), mPresetOptionsSetMenu, this), 0, 1);
+    right->addWidget(mDrillTextSetMenu, 1, 0);
+    right->addWidget(mPresetOptionsSetMenu, 1, 1);
+    right->addWidget(buddyLabel(tr("Drill te&xts:"), mDrillTextTableView, this), 2, 0);
+    right->addWidget(buddyLabel(tr("Custom o&ptions:"), mPresetOptionsTableView, this), 2, 1);
+    right->addWidget(mDrillTextTableView, 3, 0);
+    right->addWidget(mPresetOptionsTableView, 3, 1);
+    right->addWidget(mMissingTxt, 4, 0, 1, 2);
+    right->addWidget(speedBox, 5, 0, 1, 2);
+    right->setRowStretch(3, 1);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 2);
+    columns->addSpacing(12);
+    columns->addLayout(right, 5);
+
+    mCancelButton = button(tr("Cancel"), "mCancelButton", this);
+    mOKButton = button(tr("&OK"), "mOKButton", this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(mCancelButton);
+    buttons->addWidget(mOKButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(mDescriptionText);
+    layout->addWidget(mReadOnlyTxt);
+    layout->addLayout(columns, 1);
+    layout->addLayout(buttons);
+    resize(960, 640);
+
+    const auto nameDialog = [this](NewDrillNameModel& name) { runNameDialog(name); };
+    connect(mDrillTableView, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_model.selectDrill(row);
+        refresh();
+    });
+    connect(mSessionTableView, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_model.selectSession(row);
+        refresh();
+    });
+    connect(mDrillTextSetMenu, &QComboBox::activated, this, [this](int index) {
+        m_model.chooseTextSet(index);
+        refresh();
+    });
+    connect(mDrillTextTableView, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_model.chooseText(row);
+        refresh();
+    });
+    connect(mPresetOptionsSetMenu, &QComboBox::activated, this, [this](int index) {
+        m_model.chooseOptionSet(index);
+        refresh();
+    });
+    connect(mPresetOptionsTableView, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_model.chooseOption(row);
+        refresh();
+    });
+    connect(mTargetSpeedMatrix, &QButtonGroup::idClicked, this, [this](int row) {
+        m_model.chooseSpeedRow(row);
+        refresh();
+    });
+    connect(mRelativeMultiplierEdit, &QLineEdit::editingFinished, this, [this] { commitFactor(); });
+    connect(mRelativeForceToCharChk, &QCheckBox::clicked, this, [this](bool on) {
+        m_model.setForceToChars(on);
+        refresh();
+    });
+    connect(mExplicitSpeedEdit, &QLineEdit::editingFinished, this, [this] { commitSpeed(); });
+    connect(mExplicitSpeedMenu, &QComboBox::activated, this, [this](int unit) {
+        m_model.setUnit(unit);
+        refresh();
+    });
+    connect(mTextToSpeechEdt, &DrillSpeechSpeedBox::stepped, this, [this](int steps) {
+        m_model.stepSpeechSpeed(steps);
+        refresh();
+    });
+    connect(mTextToSpeechEdt, &QSpinBox::editingFinished, this, [this] { commitSpeechSpeed(); });
+    connect(mDrillAddButton, &QPushButton::clicked, this, [this, nameDialog] {
+        m_model.addDrill(nameDialog);
+        refresh();
+    });
+    connect(mDrillDuplicateButton, &QPushButton::clicked, this, [this, nameDialog] {
+        m_model.duplicateDrill(nameDialog);
+        refresh();
+    });
+    connect(mDrillRemoveButton, &QPushButton::clicked, this, [this] {
+        m_model.removeDrill();
+        refresh();
+    });
+    connect(mSessionAddButton, &QPushButton::clicked, this, [this] {
+        m_model.addSession();
+        refresh();
+    });
+    connect(mSessionRemoveButton, &QPushButton::clicked, this, [this] {
+        m_model.removeSession();
+        refresh();
+    });
+    connect(mCancelButton, &QPushButton::clicked, this, [this] { done(Rejected); });
+    connect(mOKButton, &QPushButton::clicked, this, [this] {
+        commitFactor();
+        commitSpeed();
+        commitSpeechSpeed();
+        if (m_model.ok())
+            accept();
+    });
+}
+
+void DrillEditorPanel::initialize()
+{
+    refresh();
+    mDrillTableView->setFocus();
+}
+
+void DrillEditorPanel::reject()
+{
+    commitFactor();
+    commitSpeed();
+    commitSpeechSpeed();
+    if (m_model.close())
+        QDialog::reject();
+}
+
+void DrillEditorPanel::runNameDialog(NewDrillNameModel& name)
+{
+    NewDrillNamePanel panel(name, this);
+    panel.exec();
+}
+
+// Typed figures reach the model when the field is left or Return is
+// pressed, and only when they were typed: a field merely passed through
+// writes nothing.
+void DrillEditorPanel::commitFactor()
+{
+    if (!mRelativeMultiplierEdit->isModified())
+        return;
+    mRelativeMultiplierEdit->setModified(false);
+    m_model.setFactorText(mRelativeMultiplierEdit->text().toStdString());
+    refresh();
+}
+
+void DrillEditorPanel::commitSpeed()
+{
+    if (!mExplicitSpeedEdit->isModified())
+        return;
+    mExplicitSpeedEdit->setModified(false);
+    m_model.setExplicitSpeedText(mExplicitSpeedEdit->text().toStdString());
+    refresh();
+}
+
+void DrillEditorPanel::commitSpeechSpeed()
+{
+    if (mTextToSpeechEdt->value() == m_model.speechSpeed())
+        return;
+    m_model.setSpeechSpeedText(std::to_string(mTextToSpeechEdt->value()));
+    refresh();
+}
+
+void DrillEditorPanel::refresh()
+{
+    const DrillEditorModel& m = m_model;
+    mDescriptionText->setText(qs(m.title()));
+    mReadOnlyTxt->setVisible(m.readOnly());
+
+    fillList(mDrillTableView, m.drillNames(), m.selectedDrill());
+    fillList(mSessionTableView, m.sessionLabels(), m.selectedSession());
+    fillMenu(mDrillTextSetMenu, m.textSets(), m.textSetIndex(), missing(m.missingTextSet()));
+    fillList(mDrillTextTableView, m.texts(), m.textIndex());
+    fillMenu(mPresetOptionsSetMenu, m.optionSets(), m.optionSetIndex(), missing(m.missingOptionSet()));
+    fillList(mPresetOptionsTableView, m.options(), m.optionIndex());
+    const std::string note = m.missingNote();
+    mMissingTxt->setText(qs(note));
+    mMissingTxt->setVisible(!note.empty());
+
+    {
+        QSignalBlocker b1(mRelativeRadio), b2(mExplicitRadio), b3(mRelativeForceToCharChk), b4(mExplicitSpeedMenu),
+            b5(mTextToSpeechEdt);
+        (m.speedRow() == DrillEditorModel::kRelativeRow ? mRelativeRadio : mExplicitRadio)->setChecked(true);
+        if (!mRelativeMultiplierEdit->isModified())
+            mRelativeMultiplierEdit->setText(qs(m.factorText()));
+        mRelativeForceToCharChk->setChecked(m.forceToChars());
+        if (!mExplicitSpeedEdit->isModified())
+            mExplicitSpeedEdit->setText(QString::number(m.explicitSpeed()));
+        mExplicitSpeedMenu->setCurrentIndex(m.unit() >= 0 && m.unit() <= 2 ? m.unit() : 0);
+        mTextToSpeechEdt->setValue(m.speechSpeed());
+    }
+    mRelativeRadio->setVisible(!m.speechMode());
+    mExplicitRadio->setVisible(!m.speechMode());
+    mRelativeControls->setVisible(m.relativeShown());
+    mExplicitControls->setVisible(m.explicitShown());
+    mTextToSpeechControls->setVisible(m.speechMode());
+
+    mDrillAddButton->setEnabled(m.addDrillEnabled());
+    for (QPushButton* b : {mDrillDuplicateButton, mDrillRemoveButton, mSessionAddButton, mSessionRemoveButton})
+        b->setEnabled(m.drillCommandsEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{mDrillTextSetMenu, mDrillTextTableView, mPresetOptionsSetMenu,
+                                                      mPresetOptionsTableView})
+        w->setEnabled(m.controlsEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{mRelativeRadio, mExplicitRadio, mRelativeControls,
+                                                      mExplicitControls, mTextToSpeechControls})
+        w->setEnabled(m.sessionControlsEnabled());
+}
+
+// --- entry points ------------------------------------------------------------------------------
+
+void openDrillEditor(QWidget* parent, const std::string& setName)
+{
+    DrillEditorModel model;
+    if (!model.initializeName(setName))
+        return;
+    DrillEditorPanel panel(model, parent);
+    panel.initialize();
+    panel.exec();
+}
+
+void runDrillEditor(QWidget* parent)
+{
+    if (!SetCommands(QorAdmin::instance(), {}).adminCheckOK())
+        return;
+    std::optional<std::string> set;
+    {
+        SelectDrillSetModel chooser(CurrentPrefs::instance());
+        chooser.initialize();
+        SelectDrillSetPanel panel(chooser, parent);
+        panel.initialize();
+        panel.exec();
+        set = chooser.getDrillSetName();
+    }
+    if (set)
+        openDrillEditor(parent, *set);
+}
+
+}  // namespace qor
