@@ -127,6 +127,7 @@ SelectDrillSetPanel::SelectDrillSetPanel(SelectDrillSetModel& model, QWidget* pa
     connect(mCreateSetButton, &QPushButton::clicked, this, [this] {
         m_model.setCreated(QorPanels::instance().createNewSet(SetKindId::Drill, this));
         refresh();
+        activateWindow();
     });
     connect(mCancelButton, &QPushButton::clicked, this, [this] {
         m_model.cancel();
@@ -447,6 +448,7 @@ void DrillEditorPanel::runNameDialog(NewDrillNameModel& name)
 {
     NewDrillNamePanel panel(name, this);
     panel.exec();
+    activateWindow();  // back to the editor's keys and mnemonics, with or without a window manager
 }
 
 // Typed figures reach the model when the field is left or Return is
@@ -533,6 +535,8 @@ void openDrillEditor(QWidget* parent, const std::string& setName)
     DrillEditorPanel panel(model, parent);
     panel.initialize();
     panel.exec();
+    if (parent)
+        parent->activateWindow();
 }
 
 void runDrillEditor(QWidget* parent)
@@ -550,6 +554,8 @@ void runDrillEditor(QWidget* parent)
     }
     if (set)
         openDrillEditor(parent, *set);
+    else if (parent)
+        parent->activateWindow();
 }
 
 }  // namespace qor

@@ -1,6 +1,7 @@
 #include "editors/ui/DrillEditorPanels.h"
 
 #include "editors/DrillEditorTestSupport.h"
+#include "shell/Messages.h"
 #include "testing/ui/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,7 @@ TEST(DrillEditorPanel, TheVoiceOptionSetsShowTheSpeakingSpeed)
 TEST(DrillEditorPanel, AMissingTextSetIsNamedNotReplaced)
 {
     DrillEditorSite s;
+    MessageTables::setFolder(std::string(QOR_RESOURCES_DIR) + "/Messages");
     OpenEditor e(s);
     e.selectDrill("alpha");
     DrillEditorPanel& p = e.panel;
@@ -154,7 +156,10 @@ TEST(DrillEditorPanel, AMissingTextSetIsNamedNotReplaced)
     EXPECT_EQ(p.textList()->count(), 0);
     EXPECT_EQ(p.optionList()->currentRow(), -1);
     EXPECT_TRUE(p.missingNote()->isVisible());
+    EXPECT_TRUE(p.missingNote()->text().contains("\"Gone\" of the set \"Old Texts\""));
+    EXPECT_TRUE(p.missingNote()->text().contains("\"Removed option\" of the set \"# Standard Options\""));
     shoot(p, "drill-editor-missing");
+    MessageTables::setFolder("");
 }
 
 // The name dialog over Add drill; the new drill is selected and shown.
