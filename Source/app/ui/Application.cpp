@@ -16,6 +16,7 @@
 #include "display/ui/MainViewWidget.h"
 #include "drills/DrillSetLinks.h"
 #include "drills/ui/DrillMenus.h"
+#include "editors/ui/EditorMenus.h"
 #include "games/ui/GameMenus.h"
 #include "readability/ui/ReadabilityMenus.h"
 #include "session/MaterialCommands.h"
@@ -334,6 +335,7 @@ void Application::addModules()
     SetMenuHooks setHooks;
     setHooks.drillSetLinks = &DrillSetFileLinks::instance();
     parts->modules.push_back(std::make_unique<SetMenus>(std::move(setHooks)));
+    parts->modules.push_back(std::make_unique<EditorMenus>());
     parts->modules.push_back(std::make_unique<UsersMenus>(
         [parts](PreferencesHooks& hooks) { addKeyMapHooks(hooks, parts->keys); }));
     parts->modules.push_back(std::make_unique<ResultsMenus>(&parts->scores));

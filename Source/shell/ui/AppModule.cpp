@@ -34,6 +34,7 @@ constexpr MenuOf kSectionMenus[] = {
     {MenuSection::TrainGames, 2},
     {MenuSection::ReadersLogons, 3},
     {MenuSection::ReadersSite, 3},
+    {MenuSection::ContentEditors, 4},
     {MenuSection::ContentSets, 4},
     {MenuSection::ContentCustomOptions, 4},
     {MenuSection::HelpAbout, 5},

@@ -64,6 +64,7 @@ enum class MenuSection {
     TrainGames,
     ReadersLogons,
     ReadersSite,
+    ContentEditors,
     ContentSets,
     ContentCustomOptions,
     HelpAbout,
