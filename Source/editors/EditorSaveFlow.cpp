@@ -11,7 +11,7 @@ ContentEditorModel::ContentEditorModel(const EditorKind& kind, EditorHost& host,
 {
 }
 
-void ContentEditorModel::showError(const std::string& key)
+void ContentEditorModel::editorError(const std::string& key)
 {
     QorAlert::message(MessageTables::localizedString(key, table::kError), kAlertOK, kSeverityInformational);
 }
@@ -75,7 +75,7 @@ int ContentEditorModel::checkToSaveBuffer()
     if (answer != kChangesSaved)
         return kStopCommand;
     if (readOnlyItem()) {
-        showError("ReadOnlySet");
+        editorError("ReadOnlySet");
         return kStopCommand;
     }
     if (!checkBeforeSave())
@@ -114,7 +114,7 @@ bool ContentEditorModel::saveButton()
     if (!checkBeforeSave())
         return false;
     if (readOnlyItem()) {
-        showError("ReadOnlySet");
+        editorError("ReadOnlySet");
         return false;
     }
     return m_item ? writeUnder(*m_item) : saveUnderChosenName();
@@ -123,7 +123,7 @@ bool ContentEditorModel::saveButton()
 bool ContentEditorModel::saveAsButton()
 {
     if (m_host.text().empty()) {
-        showError("NoText");
+        editorError("NoText");
         return false;
     }
     return checkBeforeSave() && saveUnderChosenName();
@@ -133,7 +133,7 @@ bool ContentEditorModel::readabilityButton()
 {
     const std::string text = m_host.text();
     if (text.empty()) {
-        showError("NoText");
+        editorError("NoText");
         return false;
     }
     m_host.runReadability(text);

@@ -50,14 +50,14 @@ bool TextEditorModel::checkBeforeSave()
 {
     if (!host().text().empty())
         return true;
-    showError("NoText");
+    editorError("NoText");
     return false;
 }
 
 bool TextEditorModel::writeItem(const EditorItem& item)
 {
     if (ObjUtils::readOnlyName(item.set)) {
-        showError("ReadOnlySet");
+        editorError("ReadOnlySet");
         return false;
     }
     const std::string text = host().text();
@@ -68,7 +68,7 @@ bool TextEditorModel::writeItem(const EditorItem& item)
     }
     const std::optional<std::string> bytes = utf8ToMacRoman(text);
     if (!bytes || !DrillFiles::saveDrillTextFile(external(), item.set, item.name, *bytes)) {
-        showError("DrillTextSaveErr");
+        editorError("DrillTextSaveErr");
         return false;
     }
     return true;
