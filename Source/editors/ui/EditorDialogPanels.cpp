@@ -97,6 +97,8 @@ SaveItemPanel::SaveItemPanel(SaveItemDialogModel& model, QWidget* parent) : QDia
         m_model.setNameField(mNameEdit->text().toStdString());
         if (m_model.ok())
             accept();
+        else
+            activateWindow();  // back from the alert
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::rejected, this, [this] { m_model.cancel(); });
@@ -123,6 +125,7 @@ void SaveItemPanel::newSet()
     std::optional<std::string> made = m_model.kind().setKind == SetKindId::DrillText
                                           ? QorPanels::instance().createNewDrillTextSet(this)
                                           : QorPanels::instance().createNewCompTestSet(this);
+    activateWindow();  // back from the create dialog
     if (!made)
         return;
     m_model.setNameField(mNameEdit->text().toStdString());
@@ -190,6 +193,7 @@ RemoveItemPanel::RemoveItemPanel(RemoveItemDialogModel& model, QWidget* parent) 
     connect(mRemoveButton, &QPushButton::clicked, this, [this] {
         m_model.remove();
         reloadItems();
+        activateWindow();  // back from the question
     });
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
 

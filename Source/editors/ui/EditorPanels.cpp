@@ -5,7 +5,20 @@
 #include "editors/ui/TextEditorPanel.h"
 #include "users/UserAdmin.h"
 
+#include <QWidget>
+
 namespace qor {
+
+namespace {
+
+// The window the panel ran over takes the keyboard back.
+void giveBack(QWidget* parent)
+{
+    if (parent)
+        parent->activateWindow();
+}
+
+} // namespace
 
 void runTextEditor(QWidget* parent, QorAdmin& admin)
 {
@@ -13,6 +26,7 @@ void runTextEditor(QWidget* parent, QorAdmin& admin)
         return;
     TextEditorPanel panel(parent);
     panel.exec();
+    giveBack(parent);
 }
 
 void runTestEditor(QWidget* parent, QorAdmin& admin)
@@ -21,18 +35,23 @@ void runTestEditor(QWidget* parent, QorAdmin& admin)
         return;
     TestEditorPanel panel(parent);
     panel.exec();
+    giveBack(parent);
 }
 
 void runRemoveTextPanel(QWidget* parent, QorAdmin& admin)
 {
-    if (adminCheckOK(admin))
-        runRemoveItemPanel(parent, editorKind(EditorKindId::DrillText));
+    if (!adminCheckOK(admin))
+        return;
+    runRemoveItemPanel(parent, editorKind(EditorKindId::DrillText));
+    giveBack(parent);
 }
 
 void runRemoveTestPanel(QWidget* parent, QorAdmin& admin)
 {
-    if (adminCheckOK(admin))
-        runRemoveItemPanel(parent, editorKind(EditorKindId::CompTest));
+    if (!adminCheckOK(admin))
+        return;
+    runRemoveItemPanel(parent, editorKind(EditorKindId::CompTest));
+    giveBack(parent);
 }
 
 } // namespace qor

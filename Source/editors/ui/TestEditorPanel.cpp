@@ -1,5 +1,7 @@
 #include "editors/ui/TestEditorPanel.h"
 
+#include "tests/ui/TimedQuizPanel.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QStyle>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -75,7 +76,7 @@ TestEditorPanel::TestEditorPanel(QWidget* parent, const std::string& externalFol
     grid->addWidget(mQuestionNumberText, 0, 1);
     grid->addWidget(mQuestionText, 0, 2);
     mAnswerRadioMatrix = new QButtonGroup(this);
-    const QPixmap arrow = style()->standardIcon(QStyle::SP_ArrowRight).pixmap(16, 16);
+    const QPixmap arrow = correctChoiceArrow();
     static const char* const kRadios[] = {"mAnswer1Radio", "mAnswer2Radio", "mAnswer3Radio"};
     static const char* const kArrows[] = {"mAnswer1ArrowImage", "mAnswer2ArrowImage", "mAnswer3ArrowImage"};
     static const char* const kFields[] = {"mAnswer1Text", "mAnswer2Text", "mAnswer3Text"};
@@ -88,7 +89,7 @@ TestEditorPanel::TestEditorPanel(QWidget* parent, const std::string& externalFol
         auto* arrowLabel = new QLabel(quiz);
         arrowLabel->setObjectName(kArrows[k]);
         arrowLabel->setPixmap(arrow);
-        arrowLabel->setFixedWidth(20);
+        arrowLabel->setFixedWidth(24);
         mAnswerRadio[k] = radio;
         mAnswerArrow[k] = arrowLabel;
         mAnswerText[k] = field(kFields[k]);
@@ -227,16 +228,21 @@ void TestEditorPanel::run(bool (ContentEditorModel::*command)())
     ((*m_model).*command)();
     mTitleText->setText(q(m_model->titleLine()));
     updateChoice();
+    // The dialogs and alerts a command ran have gone: the editor takes the
+    // keyboard back (a desktop without a window manager does not give it).
+    activateWindow();
     applyFocus();
 }
 
 void TestEditorPanel::done(int result)
 {
-    const bool close = m_model->doneButton();
-    updateChoice();
-    applyFocus();
-    if (close)
+    if (m_model->doneButton()) {
         QDialog::done(result);
+        return;
+    }
+    updateChoice();
+    activateWindow();
+    applyFocus();
 }
 
 } // namespace qor

@@ -69,13 +69,18 @@ void TextEditorPanel::run(bool (ContentEditorModel::*command)())
 {
     ((*m_model).*command)();
     mTitleText->setText(QString::fromStdString(m_model->titleLine()));
+    // The dialogs and alerts a command ran have gone: the editor takes the
+    // keyboard back (a desktop without a window manager does not give it).
+    activateWindow();
     mTextView->setFocus();
 }
 
 void TextEditorPanel::done(int result)
 {
-    if (!m_model->doneButton())
+    if (!m_model->doneButton()) {
+        activateWindow();
         return;
+    }
     QDialog::done(result);
 }
 
