@@ -29,13 +29,18 @@ std::string recordText(std::string_view text)
 
 // A question or choice line without its label: everything up to and
 // including the first space, then any further spaces.
-std::string dropLabel(const std::string& line)
+std::string_view withoutLabel(std::string_view line)
 {
     size_t space = line.find(' ');
-    if (space == std::string::npos)
+    if (space == std::string_view::npos)
         return {};
     size_t from = line.find_first_not_of(' ', space);
-    return from == std::string::npos ? std::string() : cut(std::string_view(line).substr(from));
+    return from == std::string_view::npos ? std::string_view() : line.substr(from);
+}
+
+std::string dropLabel(const std::string& line)
+{
+    return cut(withoutLabel(line));
 }
 
 // A text that would not come back as it was written: a line break splits
@@ -125,6 +130,29 @@ int CompTestQuiz::readQuiz(std::string_view quizText)
         ++slot;
     }
     return q + 1;
+}
+
+std::optional<CompTestQuiz::Overflow> CompTestQuiz::overflowOf(std::string_view quizText)
+{
+    QuizTool tool;
+    tool.initalize(quizText);
+    int lines = tool.generateLines();
+    int q = -1;
+    int choices = 0;
+    for (int i = 0; i < lines; ++i) {
+        bool question = tool.isQuestion(i);
+        if (question) {
+            ++q;
+            choices = 0;
+        } else if (q < 0) {
+            continue;  // before the first question: never read
+        } else if (++choices > kMaxChoices) {
+            return Overflow{q, true};
+        }
+        if (withoutLabel(tool.getSentence(i)).size() >= kQuizTextField)
+            return Overflow{q, false};
+    }
+    return std::nullopt;
 }
 
 std::string CompTestQuiz::quizText() const

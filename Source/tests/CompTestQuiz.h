@@ -63,6 +63,16 @@ public:
     // beyond the ninth are ignored, and so are lines before the first
     // question. Returns the number of questions read.
     int readQuiz(std::string_view quizText);
+    // What readQuiz would leave out of a quiz text: the first question
+    // (0-based) that has more than nine choices, or whose question or a
+    // choice is longer than 255 bytes once its label is dropped. None when
+    // the records hold the whole quiz.
+    struct Overflow {
+        int question = 0;
+        bool tooManyChoices = false;  // else a text too long
+        bool operator==(const Overflow&) const = default;
+    };
+    static std::optional<Overflow> overflowOf(std::string_view quizText);
 
     // The quiz text the writer stores: the non-empty records, numbered
     // 1, 2, 3, ... in record order, each line ending in CR. Nothing (empty)

@@ -155,6 +155,28 @@ TEST(QuizReader, ReadsRecordsBackAndIgnoresChoicesBeyondTheNinth)
     EXPECT_TRUE(quiz.record(3).empty());
 }
 
+TEST(QuizReader, TellsWhichQuestionTheRecordsCannotHoldWhole)
+{
+    const std::string ten = "   A. a\r   B. b\r   C. c\r   D. d\r   E. e\r   F. f\r   G. g\r   H. h\r   I. i\r";
+    const std::string fits(255, 'x');
+    struct Case {
+        std::string quiz;
+        std::optional<CompTestQuiz::Overflow> expected;
+    };
+    const Case cases[] = {
+        {"1. Q?\r" + ten, std::nullopt},
+        {"1. Q?\r   A. a\r   B. b\r2. R?\r" + ten + "   J. j\r", CompTestQuiz::Overflow{1, true}},
+        {"1. " + fits + "\r   A.   " + fits + "\r", std::nullopt},
+        {"1. Q?\r   A. a\r2. R?\r   A. " + fits + "y\r", CompTestQuiz::Overflow{1, false}},
+        {"1. " + fits + "y\r   A. a\r", CompTestQuiz::Overflow{0, false}},
+        {std::string(300, 'z') + "\r1. Q?\r   A. a\r", std::nullopt},  // before the first question
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quiz.substr(0, 40));
+        EXPECT_EQ(CompTestQuiz::overflowOf(c.quiz), c.expected);
+    }
+}
+
 TEST(QuizWriter, WhatTheValidatorAcceptsReadsBackTheSame)
 {
     std::vector<Q> questions;

@@ -18,6 +18,7 @@
 #include "drills/ui/DrillMenus.h"
 #include "editors/ui/DrillEditorMenus.h"
 #include "editors/ui/DrillEditorPanels.h"
+#include "editors/ui/EditorMenus.h"
 #include "games/ui/GameMenus.h"
 #include "readability/ui/ReadabilityMenus.h"
 #include "session/MaterialCommands.h"
@@ -338,6 +339,7 @@ void Application::addModules()
     setHooks.openDrillEditor = [](QWidget* parent, const std::string& set) { openDrillEditor(parent, set); };
     parts->modules.push_back(std::make_unique<SetMenus>(std::move(setHooks)));
     parts->modules.push_back(std::make_unique<DrillEditorMenus>());
+    parts->modules.push_back(std::make_unique<EditorMenus>());
     parts->modules.push_back(std::make_unique<UsersMenus>(
         [parts](PreferencesHooks& hooks) { addKeyMapHooks(hooks, parts->keys); }));
     parts->modules.push_back(std::make_unique<ResultsMenus>(&parts->scores));

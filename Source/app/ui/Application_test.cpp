@@ -145,7 +145,9 @@ TEST(ApplicationMenus, EveryTaskEntryReachesItsCommandThroughTheDispatcher)
                            admintask::kSetBaseReadingSpeedOptions, admintask::kMiscellaneousOptions,
                            admintask::kDrillEditor,
                            1031, 1450, 1451, 1452, 1453, 1454, 1455, 1460, 1461, 1462, 1463, 1464,
-                           1470, 1471, 1472, 1473, 1474, 1480, 1481, 1482, 1483, 1484};
+                           1470, 1471, 1472, 1473, 1474, 1480, 1481, 1482, 1483, 1484,
+                           admintask::kCompTestEditor, admintask::kRemoveCompTest,
+                           admintask::kDrillTextEditor, admintask::kRemoveDrillText};
     for (int code = admintask::kEyeSpanTextEditor; code <= admintask::kSearchScanExportText; ++code)
         expected.insert(code);  // the five games' texts
     EXPECT_EQ(offered, expected);

@@ -65,6 +65,9 @@ PreTestTestList::PreTestTestList(PreTestChooser& model, const QString& takenColu
     mTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     mTable->setSelectionMode(QAbstractItemView::SingleSelection);
     mTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the set pop-up and the buttons (its cells hold
+    // nothing to edit).
+    mTable->setTabKeyNavigation(false);
 
     auto* setRow = new QHBoxLayout;
     setRow->addWidget(new QLabel(tr("Test set:"), this));

@@ -25,8 +25,9 @@ QString text(const std::string& bytes)
     return QString::fromStdString(bytes);
 }
 
-// The arrow that points at a correct choice, 21 x 17 points.
-QPixmap arrowPixmap()
+}  // namespace
+
+QPixmap correctChoiceArrow()
 {
     QPixmap pm(21, 17);
     pm.fill(Qt::transparent);
@@ -45,8 +46,6 @@ QPixmap arrowPixmap()
     return pm;
 }
 
-}  // namespace
-
 // --- the page of questions ------------------------------------------------------------------
 
 QuizView::QuizView(QuizModel& model, QWidget* parent) : QWidget(parent), m_model(model)
@@ -64,7 +63,7 @@ QuizView::QuizView(QuizModel& model, QWidget* parent) : QWidget(parent), m_model
     layout->setVerticalSpacing(2);
     layout->setColumnMinimumWidth(0, 21);
     layout->setColumnStretch(1, 1);
-    const QPixmap pm = arrowPixmap();
+    const QPixmap pm = correctChoiceArrow();
     int gridRow = 0;
     for (int q = 0; q < model.questionCount(); ++q) {
         const QuizQuestion& question = model.question(q);
@@ -180,7 +179,7 @@ TimedQuizPanel::TimedQuizPanel(QuizModel& model, const std::string& setName, con
     big.setBold(true);
     mResultPercent->setFont(big);
     auto* legendArrow = new QLabel(mResults);
-    legendArrow->setPixmap(arrowPixmap());
+    legendArrow->setPixmap(correctChoiceArrow());
     mLegend = new QLabel(tr("Correct answer"), mResults);
     auto* results = new QHBoxLayout(mResults);
     results->setContentsMargins(0, 0, 0, 0);

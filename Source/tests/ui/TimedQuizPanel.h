@@ -14,6 +14,7 @@
 #include "tests/TimedReadTest.h"
 
 #include <QDialog>
+#include <QPixmap>
 #include <QWidget>
 
 #include <string>
@@ -26,6 +27,10 @@ class QRadioButton;
 class QScrollArea;
 
 namespace qor {
+
+// The arrow beside a correct choice, 21 x 17 points: in the quiz's results
+// and in the test editor.
+QPixmap correctChoiceArrow();
 
 class QuizView : public QWidget {
     Q_OBJECT
