@@ -338,8 +338,8 @@ void Application::addModules()
     setHooks.drillSetLinks = &DrillSetFileLinks::instance();
     setHooks.openDrillEditor = [](QWidget* parent, const std::string& set) { openDrillEditor(parent, set); };
     parts->modules.push_back(std::make_unique<SetMenus>(std::move(setHooks)));
-    parts->modules.push_back(std::make_unique<DrillEditorMenus>());
     parts->modules.push_back(std::make_unique<EditorMenus>());
+    parts->modules.push_back(std::make_unique<DrillEditorMenus>());
     parts->modules.push_back(std::make_unique<UsersMenus>(
         [parts](PreferencesHooks& hooks) { addKeyMapHooks(hooks, parts->keys); }));
     parts->modules.push_back(std::make_unique<ResultsMenus>(&parts->scores));
