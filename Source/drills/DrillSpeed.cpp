@@ -67,14 +67,7 @@ std::optional<int> relativeSpeed(int brs, double factor)
 {
     if (!std::isfinite(factor))
         return std::nullopt;
-    // To the nearest unit: 300 x 0.9 from a single-precision field is
-    // 269.99999, and must run at 270.
-    double product = std::round(static_cast<double>(brs) * factor);
-    if (product <= 0)
-        return 0;
-    if (product >= 999999)
-        return 999999;
-    return static_cast<int>(product);
+    return speedFromFactor(brs, factor);
 }
 
 std::optional<ResolvedSpeed> resolveDrillSpeed(const DrillSession& session, const OptionsRecord& options, int brs,

@@ -29,10 +29,10 @@ struct DrillOverride {
     bool ignoreFineTune = false;  // "OverrideIgnoreFineTune"
 };
 
-// BRS × factor as a whole speed, rounded to the nearest unit, so that a
-// factor that came through a single-precision field (0.9 read as
-// 0.899999976) still gives 270 for 300. Nullopt for a factor that is not a
-// finite number.
+// BRS × factor as a whole speed, by the rule of every relative speed
+// (speedFromFactor: the integer part, 301 × 1.5 is 451, and a factor that
+// came through a single-precision field still gives 270 for 300 × 0.9).
+// Nullopt for a factor that is not a finite number.
 std::optional<int> relativeSpeed(int brs, double factor);
 
 struct ResolvedSpeed {
