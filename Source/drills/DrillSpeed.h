@@ -53,6 +53,11 @@ OptionsRecord applyDrillSpeed(const OptionsRecord& options, const ResolvedSpeed&
 // The session's speed line in the session panel ("360 WPM (speed relative
 // to your personal Base Reading Speed)"), the override line, and the
 // details sheet's line. `speechSpeed` is shown instead for a spoken session.
+// Every line names the unit of the figure it shows, the unit the run
+// converts from: an explicit speed's own unit ("20 CPS (240 WPM)"), words
+// per minute for a relative speed, characters per minute when it is forced
+// to characters. The unit a relative session keeps for its explicit speed
+// is not the unit of its relative figure, so no line uses it.
 std::string sessionSpeedLine(const DrillSession& session, int brs, std::optional<int> speechSpeed = std::nullopt);
 std::string overrideSpeedLine(const DrillOverride& override, int brs);
 std::string sessionDetailSpeedLine(const DrillSession& session, int brs);

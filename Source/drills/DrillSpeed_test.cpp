@@ -122,6 +122,20 @@ TEST(DrillSpeed, LinesThePanelsShow)
     EXPECT_EQ(sessionDetailSpeedLine(explicitSession(1250, 2), 300), "1250 CPM (explicit speed)");
     EXPECT_EQ(sessionDetailSpeedLine(relativeSession(1.5), 200),
               "300 WPM (speed relative to your personal Base Reading Speed)");
+    EXPECT_EQ(sessionDetailSpeedLine(explicitSession(20, 1), 300), "20 CPS (explicit speed)");
+
+    // A relative session keeps a unit for its explicit speed; its relative
+    // figure is in words per minute all the same, in every line.
+    DrillSession relativeKeepingCps = relativeSession(1.2);
+    relativeKeepingCps.unit = 1;
+    EXPECT_EQ(sessionSpeedLine(relativeKeepingCps, 300),
+              "360 WPM (speed relative to your personal Base Reading Speed)");
+    EXPECT_EQ(sessionDetailSpeedLine(relativeKeepingCps, 300),
+              "360 WPM (speed relative to your personal Base Reading Speed)");
+    DrillSession forcedKeepingCps = relativeSession(1.2, true);
+    forcedKeepingCps.unit = 1;
+    EXPECT_EQ(sessionDetailSpeedLine(forcedKeepingCps, 300),
+              "1800 CPM (speed relative to your personal Base Reading Speed)");
 }
 
 TEST(DrillSpeed, TheRowAfterTheLastDrill)
