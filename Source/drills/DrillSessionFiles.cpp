@@ -30,6 +30,13 @@ std::string cutName(std::string_view macRoman)
     return s;
 }
 
+// The order of a drill list: by name ignoring letter case, drills of
+// equal names in the order they came (sorted stably).
+bool inListOrder(const Drill& a, const Drill& b)
+{
+    return drillNameLess(a.name, b.name);
+}
+
 void showDrillNotFound(const std::string& setName)
 {
     QorAlert::message(formatMessage("The Drill \"%s\" was not found.", {setName}), kAlertOK, kSeverityWarning);
@@ -193,8 +200,7 @@ void DrillSessionFilesList::setDrills(std::vector<Drill> drills)
 
 void DrillSessionFilesList::sort()
 {
-    std::stable_sort(m_drills.begin(), m_drills.end(),
-                     [](const Drill& a, const Drill& b) { return drillNameLess(a.name, b.name); });
+    std::stable_sort(m_drills.begin(), m_drills.end(), inListOrder);
 }
 
 const Drill* DrillSessionFilesList::drillAtIndex(int index) const
@@ -319,11 +325,17 @@ bool DrillSessionFilesList::saveToFile()
 
 namespace {
 
+// The drills are walked as a drill list holds them, whatever their order
+// in the file.
 std::vector<std::string> distinct(const std::vector<Drill>& drills, std::string DrillSession::*field)
 {
-    std::vector<std::string> out;
+    std::vector<const Drill*> listed;
     for (const Drill& d : drills)
-        for (const DrillSession& s : d.sessions) {
+        listed.push_back(&d);
+    std::stable_sort(listed.begin(), listed.end(), [](const Drill* a, const Drill* b) { return inListOrder(*a, *b); });
+    std::vector<std::string> out;
+    for (const Drill* d : listed)
+        for (const DrillSession& s : d->sessions) {
             std::string_view name = std::string_view(s.*field).substr(0, 254);
             if (std::find(out.begin(), out.end(), name) == out.end())
                 out.emplace_back(name);

@@ -126,7 +126,8 @@ private:
 };
 
 // The distinct option set names (or drill text set names) the sessions of a
-// drill set use, in the order of first use.
+// drill set use, in the order of first use, the drills taken in the order
+// of the drill list (sorted by name), whatever their order in `drills`.
 std::vector<std::string> drillOptionSets(const std::vector<Drill>& drills);
 std::vector<std::string> drillTextSets(const std::vector<Drill>& drills);
 

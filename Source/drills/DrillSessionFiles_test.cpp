@@ -211,6 +211,12 @@ TEST(DrillSetList, DependencyListsInOrderOfFirstUse)
                                 + header("D2", 2) + session("A", 99, 11, "T1") + session("C", 99, 11, "T1"));
     EXPECT_EQ(drillOptionSets(drills), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(drillTextSets(drills), (std::vector<std::string>{"T1", "T2"}));
+
+    // The drills are walked in the list's order, whatever their order in the file.
+    auto unsorted = parseDrillSet(header("zeta", 1) + session("B", 99, 11, "T2") + header("Alpha", 1)
+                                  + session("A", 99, 11, "T1") + header("beta", 1) + session("B", 99, 11, "T1"));
+    EXPECT_EQ(drillOptionSets(unsorted), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(drillTextSets(unsorted), (std::vector<std::string>{"T1", "T2"}));
 }
 
 }  // namespace
