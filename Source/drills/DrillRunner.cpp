@@ -158,7 +158,7 @@ DrillChooser::DrillChooser(CurrentPrefs& prefs, std::string externalFolder)
     int index = 0;
     const std::string last = m_prefs.stringValue("LastDrillSet");
     for (size_t i = 0; i < m_sets.size(); ++i)
-        if (!last.empty() && m_sets[i] == last)
+        if (!last.empty() && equalIgnoringCase(m_sets[i], last))
             index = static_cast<int>(i);
     load(index, true);
 }

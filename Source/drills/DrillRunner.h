@@ -96,8 +96,9 @@ private:
 };
 
 // The chooser of a normal drill: every drill set but "# Warm-up", the set
-// and drill remembered under "LastDrillSet" and "LastDrill", the row after
-// the last drill taken.
+// and drill remembered under "LastDrillSet" (found ignoring letter case, as
+// the catalogue finds sets) and "LastDrill", the row after the last drill
+// taken.
 class DrillChooser {
 public:
     DrillChooser(CurrentPrefs& prefs, std::string externalFolder = {});

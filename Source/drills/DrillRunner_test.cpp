@@ -250,6 +250,8 @@ TEST(DrillChoosers, TheRowAfterTheLastDrillAndTheWarmUpSetLeftOut)
     EXPECT_FALSE(c.canBegin()) << "a set without drills cannot begin";
     EXPECT_FALSE(c.begin(out));
     EXPECT_EQ(s.prefs.stringValue("LastDrillSet"), "Speed") << "nothing stored";
+    s.prefs.setStringValue("SPEED", "LastDrillSet");
+    EXPECT_EQ(DrillChooser(s.prefs, s.external).currentSet(), 1) << "the set remembered, found ignoring letter case";
 
     s.prefs.setStringValue("W2", "LastWarmupDrill");
     WarmupChooser w(s.prefs, s.external);
