@@ -55,7 +55,7 @@ void DrillRunner::performWarmupDrill()
         // Only text sessions need the base reading speed.
         bool needsBrs = false;
         for (const DrillSession& s : chosen.drill.sessions)
-            needsBrs = needsBrs || !m_host.isPictureSequence(s.textSet, s.text);
+            needsBrs = needsBrs || !isPictureSession(s);
         int brs = m_host.currentBRS();
         if (needsBrs && brs <= 0) {
             if (m_host.askTakeSelfPacedTest())
@@ -75,15 +75,19 @@ bool DrillRunner::runDrill(const ChosenDrill& chosen, int brs)
     return true;
 }
 
+bool DrillRunner::isPictureSession(const DrillSession& session)
+{
+    return m_host.isPictureSequence(macRomanToUtf8(session.textSet), macRomanToUtf8(session.text));
+}
+
 bool DrillRunner::runSession(const ChosenDrill& chosen, int index, int brs)
 {
     const DrillSession& session = chosen.drill.sessions[static_cast<size_t>(index)];
-    const std::string caption =
-        formatMessage("Drill Text Set: %s, Drill Text: %s", {macRomanToUtf8(session.textSet), macRomanToUtf8(session.text)});
     const std::string textSet = macRomanToUtf8(session.textSet);
     const std::string textName = macRomanToUtf8(session.text);
+    const std::string caption = formatMessage("Drill Text Set: %s, Drill Text: %s", {textSet, textName});
 
-    if (!chosen.useClipboard && m_host.isPictureSequence(textSet, textName)) {
+    if (!chosen.useClipboard && isPictureSession(session)) {
         m_host.flashPictures(textSet, textName, caption, m_host.pictureOptions());
         return true;
     }

@@ -41,6 +41,7 @@ inline constexpr int kPictureViewWidth = 680;
 inline constexpr int kPictureViewHeight = 360;
 OptionsRecord drillPictureOptions();
 
+// Names the runner hands the host (sets, texts, options) are UTF-8.
 class DrillRunnerHost {
 public:
     virtual ~DrillRunnerHost() = default;
@@ -91,6 +92,8 @@ public:
 
 private:
     bool runSession(const ChosenDrill& chosen, int index, int brs);
+    // Asks the host with the session's names as UTF-8.
+    bool isPictureSession(const DrillSession& session);
 
     DrillRunnerHost& m_host;
 };

@@ -21,9 +21,9 @@ DrillSession textSession(const std::string& text, int speed = 250)
     return s;
 }
 
-DrillSession pictureSession(const std::string& file)
+DrillSession pictureSession(const std::string& file, const std::string& macRomanSet = "Pictures")
 {
-    return DrillSession::makeNew("Pictures", file, "", "");
+    return DrillSession::makeNew(macRomanSet, file, "", "");
 }
 
 Drill drillOf(const std::string& name, std::vector<DrillSession> sessions)
@@ -82,7 +82,11 @@ struct ScriptedHost : DrillRunnerHost {
         out = TextBuffer::fromBytes("Words of " + text + ".", TextEncoding::MacRoman);
         return true;
     }
-    bool isPictureSequence(const std::string& set, const std::string&) override { return set == "Pictures"; }
+    // Names come as UTF-8, as the host finds files by them.
+    bool isPictureSequence(const std::string& set, const std::string&) override
+    {
+        return set == "Pictures" || set == "\xC3\x9C" "bungen";
+    }
     OptionsRecord optionsFor(const std::string&, const std::string&) override
     {
         OptionsRecord o;
@@ -181,6 +185,15 @@ TEST(DrillRunner, WarmUpsDecidePictureOrTextSessionBySession)
                                                    "panel 2 of 2 in # Warm-up",
                                                    "flash 'Words of a.' at 250 unit 0 [Drill Text Set: Texts, Drill Text: a]",
                                                    "chooser", "restore"}));
+    // A picture drill whose set name has a letter beyond ASCII ("Übungen",
+    // stored in Mac OS Roman) needs no BRS either.
+    ScriptedHost accented;
+    accented.brs = 0;
+    accented.choices.push_back(chosen(drillOf("Eyes", {pictureSession("Zigzag", "\x86" "bungen")})));
+    DrillRunner(accented).performWarmupDrill();
+    EXPECT_EQ(accented.log, (std::vector<std::string>{"hide", "chooser", "pictures \xC3\x9C" "bungen/Zigzag in 640x480",
+                                                      "chooser", "restore"}));
+
     // ... and without a BRS the reader is asked first.
     ScriptedHost noBrs;
     noBrs.brs = 0;
