@@ -2,14 +2,15 @@
 
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "base/NameRule.h"
 #include "base/Record.h"
+#include "drills/DrillFiles.h"
 #include "sets/QorCat.h"
 #include "shell/Messages.h"
 #include "shell/ObjUtils.h"
 #include "shell/QorAlert.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qor {
 
@@ -40,6 +41,11 @@ bool inListOrder(const Drill& a, const Drill& b)
 void showDrillNotFound(const std::string& setName)
 {
     QorAlert::message(formatMessage("The Drill \"%s\" was not found.", {setName}), kAlertOK, kSeverityWarning);
+}
+
+void showRefused(const char* key, const std::string& setName)
+{
+    QorAlert::message(localizedFormat(key, table::kError, {setName}), kAlertOK, kSeverityWarning);
 }
 
 }  // namespace
@@ -171,10 +177,19 @@ std::string encodeDrillSet(const std::vector<Drill>& drills)
 DrillSessionFilesList::DrillSessionFilesList(std::string setName, std::string externalFolder)
     : m_setName(std::move(setName)), m_external(std::move(externalFolder))
 {
+    const std::string file = path();
+    if (file.empty()) {
+        showRefused("DrillSetNameInvalid", m_setName);
+        return;
+    }
     std::string bytes;
-    int status = fs::readFile(path(), bytes, kMaxSetFileBytes);
+    int status = fs::readFile(file, bytes, kMaxSetFileBytes, fs::Links::Refuse);
     if (status == fs::kFileNotFound) {
         showDrillNotFound(m_setName);
+        return;
+    }
+    if (status == fs::kNotAFile) {
+        showRefused("DrillSetNotAFile", m_setName);
         return;
     }
     if (status != fs::kNoErr) {
@@ -188,6 +203,8 @@ DrillSessionFilesList::DrillSessionFilesList(std::string setName, std::string ex
 
 std::string DrillSessionFilesList::path() const
 {
+    if (!isValidName(m_setName, kDrillSetNameField))
+        return {};
     std::string external = m_external.empty() ? ObjUtils::externalPath() : m_external;
     return fs::joinPath(QorCat::kindFolder(external, kDrillsFolderName), m_setName + "." + kSetFileSuffix);
 }
@@ -309,6 +326,14 @@ bool DrillSessionFilesList::removeSessionIndex(int sessionIndex, int drillIndex)
 bool DrillSessionFilesList::saveToFile()
 {
     const std::string file = path();
+    if (file.empty()) {
+        showRefused("DrillSetNameInvalid", m_setName);
+        return false;
+    }
+    if (fs::isLink(file)) {
+        showRefused("DrillSetNotAFile", m_setName);
+        return false;
+    }
     if (!fs::isPlainFile(file)) {
         showDrillNotFound(m_setName);
         return false;

@@ -205,6 +205,38 @@ TEST(DrillSetList, CountsAtBadIndexesAndSavesAtomically)
     EXPECT_EQ(site.read(site.file("S")), before);
 }
 
+TEST(DrillSetList, NamesThatLeaveTheFolderAndLinksAreRefused)
+{
+    DrillSetSite site;
+    const std::string outside = site.external + "outside.db";
+    const std::string kept = header("Outside", 0);
+    fs::writeFileAtomic(outside, kept);
+    auto lastAlert = [&site] {
+        const auto texts = site.alertTexts();
+        return texts.empty() ? std::string() : texts.back();
+    };
+    for (const char* bad : {"../outside", "", ".hidden", "a/b", "..", " blank"}) {
+        DrillSessionFilesList list(bad, site.external);
+        EXPECT_EQ(list.count(), 0) << bad;
+        EXPECT_EQ(lastAlert(), "DrillSetNameInvalid") << bad;
+        list.setDrills(parseDrillSet(header("Planted", 0)));
+        EXPECT_FALSE(list.saveToFile()) << bad;
+        EXPECT_EQ(lastAlert(), "DrillSetNameInvalid") << bad;
+    }
+    EXPECT_EQ(site.read(outside), kept) << "nothing outside the folder is written";
+
+    // A link planted in the folder is neither followed nor replaced.
+    ASSERT_EQ(::symlink(outside.c_str(), site.file("Link").c_str()), 0);
+    DrillSessionFilesList link("Link", site.external);
+    EXPECT_EQ(link.count(), 0) << "the link's target is not read";
+    EXPECT_EQ(lastAlert(), "DrillSetNotAFile");
+    link.setDrills(parseDrillSet(header("Planted", 0)));
+    EXPECT_FALSE(link.saveToFile());
+    EXPECT_EQ(lastAlert(), "DrillSetNotAFile");
+    EXPECT_TRUE(fs::isLink(site.file("Link"))) << "the link stays as it was";
+    EXPECT_EQ(site.read(outside), kept);
+}
+
 TEST(DrillSetList, DependencyListsInOrderOfFirstUse)
 {
     auto drills = parseDrillSet(header("D1", 2) + session("A", 99, 11, "T1") + session("B", 99, 11, "T2")
