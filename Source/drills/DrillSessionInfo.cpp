@@ -23,7 +23,9 @@ DrillOverride readDrillOverride(const CurrentPrefs& prefs)
 {
     DrillOverride o;
     o.relative = prefs.boolValue(prefkey::kOverrideRelativeType);
-    o.factor = prefs.factorValue(prefkey::kOverrideSpeedFactor);
+    // Held within what the sheet allows, whatever the file says.
+    o.factor = std::clamp(prefs.factorValue(prefkey::kOverrideSpeedFactor), DrillOverrideModel::kMinFactor,
+                          DrillOverrideModel::kMaxFactor);
     o.forceToChars = prefs.boolValue(prefkey::kOverrideForceToChar);
     o.customSpeed = prefs.speedValue(prefkey::kOverrideCustomSpeed);
     o.speedType = validUnit(prefs.intValue(prefkey::kOverrideSpeedType));

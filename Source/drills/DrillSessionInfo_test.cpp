@@ -204,6 +204,16 @@ TEST(DrillOverrideModel, UnusableStoredValuesAndInputsNeverGiveASpeedOfZero)
     EXPECT_EQ(m.values().factor, DrillOverrideModel::kMinFactor);
     m.setCustomSpeed(-5);
     EXPECT_EQ(m.values().customSpeed, 1);
+
+    // A factor stored beyond what the sheet allows runs held within it.
+    struct Stored {
+        double factor, read;
+    };
+    for (const Stored& c : {Stored{50.0, DrillOverrideModel::kMaxFactor}, Stored{0.01, DrillOverrideModel::kMinFactor},
+                            Stored{2.5, 2.5}}) {
+        s.prefs.setDoubleValue(c.factor, "OverrideSpeedFactor");
+        EXPECT_EQ(readDrillOverride(s.prefs).factor, c.read) << c.factor;
+    }
 }
 
 }  // namespace
