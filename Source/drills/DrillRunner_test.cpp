@@ -137,6 +137,20 @@ TEST(DrillRunner, RunsEverySessionAtItsSpeedThenChoosesAgain)
                          "chooser", "restore"}));
 }
 
+TEST(DrillRunner, APictureSessionInANormalDrillShowsItsPicturesWithoutAPanel)
+{
+    ScriptedHost h;
+    h.choices.push_back(
+        chosen(drillOf("Mixed", {textSession("a"), pictureSession("Zigzag"), textSession("b", 300)})));
+    DrillRunner(h).performDrill();
+    EXPECT_EQ(h.log, (std::vector<std::string>{
+                         "hide", "chooser",
+                         "panel 1 of 3 in Speed Drills", "flash 'Words of a.' at 250 unit 0 [Drill Text Set: Texts, Drill Text: a]",
+                         "pictures Pictures/Zigzag in 640x480",
+                         "panel 3 of 3 in Speed Drills", "flash 'Words of b.' at 300 unit 0 [Drill Text Set: Texts, Drill Text: b]",
+                         "chooser", "restore"}));
+}
+
 TEST(DrillRunner, AbortAtSessionTwoOfFiveEndsThePass)
 {
     ScriptedHost h;

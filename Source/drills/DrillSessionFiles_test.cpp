@@ -105,6 +105,37 @@ TEST(DrillSetFile, ReservedBytesAndAMissingSpeechMarker)
     EXPECT_EQ(parseDrillSet(again)[0].sessions[0].speechSpeed, 15) << "written with the marker";
 }
 
+TEST(DrillSetList, ASaveKeepsTheBytesItDoesNotInterpretWithTheirDrill)
+{
+    DrillSetSite site;
+    std::string zeta = header("zeta", 1);
+    zeta[81] = '\x11';   // not interpreted
+    zeta[200] = '\x5a';  // reserved
+    std::string zetaSession = session("A");
+    zetaSession[337] = '\x22';
+    zetaSession[500] = '\x33';
+    std::string alpha = header("alpha", 0);
+    alpha[283] = '\x44';
+    site.put("S", zeta + zetaSession + alpha);
+
+    DrillSessionFilesList list("S", site.external);
+    ASSERT_EQ(list.stringAtIndex(1), "zeta");
+    DrillSession changed = list.drillAtIndex(1)->sessions[0];
+    changed.speed = 400;
+    ASSERT_TRUE(list.updateSession(changed, 0, 1));
+    ASSERT_TRUE(list.saveToFile());
+
+    const std::string saved = site.read(site.file("S"));
+    ASSERT_EQ(saved.size(), 284u + 284u + 548u);
+    EXPECT_EQ(saved[283], '\x44') << "alpha, now first, keeps its reserved byte";
+    const size_t z = 284;
+    EXPECT_EQ(saved[z + 81], '\x11');
+    EXPECT_EQ(saved[z + 200], '\x5a');
+    EXPECT_EQ(saved[z + 284 + 337], '\x22');
+    EXPECT_EQ(saved[z + 284 + 500], '\x33');
+    EXPECT_EQ(RecordReader(saved).i32(z + 284 + 340), 400) << "the change is saved";
+}
+
 TEST(DrillSetFile, CountsThatLieAndFilesCutShort)
 {
     struct Case {
