@@ -182,7 +182,7 @@ TEST(DrillOverrideModel, OkStoresAllSixAndCancelNothing)
     EXPECT_FALSE(stored.forceToChars);
     EXPECT_TRUE(stored.ignoreFineTune);
     EXPECT_EQ(stored.customSpeed, 20);
-    EXPECT_EQ(stored.speedType, 1);
+    EXPECT_EQ(stored.speedUnit, 1);
 }
 
 TEST(DrillOverrideModel, UnusableStoredValuesAndInputsNeverGiveASpeedOfZero)
@@ -194,7 +194,7 @@ TEST(DrillOverrideModel, UnusableStoredValuesAndInputsNeverGiveASpeedOfZero)
     DrillOverride read = readDrillOverride(s.prefs);
     EXPECT_EQ(read.customSpeed, 1);
     EXPECT_EQ(read.factor, 1.5) << "a factor of 0 reads as the default";
-    EXPECT_EQ(read.speedType, 0);
+    EXPECT_EQ(read.speedUnit, 0);
 
     DrillOverrideModel m(s.prefs, 300);
     m.initialize();

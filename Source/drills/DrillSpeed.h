@@ -25,7 +25,7 @@ struct DrillOverride {
     double factor = 1.0;        // "OverrideSpeedFactor"
     bool forceToChars = false;  // "OverrideForceToChar"
     int customSpeed = 250;      // "OverrideCustomSpeed"
-    int speedType = 0;          // "OverrideSpeedType": 0 WPM, 1 CPS, 2 CPM
+    int speedUnit = 0;          // "OverrideSpeedType": 0 WPM, 1 CPS, 2 CPM
     bool ignoreFineTune = false;  // "OverrideIgnoreFineTune"
 };
 
