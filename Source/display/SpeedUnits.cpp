@@ -3,6 +3,7 @@
 #include "display/OptionsRecord.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qor {
 
@@ -42,6 +43,27 @@ int clampSpeed(long long value)
 int speedConversion(int value, int from, int to)
 {
     return clampSpeed(exactSpeedConversion(value, from, to));
+}
+
+int validSpeedUnit(int unit)
+{
+    return unit >= kUnitWPM && unit <= kUnitCPM ? unit : kUnitWPM;
+}
+
+int speedFromFactor(int brs, double factor)
+{
+    if (!std::isfinite(factor))
+        return 0;
+    // A factor in binary can make the product fall short of the whole
+    // number it stands for: by a hair in double arithmetic, and by up to
+    // half a unit of the 24th bit for a factor that came through a
+    // single-precision field (300 x 0.9 is then 269.9999928). The guard
+    // covers both; the fraction of a factor with a few decimals is far
+    // larger and is dropped.
+    const double exact = static_cast<double>(brs) * factor;
+    const double guard = std::fabs(exact) * 0x1p-23 + 1e-6;
+    const double whole = std::floor(exact + guard);
+    return static_cast<int>(std::clamp(whole, 0.0, static_cast<double>(kMaxSpeed)));
 }
 
 }  // namespace qor

@@ -20,4 +20,16 @@ int speedConversion(int value, int from, int to);
 // A speed pulled into 1..999999.
 int clampSpeed(long long value);
 
+// A unit code as a speed field takes it: one outside the table counts as
+// words per minute.
+int validSpeedUnit(int unit);
+
+// A speed relative to a base reading speed: the integer part of
+// brs x factor, held within 0..999999. A product that falls short of a
+// whole number only by the binary error of the factor counts as that
+// number, so that a factor that came through a single-precision field (0.9
+// read as 0.899999976) gives 270 for 300, not 269; a real fraction is
+// dropped (301 x 1.5 is 451). A factor that is not a finite number gives 0.
+int speedFromFactor(int brs, double factor);
+
 }  // namespace qor

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace qor {
 namespace {
 
@@ -50,6 +52,39 @@ TEST(SpeedUnits, RoundTripsAreNotExactButNeverZero)
         for (int from = 0; from < kUnitCount; ++from)
             for (int to = 0; to < kUnitCount; ++to)
                 EXPECT_GE(speedConversion(v, from, to), 1);
+}
+
+TEST(SpeedUnits, SpeedsFromAFactorOfTheBaseReadingSpeed)
+{
+    struct Case {
+        int brs;
+        double factor;
+        int speed;
+    };
+    const Case cases[] = {
+        {301, 1.5, 451},                            // the integer part, never rounded up
+        {333, 0.5, 166},
+        {300, static_cast<double>(0.9f), 270},      // 269.99999 from a single-precision field
+        {300, 0.9, 270},
+        {300, 1.2, 360},
+        {250, 1.0, 250},
+        {3, 0.1, 0},
+        {0, 1.5, 0},
+        {300, -1.0, 0},
+        {300, 1e12, 999999},
+        {300, std::numeric_limits<double>::quiet_NaN(), 0},
+        {300, std::numeric_limits<double>::infinity(), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(speedFromFactor(c.brs, c.factor), c.speed) << c.brs << " x " << c.factor;
+}
+
+TEST(SpeedUnits, UnitsOutsideTheTableCountAsWordsPerMinute)
+{
+    for (int unit : {kUnitWPM, kUnitCPS, kUnitCPM})
+        EXPECT_EQ(validSpeedUnit(unit), unit);
+    for (int unit : {-1, 3, 99})
+        EXPECT_EQ(validSpeedUnit(unit), kUnitWPM) << unit;
 }
 
 }  // namespace

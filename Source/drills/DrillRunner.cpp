@@ -55,7 +55,7 @@ void DrillRunner::performWarmupDrill()
         // Only text sessions need the base reading speed.
         bool needsBrs = false;
         for (const DrillSession& s : chosen.drill.sessions)
-            needsBrs = needsBrs || !m_host.isPictureSequence(s.textSet, s.text);
+            needsBrs = needsBrs || !isPictureSession(s);
         int brs = m_host.currentBRS();
         if (needsBrs && brs <= 0) {
             if (m_host.askTakeSelfPacedTest())
@@ -75,15 +75,19 @@ bool DrillRunner::runDrill(const ChosenDrill& chosen, int brs)
     return true;
 }
 
+bool DrillRunner::isPictureSession(const DrillSession& session)
+{
+    return m_host.isPictureSequence(macRomanToUtf8(session.textSet), macRomanToUtf8(session.text));
+}
+
 bool DrillRunner::runSession(const ChosenDrill& chosen, int index, int brs)
 {
     const DrillSession& session = chosen.drill.sessions[static_cast<size_t>(index)];
-    const std::string caption =
-        formatMessage("Drill Text Set: %s, Drill Text: %s", {macRomanToUtf8(session.textSet), macRomanToUtf8(session.text)});
     const std::string textSet = macRomanToUtf8(session.textSet);
     const std::string textName = macRomanToUtf8(session.text);
+    const std::string caption = formatMessage("Drill Text Set: %s, Drill Text: %s", {textSet, textName});
 
-    if (!chosen.useClipboard && m_host.isPictureSequence(textSet, textName)) {
+    if (!chosen.useClipboard && isPictureSession(session)) {
         m_host.flashPictures(textSet, textName, caption, m_host.pictureOptions());
         return true;
     }
@@ -126,79 +130,88 @@ bool DrillRunner::runSession(const ChosenDrill& chosen, int index, int brs)
 
 namespace {
 
-std::vector<std::string> drillNamesOf(const DrillSessionFilesList* list)
-{
-    std::vector<std::string> out;
-    if (!list)
-        return out;
-    for (const Drill& d : list->drills())
-        out.push_back(macRomanToUtf8(d.name));
-    return out;
-}
-
 int lastDrillRow(const DrillSessionFilesList& list, const std::string& lastUtf8)
 {
     if (lastUtf8.empty())
-        return list.count() > 0 ? 0 : -1;
-    int last = list.indexOfEqualString(utf8ToMacRomanLossy(lastUtf8));
-    return list.count() > 0 ? rowAfterLast(last, list.count()) : -1;
+        return 0;
+    return rowAfterLast(list.indexOfEqualString(utf8ToMacRomanLossy(lastUtf8)), list.count());
 }
 
 }  // namespace
 
-DrillChooser::DrillChooser(CurrentPrefs& prefs, std::string externalFolder)
-    : m_prefs(prefs), m_external(std::move(externalFolder))
+DrillListChoice::DrillListChoice(CurrentPrefs& prefs, std::string external)
+    : m_prefs(prefs), m_external(external.empty() ? ObjUtils::externalPath() : std::move(external))
 {
-    DrillSessionSets catalogue(m_external.empty() ? ObjUtils::externalPath() : m_external);
+}
+
+void DrillListChoice::loadSet(const std::string& setName, const char* lastDrillKey)
+{
+    m_list = std::make_unique<DrillSessionFilesList>(setName, m_external);
+    if (m_list->count() == 0)
+        m_selected = -1;
+    else
+        m_selected = lastDrillKey ? lastDrillRow(*m_list, m_prefs.stringValue(lastDrillKey)) : 0;
+}
+
+std::vector<std::string> DrillListChoice::drillNames() const
+{
+    std::vector<std::string> out;
+    if (!m_list)
+        return out;
+    for (const Drill& d : m_list->drills())
+        out.push_back(macRomanToUtf8(d.name));
+    return out;
+}
+
+void DrillListChoice::selectDrill(int row)
+{
+    if (m_list && row >= 0 && row < m_list->count())
+        m_selected = row;
+}
+
+bool DrillListChoice::canBegin() const
+{
+    return m_list && m_selected >= 0 && m_selected < m_list->count();
+}
+
+std::string DrillListChoice::emptyText() const
+{
+    return canBegin() ? std::string() : MessageTables::localizedString("NoDrillsToRun", table::kError);
+}
+
+bool DrillListChoice::take(ChosenDrill& out, const std::string& setName, const char* lastDrillKey)
+{
+    if (!canBegin())
+        return false;
+    out.drill = *m_list->drillAtIndex(m_selected);
+    out.setName = setName;
+    out.useClipboard = false;
+    m_prefs.setStringValue(macRomanToUtf8(out.drill.name), lastDrillKey);
+    return true;
+}
+
+DrillChooser::DrillChooser(CurrentPrefs& prefs, std::string external) : DrillListChoice(prefs, std::move(external))
+{
+    DrillSessionSets catalogue(externalFolder());
     for (int i = 0; i < catalogue.count(); ++i)
         if (!equalIgnoringCase(catalogue.getStringAtIndex(i), kWarmupDrillSet))
             m_sets.push_back(catalogue.getStringAtIndex(i));
     if (m_sets.empty())
         return;
-    int index = 0;
-    const std::string last = m_prefs.stringValue("LastDrillSet");
+    m_currentSet = 0;
+    const std::string last = prefs.stringValue("LastDrillSet");
     for (size_t i = 0; i < m_sets.size(); ++i)
-        if (!last.empty() && m_sets[i] == last)
-            index = static_cast<int>(i);
-    load(index, true);
-}
-
-void DrillChooser::load(int setIndex, bool lastDrillRule)
-{
-    m_currentSet = setIndex;
-    m_list = std::make_unique<DrillSessionFilesList>(m_sets[static_cast<size_t>(setIndex)], m_external);
-    if (m_list->count() == 0)
-        m_selected = -1;
-    else
-        m_selected = lastDrillRule ? lastDrillRow(*m_list, m_prefs.stringValue("LastDrill")) : 0;
+        if (!last.empty() && equalIgnoringCase(m_sets[i], last))
+            m_currentSet = static_cast<int>(i);
+    loadSet(m_sets[static_cast<size_t>(m_currentSet)], "LastDrill");
 }
 
 void DrillChooser::selectSet(int index)
 {
     if (index < 0 || index >= static_cast<int>(m_sets.size()) || index == m_currentSet)
         return;
-    load(index, false);
-}
-
-std::vector<std::string> DrillChooser::drillNames() const
-{
-    return drillNamesOf(m_list.get());
-}
-
-void DrillChooser::selectDrill(int row)
-{
-    if (m_list && row >= 0 && row < m_list->count())
-        m_selected = row;
-}
-
-bool DrillChooser::canBegin() const
-{
-    return m_list && m_selected >= 0 && m_selected < m_list->count();
-}
-
-std::string DrillChooser::emptyText() const
-{
-    return canBegin() ? std::string() : MessageTables::localizedString("NoDrillsToRun", table::kError);
+    m_currentSet = index;
+    loadSet(m_sets[static_cast<size_t>(index)], nullptr);
 }
 
 bool DrillChooser::setUseClipboard(bool on, const Clipboard* clipboard)
@@ -214,19 +227,16 @@ bool DrillChooser::setUseClipboard(bool on, const Clipboard* clipboard)
 
 bool DrillChooser::begin(ChosenDrill& out)
 {
-    if (!canBegin())
+    if (!canBegin() || !take(out, m_sets[static_cast<size_t>(m_currentSet)], "LastDrill"))
         return false;
-    out.drill = *m_list->drillAtIndex(m_selected);
-    out.setName = m_sets[static_cast<size_t>(m_currentSet)];
     out.useClipboard = m_useClipboard;
-    m_prefs.setStringValue(out.setName, "LastDrillSet");
-    m_prefs.setStringValue(macRomanToUtf8(out.drill.name), "LastDrill");
+    prefs().setStringValue(out.setName, "LastDrillSet");
     return true;
 }
 
-WarmupChooser::WarmupChooser(CurrentPrefs& prefs, std::string externalFolder) : m_prefs(prefs)
+WarmupChooser::WarmupChooser(CurrentPrefs& prefs, std::string external) : DrillListChoice(prefs, std::move(external))
 {
-    DrillSessionSets catalogue(externalFolder.empty() ? ObjUtils::externalPath() : externalFolder);
+    DrillSessionSets catalogue(externalFolder());
     std::optional<std::string> warmup = catalogue.realName(kWarmupDrillSet);
     if (!warmup) {
         QorAlert::message(MessageTables::localizedString("WarmupDrillNotFoundErr", table::kError), kAlertOK,
@@ -236,39 +246,12 @@ WarmupChooser::WarmupChooser(CurrentPrefs& prefs, std::string externalFolder) : 
         warmup = catalogue.getStringAtIndex(0);
     }
     m_setName = *warmup;
-    m_list = std::make_unique<DrillSessionFilesList>(m_setName, externalFolder);
-    m_selected = m_list->count() > 0 ? lastDrillRow(*m_list, m_prefs.stringValue("LastWarmupDrill")) : -1;
-}
-
-std::vector<std::string> WarmupChooser::drillNames() const
-{
-    return drillNamesOf(m_list.get());
-}
-
-void WarmupChooser::selectDrill(int row)
-{
-    if (m_list && row >= 0 && row < m_list->count())
-        m_selected = row;
-}
-
-bool WarmupChooser::canBegin() const
-{
-    return m_list && m_selected >= 0 && m_selected < m_list->count();
-}
-
-std::string WarmupChooser::emptyText() const
-{
-    return canBegin() ? std::string() : MessageTables::localizedString("NoDrillsToRun", table::kError);
+    loadSet(m_setName, "LastWarmupDrill");
 }
 
 bool WarmupChooser::begin(ChosenDrill& out)
 {
-    if (!canBegin())
-        return false;
-    out.drill = *m_list->drillAtIndex(m_selected);
-    out.setName = m_setName;
-    m_prefs.setStringValue(macRomanToUtf8(out.drill.name), "LastWarmupDrill");
-    return true;
+    return take(out, m_setName, "LastWarmupDrill");
 }
 
 }  // namespace qor

@@ -41,6 +41,7 @@ inline constexpr int kPictureViewWidth = 680;
 inline constexpr int kPictureViewHeight = 360;
 OptionsRecord drillPictureOptions();
 
+// Names the runner hands the host (sets, texts, options) are UTF-8.
 class DrillRunnerHost {
 public:
     virtual ~DrillRunnerHost() = default;
@@ -91,21 +92,19 @@ public:
 
 private:
     bool runSession(const ChosenDrill& chosen, int index, int brs);
+    // Asks the host with the session's names as UTF-8.
+    bool isPictureSession(const DrillSession& session);
 
     DrillRunnerHost& m_host;
 };
 
-// The chooser of a normal drill: every drill set but "# Warm-up", the set
-// and drill remembered under "LastDrillSet" and "LastDrill", the row after
-// the last drill taken.
-class DrillChooser {
+// What the two choosers share: the drills of one set (names UTF-8), the
+// drill selected, and Begin, which hands on a copy of that drill and
+// remembers its name.
+class DrillListChoice {
 public:
-    DrillChooser(CurrentPrefs& prefs, std::string externalFolder = {});
+    virtual ~DrillListChoice() = default;
 
-    const std::vector<std::string>& sets() const { return m_sets; }
-    int currentSet() const { return m_currentSet; }
-    // Shows another set (its first drill selected); the set shown already changes nothing.
-    void selectSet(int index);
     const DrillSessionFilesList* list() const { return m_list.get(); }
     std::vector<std::string> drillNames() const;
     int selectedDrill() const { return m_selected; }
@@ -114,46 +113,69 @@ public:
     bool canBegin() const;
     // Why Begin cannot be taken ("NoDrillsToRun"); empty when it can.
     std::string emptyText() const;
+    // Stores what the chooser remembers; false (nothing stored) when Begin
+    // cannot be taken.
+    virtual bool begin(ChosenDrill& out) = 0;
+
+protected:
+    // An empty external folder is ObjUtils'.
+    DrillListChoice(CurrentPrefs& prefs, std::string external);
+
+    CurrentPrefs& prefs() const { return m_prefs; }
+    const std::string& externalFolder() const { return m_external; }
+    // Shows a set's drills. With `lastDrillKey` the row after the drill
+    // remembered under it is selected (the last drill when it was the
+    // last; the first when it is absent); without, the first.
+    void loadSet(const std::string& setName, const char* lastDrillKey);
+    // Begin: the selected drill of `setName` into `out`, its name stored
+    // under `lastDrillKey`.
+    bool take(ChosenDrill& out, const std::string& setName, const char* lastDrillKey);
+
+private:
+    CurrentPrefs& m_prefs;
+    std::string m_external;
+    std::unique_ptr<DrillSessionFilesList> m_list;
+    int m_selected = -1;
+};
+
+// The chooser of a normal drill: every drill set but "# Warm-up", the set
+// and drill remembered under "LastDrillSet" (found ignoring letter case, as
+// the catalogue finds sets) and "LastDrill", the row after the last drill
+// taken.
+class DrillChooser final : public DrillListChoice {
+public:
+    DrillChooser(CurrentPrefs& prefs, std::string external = {});
+
+    const std::vector<std::string>& sets() const { return m_sets; }
+    int currentSet() const { return m_currentSet; }
+    // Shows another set (its first drill selected); the set shown already changes nothing.
+    void selectSet(int index);
     // The reader's wish to flash the clipboard's text instead of the drill
     // texts. Refused, after "ClipboardEmpty", while the clipboard holds no
     // text. Returns the state now.
     bool setUseClipboard(bool on, const Clipboard* clipboard);
     bool useClipboard() const { return m_useClipboard; }
-    // Stores the set and drill; false (nothing stored) when Begin cannot be taken.
-    bool begin(ChosenDrill& out);
+    // Stores the set and drill.
+    bool begin(ChosenDrill& out) override;
 
 private:
-    void load(int setIndex, bool lastDrillRule);
-
-    CurrentPrefs& m_prefs;
-    std::string m_external;
     std::vector<std::string> m_sets;
     int m_currentSet = -1;
-    std::unique_ptr<DrillSessionFilesList> m_list;
-    int m_selected = -1;
     bool m_useClipboard = false;
 };
 
 // The chooser of a warm-up drill: the drills of "# Warm-up" (the first set
 // when it is missing, after "WarmupDrillNotFoundErr"), remembered under
 // "LastWarmupDrill".
-class WarmupChooser {
+class WarmupChooser final : public DrillListChoice {
 public:
-    WarmupChooser(CurrentPrefs& prefs, std::string externalFolder = {});
+    WarmupChooser(CurrentPrefs& prefs, std::string external = {});
 
     const std::string& setName() const { return m_setName; }
-    std::vector<std::string> drillNames() const;
-    int selectedDrill() const { return m_selected; }
-    void selectDrill(int row);
-    bool canBegin() const;
-    std::string emptyText() const;
-    bool begin(ChosenDrill& out);
+    bool begin(ChosenDrill& out) override;
 
 private:
-    CurrentPrefs& m_prefs;
     std::string m_setName;
-    std::unique_ptr<DrillSessionFilesList> m_list;
-    int m_selected = -1;
 };
 
 }  // namespace qor

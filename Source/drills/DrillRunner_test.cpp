@@ -21,9 +21,9 @@ DrillSession textSession(const std::string& text, int speed = 250)
     return s;
 }
 
-DrillSession pictureSession(const std::string& file)
+DrillSession pictureSession(const std::string& file, const std::string& macRomanSet = "Pictures")
 {
-    return DrillSession::makeNew("Pictures", file, "", "");
+    return DrillSession::makeNew(macRomanSet, file, "", "");
 }
 
 Drill drillOf(const std::string& name, std::vector<DrillSession> sessions)
@@ -82,7 +82,11 @@ struct ScriptedHost : DrillRunnerHost {
         out = TextBuffer::fromBytes("Words of " + text + ".", TextEncoding::MacRoman);
         return true;
     }
-    bool isPictureSequence(const std::string& set, const std::string&) override { return set == "Pictures"; }
+    // Names come as UTF-8, as the host finds files by them.
+    bool isPictureSequence(const std::string& set, const std::string&) override
+    {
+        return set == "Pictures" || set == "\xC3\x9C" "bungen";
+    }
     OptionsRecord optionsFor(const std::string&, const std::string&) override
     {
         OptionsRecord o;
@@ -130,6 +134,20 @@ TEST(DrillRunner, RunsEverySessionAtItsSpeedThenChoosesAgain)
                          "panel 1 of 3 in Speed Drills", "flash 'Words of a.' at 250 unit 0 [Drill Text Set: Texts, Drill Text: a]",
                          "panel 2 of 3 in Speed Drills", "flash 'Words of b.' at 300 unit 0 [Drill Text Set: Texts, Drill Text: b]",
                          "panel 3 of 3 in Speed Drills", "flash 'Words of c.' at 350 unit 0 [Drill Text Set: Texts, Drill Text: c]",
+                         "chooser", "restore"}));
+}
+
+TEST(DrillRunner, APictureSessionInANormalDrillShowsItsPicturesWithoutAPanel)
+{
+    ScriptedHost h;
+    h.choices.push_back(
+        chosen(drillOf("Mixed", {textSession("a"), pictureSession("Zigzag"), textSession("b", 300)})));
+    DrillRunner(h).performDrill();
+    EXPECT_EQ(h.log, (std::vector<std::string>{
+                         "hide", "chooser",
+                         "panel 1 of 3 in Speed Drills", "flash 'Words of a.' at 250 unit 0 [Drill Text Set: Texts, Drill Text: a]",
+                         "pictures Pictures/Zigzag in 640x480",
+                         "panel 3 of 3 in Speed Drills", "flash 'Words of b.' at 300 unit 0 [Drill Text Set: Texts, Drill Text: b]",
                          "chooser", "restore"}));
 }
 
@@ -181,6 +199,15 @@ TEST(DrillRunner, WarmUpsDecidePictureOrTextSessionBySession)
                                                    "panel 2 of 2 in # Warm-up",
                                                    "flash 'Words of a.' at 250 unit 0 [Drill Text Set: Texts, Drill Text: a]",
                                                    "chooser", "restore"}));
+    // A picture drill whose set name has a letter beyond ASCII ("Übungen",
+    // stored in Mac OS Roman) needs no BRS either.
+    ScriptedHost accented;
+    accented.brs = 0;
+    accented.choices.push_back(chosen(drillOf("Eyes", {pictureSession("Zigzag", "\x86" "bungen")})));
+    DrillRunner(accented).performWarmupDrill();
+    EXPECT_EQ(accented.log, (std::vector<std::string>{"hide", "chooser", "pictures \xC3\x9C" "bungen/Zigzag in 640x480",
+                                                      "chooser", "restore"}));
+
     // ... and without a BRS the reader is asked first.
     ScriptedHost noBrs;
     noBrs.brs = 0;
@@ -250,6 +277,8 @@ TEST(DrillChoosers, TheRowAfterTheLastDrillAndTheWarmUpSetLeftOut)
     EXPECT_FALSE(c.canBegin()) << "a set without drills cannot begin";
     EXPECT_FALSE(c.begin(out));
     EXPECT_EQ(s.prefs.stringValue("LastDrillSet"), "Speed") << "nothing stored";
+    s.prefs.setStringValue("SPEED", "LastDrillSet");
+    EXPECT_EQ(DrillChooser(s.prefs, s.external).currentSet(), 1) << "the set remembered, found ignoring letter case";
 
     s.prefs.setStringValue("W2", "LastWarmupDrill");
     WarmupChooser w(s.prefs, s.external);

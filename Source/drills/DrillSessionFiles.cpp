@@ -2,14 +2,15 @@
 
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "base/NameRule.h"
 #include "base/Record.h"
+#include "drills/DrillFiles.h"
 #include "sets/QorCat.h"
 #include "shell/Messages.h"
 #include "shell/ObjUtils.h"
 #include "shell/QorAlert.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qor {
 
@@ -30,9 +31,21 @@ std::string cutName(std::string_view macRoman)
     return s;
 }
 
+// The order of a drill list: by name ignoring letter case, drills of
+// equal names in the order they came (sorted stably).
+bool inListOrder(const Drill& a, const Drill& b)
+{
+    return drillNameLess(a.name, b.name);
+}
+
 void showDrillNotFound(const std::string& setName)
 {
     QorAlert::message(formatMessage("The Drill \"%s\" was not found.", {setName}), kAlertOK, kSeverityWarning);
+}
+
+void showRefused(const char* key, const std::string& setName)
+{
+    QorAlert::message(localizedFormat(key, table::kError, {setName}), kAlertOK, kSeverityWarning);
 }
 
 }  // namespace
@@ -169,10 +182,19 @@ std::string encodeDrillSet(const std::vector<Drill>& drills)
 DrillSessionFilesList::DrillSessionFilesList(std::string setName, std::string externalFolder)
     : m_setName(std::move(setName)), m_external(std::move(externalFolder))
 {
+    const std::string file = path();
+    if (file.empty()) {
+        showRefused("DrillSetNameInvalid", m_setName);
+        return;
+    }
     std::string bytes;
-    int status = fs::readFile(path(), bytes, kMaxSetFileBytes);
+    int status = fs::readFile(file, bytes, kMaxSetFileBytes, fs::Links::Refuse);
     if (status == fs::kFileNotFound) {
         showDrillNotFound(m_setName);
+        return;
+    }
+    if (status == fs::kNotAFile) {
+        showRefused("DrillSetNotAFile", m_setName);
         return;
     }
     if (status != fs::kNoErr) {
@@ -186,6 +208,8 @@ DrillSessionFilesList::DrillSessionFilesList(std::string setName, std::string ex
 
 std::string DrillSessionFilesList::path() const
 {
+    if (!isValidName(m_setName, kDrillSetNameField))
+        return {};
     std::string external = m_external.empty() ? ObjUtils::externalPath() : m_external;
     return fs::joinPath(QorCat::kindFolder(external, kDrillsFolderName), m_setName + "." + kSetFileSuffix);
 }
@@ -198,8 +222,7 @@ void DrillSessionFilesList::setDrills(std::vector<Drill> drills)
 
 void DrillSessionFilesList::sort()
 {
-    std::stable_sort(m_drills.begin(), m_drills.end(),
-                     [](const Drill& a, const Drill& b) { return drillNameLess(a.name, b.name); });
+    std::stable_sort(m_drills.begin(), m_drills.end(), inListOrder);
 }
 
 const Drill* DrillSessionFilesList::drillAtIndex(int index) const
@@ -308,6 +331,14 @@ bool DrillSessionFilesList::removeSessionIndex(int sessionIndex, int drillIndex)
 bool DrillSessionFilesList::saveToFile()
 {
     const std::string file = path();
+    if (file.empty()) {
+        showRefused("DrillSetNameInvalid", m_setName);
+        return false;
+    }
+    if (fs::isLink(file)) {
+        showRefused("DrillSetNotAFile", m_setName);
+        return false;
+    }
     if (!fs::isPlainFile(file)) {
         showDrillNotFound(m_setName);
         return false;
@@ -324,11 +355,17 @@ bool DrillSessionFilesList::saveToFile()
 
 namespace {
 
+// The drills are walked as a drill list holds them, whatever their order
+// in the file.
 std::vector<std::string> distinct(const std::vector<Drill>& drills, std::string DrillSession::*field)
 {
-    std::vector<std::string> out;
+    std::vector<const Drill*> listed;
     for (const Drill& d : drills)
-        for (const DrillSession& s : d.sessions) {
+        listed.push_back(&d);
+    std::stable_sort(listed.begin(), listed.end(), [](const Drill* a, const Drill* b) { return inListOrder(*a, *b); });
+    std::vector<std::string> out;
+    for (const Drill* d : listed)
+        for (const DrillSession& s : d->sessions) {
             std::string_view name = std::string_view(s.*field).substr(0, 254);
             if (std::find(out.begin(), out.end(), name) == out.end())
                 out.emplace_back(name);

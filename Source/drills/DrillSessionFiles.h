@@ -86,11 +86,15 @@ std::string encodeDrillSet(const std::vector<Drill>& drills);
 class DrillSessionFilesList {
 public:
     // Reads "Drills/<set>.db" of the external folder (ObjUtils' when empty).
-    // A missing file shows "The Drill "%s" was not found."; a file that
-    // cannot be read shows its error; both leave the list empty.
+    // The set name (UTF-8) goes through the name rule first: a refused name
+    // shows "DrillSetNameInvalid". A link, or anything but a plain file, is
+    // not followed: "DrillSetNotAFile". A missing file shows "The Drill "%s"
+    // was not found."; a file that cannot be read shows its error. Each
+    // leaves the list empty.
     explicit DrillSessionFilesList(std::string setName, std::string externalFolder = {});
 
     const std::string& getSetName() const { return m_setName; }
+    // The set file's path; empty when the name rule refuses the set name.
     std::string path() const;
     bool loaded() const { return m_loaded; }
     int count() const { return static_cast<int>(m_drills.size()); }
@@ -113,8 +117,10 @@ public:
     bool removeSessionIndex(int sessionIndex, int drillIndex);
 
     // Replaces the set file atomically (mode 0666). A missing set file is
-    // not created: "The Drill "%s" was not found." and false. A failed write
-    // shows its error and answers false.
+    // not created: "The Drill "%s" was not found." and false. A refused set
+    // name, or a link in the set file's place (which a save would replace),
+    // is refused as on reading, with false. A failed write shows its error
+    // and answers false.
     bool saveToFile();
 
     // For tests and tools: the list from bytes, without a file.
@@ -130,7 +136,8 @@ private:
 };
 
 // The distinct option set names (or drill text set names) the sessions of a
-// drill set use, in the order of first use.
+// drill set use, in the order of first use, the drills taken in the order
+// of the drill list (sorted by name), whatever their order in `drills`.
 std::vector<std::string> drillOptionSets(const std::vector<Drill>& drills);
 std::vector<std::string> drillTextSets(const std::vector<Drill>& drills);
 

@@ -105,6 +105,37 @@ TEST(DrillSetFile, ReservedBytesAndAMissingSpeechMarker)
     EXPECT_EQ(parseDrillSet(again)[0].sessions[0].speechSpeed, 15) << "written with the marker";
 }
 
+TEST(DrillSetList, ASaveKeepsTheBytesItDoesNotInterpretWithTheirDrill)
+{
+    DrillSetSite site;
+    std::string zeta = header("zeta", 1);
+    zeta[81] = '\x11';   // not interpreted
+    zeta[200] = '\x5a';  // reserved
+    std::string zetaSession = session("A");
+    zetaSession[337] = '\x22';
+    zetaSession[500] = '\x33';
+    std::string alpha = header("alpha", 0);
+    alpha[283] = '\x44';
+    site.put("S", zeta + zetaSession + alpha);
+
+    DrillSessionFilesList list("S", site.external);
+    ASSERT_EQ(list.stringAtIndex(1), "zeta");
+    DrillSession changed = list.drillAtIndex(1)->sessions[0];
+    changed.speed = 400;
+    ASSERT_TRUE(list.updateSession(changed, 0, 1));
+    ASSERT_TRUE(list.saveToFile());
+
+    const std::string saved = site.read(site.file("S"));
+    ASSERT_EQ(saved.size(), 284u + 284u + 548u);
+    EXPECT_EQ(saved[283], '\x44') << "alpha, now first, keeps its reserved byte";
+    const size_t z = 284;
+    EXPECT_EQ(saved[z + 81], '\x11');
+    EXPECT_EQ(saved[z + 200], '\x5a');
+    EXPECT_EQ(saved[z + 284 + 337], '\x22');
+    EXPECT_EQ(saved[z + 284 + 500], '\x33');
+    EXPECT_EQ(RecordReader(saved).i32(z + 284 + 340), 400) << "the change is saved";
+}
+
 TEST(DrillSetFile, CountsThatLieAndFilesCutShort)
 {
     struct Case {
@@ -205,12 +236,50 @@ TEST(DrillSetList, CountsAtBadIndexesAndSavesAtomically)
     EXPECT_EQ(site.read(site.file("S")), before);
 }
 
+TEST(DrillSetList, NamesThatLeaveTheFolderAndLinksAreRefused)
+{
+    DrillSetSite site;
+    const std::string outside = site.external + "outside.db";
+    const std::string kept = header("Outside", 0);
+    fs::writeFileAtomic(outside, kept);
+    auto lastAlert = [&site] {
+        const auto texts = site.alertTexts();
+        return texts.empty() ? std::string() : texts.back();
+    };
+    for (const char* bad : {"../outside", "", ".hidden", "a/b", "..", " blank"}) {
+        DrillSessionFilesList list(bad, site.external);
+        EXPECT_EQ(list.count(), 0) << bad;
+        EXPECT_EQ(lastAlert(), "DrillSetNameInvalid") << bad;
+        list.setDrills(parseDrillSet(header("Planted", 0)));
+        EXPECT_FALSE(list.saveToFile()) << bad;
+        EXPECT_EQ(lastAlert(), "DrillSetNameInvalid") << bad;
+    }
+    EXPECT_EQ(site.read(outside), kept) << "nothing outside the folder is written";
+
+    // A link planted in the folder is neither followed nor replaced.
+    ASSERT_EQ(::symlink(outside.c_str(), site.file("Link").c_str()), 0);
+    DrillSessionFilesList link("Link", site.external);
+    EXPECT_EQ(link.count(), 0) << "the link's target is not read";
+    EXPECT_EQ(lastAlert(), "DrillSetNotAFile");
+    link.setDrills(parseDrillSet(header("Planted", 0)));
+    EXPECT_FALSE(link.saveToFile());
+    EXPECT_EQ(lastAlert(), "DrillSetNotAFile");
+    EXPECT_TRUE(fs::isLink(site.file("Link"))) << "the link stays as it was";
+    EXPECT_EQ(site.read(outside), kept);
+}
+
 TEST(DrillSetList, DependencyListsInOrderOfFirstUse)
 {
     auto drills = parseDrillSet(header("D1", 2) + session("A", 99, 11, "T1") + session("B", 99, 11, "T2")
                                 + header("D2", 2) + session("A", 99, 11, "T1") + session("C", 99, 11, "T1"));
     EXPECT_EQ(drillOptionSets(drills), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(drillTextSets(drills), (std::vector<std::string>{"T1", "T2"}));
+
+    // The drills are walked in the list's order, whatever their order in the file.
+    auto unsorted = parseDrillSet(header("zeta", 1) + session("B", 99, 11, "T2") + header("Alpha", 1)
+                                  + session("A", 99, 11, "T1") + header("beta", 1) + session("B", 99, 11, "T1"));
+    EXPECT_EQ(drillOptionSets(unsorted), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(drillTextSets(unsorted), (std::vector<std::string>{"T1", "T2"}));
 }
 
 }  // namespace

@@ -10,23 +10,16 @@
 
 namespace qor {
 
-namespace {
-
-int validUnit(int unit)
-{
-    return unit >= kUnitWPM && unit <= kUnitCPM ? unit : kUnitWPM;
-}
-
-}  // namespace
-
 DrillOverride readDrillOverride(const CurrentPrefs& prefs)
 {
     DrillOverride o;
     o.relative = prefs.boolValue(prefkey::kOverrideRelativeType);
-    o.factor = prefs.factorValue(prefkey::kOverrideSpeedFactor);
+    // Held within what the sheet allows, whatever the file says.
+    o.factor = std::clamp(prefs.factorValue(prefkey::kOverrideSpeedFactor), DrillOverrideModel::kMinFactor,
+                          DrillOverrideModel::kMaxFactor);
     o.forceToChars = prefs.boolValue(prefkey::kOverrideForceToChar);
     o.customSpeed = prefs.speedValue(prefkey::kOverrideCustomSpeed);
-    o.speedType = validUnit(prefs.intValue(prefkey::kOverrideSpeedType));
+    o.speedUnit = validSpeedUnit(prefs.intValue(prefkey::kOverrideSpeedType));
     o.ignoreFineTune = prefs.boolValue(prefkey::kOverrideIgnoreFineTune);
     return o;
 }
@@ -113,22 +106,22 @@ void DrillOverrideModel::setCustomSpeed(int speed)
 
 void DrillOverrideModel::setUnit(int unit)
 {
-    m_values.speedType = validUnit(unit);
+    m_values.speedUnit = validSpeedUnit(unit);
 }
 
 std::string DrillOverrideModel::explicitDescription() const
 {
-    if (m_values.speedType == kUnitWPM)
+    if (m_values.speedUnit == kUnitWPM)
         return {};
     return formatMessage("Approximately %d Words Per Minute",
-                         {speedConversion(m_values.customSpeed, m_values.speedType, kUnitWPM)});
+                         {speedConversion(m_values.customSpeed, m_values.speedUnit, kUnitWPM)});
 }
 
 std::string DrillOverrideModel::relativeDescription() const
 {
     int r = relativeSpeed(m_BRS, m_values.factor).value_or(0);
     if (m_values.forceToChars)
-        return formatMessage("%d CPM (Approximately %d WPM)", {r * 5, r});
+        return formatMessage("%d CPM (Approximately %d WPM)", {exactSpeedConversion(r, kUnitWPM, kUnitCPM), r});
     return formatMessage("%d Words Per Minute", {r});
 }
 
@@ -138,7 +131,7 @@ bool DrillOverrideModel::ok()
     saved = m_prefs.setDoubleValue(m_values.factor, prefkey::kOverrideSpeedFactor) && saved;
     saved = m_prefs.setBOOLValue(m_values.forceToChars, prefkey::kOverrideForceToChar) && saved;
     saved = m_prefs.setIntValue(m_values.customSpeed, prefkey::kOverrideCustomSpeed) && saved;
-    saved = m_prefs.setIntValue(m_values.speedType, prefkey::kOverrideSpeedType) && saved;
+    saved = m_prefs.setIntValue(m_values.speedUnit, prefkey::kOverrideSpeedType) && saved;
     saved = m_prefs.setBOOLValue(m_values.ignoreFineTune, prefkey::kOverrideIgnoreFineTune) && saved;
     return saved;
 }

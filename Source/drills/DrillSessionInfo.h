@@ -16,7 +16,8 @@ class CurrentPrefs;
 
 // The reader's own drill speed as stored: a missing or unusable speed
 // reads as its default (never 0), a factor that is not a positive number
-// as its default.
+// as its default, and one beyond the sheet's range (0.1 to 10) as the
+// nearest end of it.
 DrillOverride readDrillOverride(const CurrentPrefs& prefs);
 
 // The panel before one session. Row 0 runs the session's own speed, row 1

@@ -182,7 +182,7 @@ TEST(DrillOverrideModel, OkStoresAllSixAndCancelNothing)
     EXPECT_FALSE(stored.forceToChars);
     EXPECT_TRUE(stored.ignoreFineTune);
     EXPECT_EQ(stored.customSpeed, 20);
-    EXPECT_EQ(stored.speedType, 1);
+    EXPECT_EQ(stored.speedUnit, 1);
 }
 
 TEST(DrillOverrideModel, UnusableStoredValuesAndInputsNeverGiveASpeedOfZero)
@@ -194,7 +194,7 @@ TEST(DrillOverrideModel, UnusableStoredValuesAndInputsNeverGiveASpeedOfZero)
     DrillOverride read = readDrillOverride(s.prefs);
     EXPECT_EQ(read.customSpeed, 1);
     EXPECT_EQ(read.factor, 1.5) << "a factor of 0 reads as the default";
-    EXPECT_EQ(read.speedType, 0);
+    EXPECT_EQ(read.speedUnit, 0);
 
     DrillOverrideModel m(s.prefs, 300);
     m.initialize();
@@ -204,6 +204,16 @@ TEST(DrillOverrideModel, UnusableStoredValuesAndInputsNeverGiveASpeedOfZero)
     EXPECT_EQ(m.values().factor, DrillOverrideModel::kMinFactor);
     m.setCustomSpeed(-5);
     EXPECT_EQ(m.values().customSpeed, 1);
+
+    // A factor stored beyond what the sheet allows runs held within it.
+    struct Stored {
+        double factor, read;
+    };
+    for (const Stored& c : {Stored{50.0, DrillOverrideModel::kMaxFactor}, Stored{0.01, DrillOverrideModel::kMinFactor},
+                            Stored{2.5, 2.5}}) {
+        s.prefs.setDoubleValue(c.factor, "OverrideSpeedFactor");
+        EXPECT_EQ(readDrillOverride(s.prefs).factor, c.read) << c.factor;
+    }
 }
 
 }  // namespace

@@ -9,8 +9,9 @@ namespace qor {
 
 namespace {
 
-// The names a list of stored (Mac OS Roman) names gives, as UTF-8, each
-// once whatever its letter case, without empty ones.
+// The names a list of stored (Mac OS Roman) names gives, as UTF-8, without
+// empty ones, each once whatever its letter case: the catalogues find a set
+// ignoring case, so "Opt" and "opt" are one set to export.
 std::vector<std::string> distinctNames(const std::vector<std::string>& stored)
 {
     std::vector<std::string> out;

@@ -34,6 +34,23 @@ TEST(DrillSetFileLinksTest, NamesEachSetOnceInTheOrderOfFirstUse)
     EXPECT_TRUE(options.empty() && texts.empty());
 }
 
+TEST(DrillSetFileLinksTest, WalksTheDrillsInTheListsOrderAndMergesNamesIgnoringCase)
+{
+    auto drillOf = [](const std::string& name, const std::string& optionSet, const std::string& textSet) {
+        Drill d;
+        d.name = name;
+        d.sessions.push_back(DrillSession::makeNew(textSet, "01 Text", optionSet, "Option"));
+        return d;
+    };
+    const std::string file = encodeDrillSet({drillOf("zeta", "Opt B", "Texts B"), drillOf("alpha", "Opt A", "Texts A"),
+                                             drillOf("Beta", "opt a", "texts b")});
+    std::vector<std::string> options, texts;
+    ASSERT_TRUE(DrillSetFileLinks::instance().usedSets(file, options, texts));
+    EXPECT_EQ(options, (std::vector<std::string>{"Opt A", "Opt B"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Texts A", "texts b"}))
+        << "the first spelling met in list order names the set";
+}
+
 TEST(DrillSetFileLinksTest, RenamesOneSetInEverySession)
 {
     std::string file =

@@ -9,56 +9,52 @@ namespace qor {
 
 namespace {
 
-constexpr int kWPM = 0;
-constexpr int kCPS = 1;
-constexpr int kCPM = 2;
-
 const char* const kExplicit = " (explicit speed)";
 const char* const kRelative = " (speed relative to your personal Base Reading Speed)";
-
-int validUnit(int unit)
-{
-    return unit == kCPS || unit == kCPM ? unit : kWPM;
-}
 
 // A figure in its own unit, with the words-per-minute figure beside it when
 // the unit counts characters: "250 WPM", "1250 CPM (250 WPM)".
 std::string figure(int speed, int unit)
 {
-    switch (validUnit(unit)) {
-    case kCPM:
-        return formatMessage("%d CPM (%d WPM)", {speed, speedConversion(speed, kCPM, kWPM)});
-    case kCPS:
-        return formatMessage("%d CPS (%d WPM)", {speed, speedConversion(speed, kCPS, kWPM)});
+    switch (validSpeedUnit(unit)) {
+    case kUnitCPM:
+        return formatMessage("%d CPM (%d WPM)", {speed, speedConversion(speed, kUnitCPM, kUnitWPM)});
+    case kUnitCPS:
+        return formatMessage("%d CPS (%d WPM)", {speed, speedConversion(speed, kUnitCPS, kUnitWPM)});
     default:
         return formatMessage("%d WPM", {speed});
     }
 }
 
-// The session's own figure and unit, before any conversion.
+// A speed's own figure and unit, before any conversion.
 struct Figure {
     int speed;
     int unit;
+    bool forced;  // relative, forced to characters: runs in characters per minute whatever the option's unit
 };
+
+// An explicit speed is in its own unit; a relative one (BRS x factor) in
+// words per minute, or in characters per minute when forced to characters.
+std::optional<Figure> figureOf(bool isExplicit, int speed, int unit, double factor, bool forceToChars, int brs)
+{
+    if (isExplicit)
+        return Figure{speed, validSpeedUnit(unit), false};
+    std::optional<int> r = relativeSpeed(brs, factor);
+    if (!r)
+        return std::nullopt;
+    if (forceToChars)
+        return Figure{static_cast<int>(exactSpeedConversion(*r, kUnitWPM, kUnitCPM)), kUnitCPM, true};
+    return Figure{*r, kUnitWPM, false};
+}
 
 std::optional<Figure> sessionFigure(const DrillSession& s, int brs)
 {
-    if (s.speedType != 0)
-        return Figure{s.speed, validUnit(s.unit)};
-    std::optional<int> r = relativeSpeed(brs, s.factor);
-    if (!r)
-        return std::nullopt;
-    return s.forceToChars ? Figure{*r * 5, kCPM} : Figure{*r, kWPM};
+    return figureOf(s.speedType != 0, s.speed, s.unit, s.factor, s.forceToChars, brs);
 }
 
 std::optional<Figure> overrideFigure(const DrillOverride& o, int brs)
 {
-    if (!o.relative)
-        return Figure{o.customSpeed, validUnit(o.speedType)};
-    std::optional<int> r = relativeSpeed(brs, o.factor);
-    if (!r)
-        return std::nullopt;
-    return o.forceToChars ? Figure{*r * 5, kCPM} : Figure{*r, kWPM};
+    return figureOf(!o.relative, o.customSpeed, o.speedUnit, o.factor, o.forceToChars, brs);
 }
 
 }  // namespace
@@ -67,14 +63,7 @@ std::optional<int> relativeSpeed(int brs, double factor)
 {
     if (!std::isfinite(factor))
         return std::nullopt;
-    // To the nearest unit: 300 x 0.9 from a single-precision field is
-    // 269.99999, and must run at 270.
-    double product = std::round(static_cast<double>(brs) * factor);
-    if (product <= 0)
-        return 0;
-    if (product >= 999999)
-        return 999999;
-    return static_cast<int>(product);
+    return speedFromFactor(brs, factor);
 }
 
 std::optional<ResolvedSpeed> resolveDrillSpeed(const DrillSession& session, const OptionsRecord& options, int brs,
@@ -85,15 +74,8 @@ std::optional<ResolvedSpeed> resolveDrillSpeed(const DrillSession& session, cons
         return std::nullopt;
     ResolvedSpeed r;
     r.clearDelays = override && override->ignoreFineTune;
-    const bool forced = override ? (override->relative && override->forceToChars)
-                                 : (session.speedType == 0 && session.forceToChars);
-    if (forced) {
-        r.unit = kCPM;
-        r.speed = clampSpeed(f->speed);
-    } else {
-        r.unit = validUnit(options.unit);
-        r.speed = speedConversion(clampSpeed(f->speed), f->unit, r.unit);
-    }
+    r.unit = f->forced ? kUnitCPM : validSpeedUnit(options.unit);
+    r.speed = speedConversion(clampSpeed(f->speed), f->unit, r.unit);
     return r;
 }
 
@@ -128,9 +110,7 @@ std::string overrideSpeedLine(const DrillOverride& o, int brs)
         return "(the speed factor is not a number)";
     if (!o.relative)
         return figure(f->speed, f->unit) + kExplicit;
-    if (o.forceToChars)
-        return figure(f->speed, kCPM) + " (speed relative to your personal BRS)";
-    return figure(f->speed, kWPM) + kRelative;
+    return figure(f->speed, f->unit) + (f->forced ? " (speed relative to your personal BRS)" : kRelative);
 }
 
 std::string sessionDetailSpeedLine(const DrillSession& session, int brs)
@@ -139,7 +119,7 @@ std::string sessionDetailSpeedLine(const DrillSession& session, int brs)
     if (!f)
         return "(the speed factor of this session is not a number)";
     static const char* const labels[] = {"WPM", "CPS", "CPM"};
-    return formatMessage("%d ", {f->speed}) + labels[validUnit(f->unit)]
+    return formatMessage("%d ", {f->speed}) + labels[f->unit]
            + (session.speedType != 0 ? kExplicit : kRelative);
 }
 

@@ -25,14 +25,14 @@ struct DrillOverride {
     double factor = 1.0;        // "OverrideSpeedFactor"
     bool forceToChars = false;  // "OverrideForceToChar"
     int customSpeed = 250;      // "OverrideCustomSpeed"
-    int speedType = 0;          // "OverrideSpeedType": 0 WPM, 1 CPS, 2 CPM
+    int speedUnit = 0;          // "OverrideSpeedType": 0 WPM, 1 CPS, 2 CPM
     bool ignoreFineTune = false;  // "OverrideIgnoreFineTune"
 };
 
-// BRS × factor as a whole speed, rounded to the nearest unit, so that a
-// factor that came through a single-precision field (0.9 read as
-// 0.899999976) still gives 270 for 300. Nullopt for a factor that is not a
-// finite number.
+// BRS × factor as a whole speed, by the rule of every relative speed
+// (speedFromFactor: the integer part, 301 × 1.5 is 451, and a factor that
+// came through a single-precision field still gives 270 for 300 × 0.9).
+// Nullopt for a factor that is not a finite number.
 std::optional<int> relativeSpeed(int brs, double factor);
 
 struct ResolvedSpeed {
@@ -53,6 +53,11 @@ OptionsRecord applyDrillSpeed(const OptionsRecord& options, const ResolvedSpeed&
 // The session's speed line in the session panel ("360 WPM (speed relative
 // to your personal Base Reading Speed)"), the override line, and the
 // details sheet's line. `speechSpeed` is shown instead for a spoken session.
+// Every line names the unit of the figure it shows, the unit the run
+// converts from: an explicit speed's own unit ("20 CPS (240 WPM)"), words
+// per minute for a relative speed, characters per minute when it is forced
+// to characters. The unit a relative session keeps for its explicit speed
+// is not the unit of its relative figure, so no line uses it.
 std::string sessionSpeedLine(const DrillSession& session, int brs, std::optional<int> speechSpeed = std::nullopt);
 std::string overrideSpeedLine(const DrillOverride& override, int brs);
 std::string sessionDetailSpeedLine(const DrillSession& session, int brs);

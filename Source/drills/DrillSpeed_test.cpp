@@ -61,6 +61,9 @@ TEST(DrillSpeed, ResolutionTable)
         {"relative session into a CPM option", relativeSession(1.0), 2, 300, nullptr, 1500, 2, false},
         {"relative session forced to characters", relativeSession(1.0, true), 0, 300, nullptr, 1500, 2, false},
         {"a factor widened from a float", relativeSession(static_cast<double>(0.9f)), 0, 300, nullptr, 270, 0, false},
+        {"the integer part of 301 x 1.5", relativeSession(1.5), 0, 301, nullptr, 451, 0, false},
+        {"the integer part of 333 x 0.5", relativeSession(0.5), 0, 333, nullptr, 166, 0, false},
+        {"override relative, the integer part", explicitSession(250, 0), 0, 301, &relWords, 451, 0, false},
         {"factor 0 runs at 1, never 0", relativeSession(0.0), 0, 300, nullptr, 1, 0, false},
         {"no BRS runs at 1", relativeSession(1.0), 0, 0, nullptr, 1, 0, false},
         {"override relative forced", explicitSession(250, 0), 0, 300, &relForced, 2250, 2, false},
@@ -119,6 +122,20 @@ TEST(DrillSpeed, LinesThePanelsShow)
     EXPECT_EQ(sessionDetailSpeedLine(explicitSession(1250, 2), 300), "1250 CPM (explicit speed)");
     EXPECT_EQ(sessionDetailSpeedLine(relativeSession(1.5), 200),
               "300 WPM (speed relative to your personal Base Reading Speed)");
+    EXPECT_EQ(sessionDetailSpeedLine(explicitSession(20, 1), 300), "20 CPS (explicit speed)");
+
+    // A relative session keeps a unit for its explicit speed; its relative
+    // figure is in words per minute all the same, in every line.
+    DrillSession relativeKeepingCps = relativeSession(1.2);
+    relativeKeepingCps.unit = 1;
+    EXPECT_EQ(sessionSpeedLine(relativeKeepingCps, 300),
+              "360 WPM (speed relative to your personal Base Reading Speed)");
+    EXPECT_EQ(sessionDetailSpeedLine(relativeKeepingCps, 300),
+              "360 WPM (speed relative to your personal Base Reading Speed)");
+    DrillSession forcedKeepingCps = relativeSession(1.2, true);
+    forcedKeepingCps.unit = 1;
+    EXPECT_EQ(sessionDetailSpeedLine(forcedKeepingCps, 300),
+              "1800 CPM (speed relative to your personal Base Reading Speed)");
 }
 
 TEST(DrillSpeed, TheRowAfterTheLastDrill)

@@ -169,7 +169,7 @@ void ForcedSpeedChoice::setFactor(double factor)
 
 void ForcedSpeedChoice::setExplicitUnit(int unit)
 {
-    m_unit = unit >= kUnitWPM && unit <= kUnitCPM ? unit : kUnitWPM;
+    m_unit = validSpeedUnit(unit);
 }
 
 void ForcedSpeedChoice::setSpeechSpeed(int speed)
@@ -195,8 +195,7 @@ void ForcedSpeedChoice::answerTakeSelfPaced(bool yes)
 
 int ForcedSpeedChoice::relativeSpeed() const
 {
-    const double r = std::floor(static_cast<double>(m_BRS) * m_factor);
-    return static_cast<int>(std::clamp(r, 0.0, static_cast<double>(kMaxSpeed)));
+    return speedFromFactor(m_BRS, m_factor);
 }
 
 std::string ForcedSpeedChoice::explicitApproximation() const

@@ -269,6 +269,8 @@ TEST(ForcedSpeedChoice, RelativeSpeedsAndTheirLines)
         {250, 1.5, true, 1875, kUnitCPM, "1875 CPM (Approximately 375 WPM)"},
         {333, 1.25, false, 416, kUnitWPM, "416 Words Per Minute"},
         {200, 1.0, true, 1000, kUnitCPM, "1000 CPM (Approximately 200 WPM)"},
+        {301, 1.5, false, 451, kUnitWPM, "451 Words Per Minute"},
+        {300, static_cast<double>(0.9f), false, 270, kUnitWPM, "270 Words Per Minute"},
     };
     for (const Case& c : cases) {
         Reader r;

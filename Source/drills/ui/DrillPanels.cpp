@@ -18,10 +18,13 @@ bool runLoadDrillTextPanel(QWidget* parent, const std::string& setPrefKey, const
     return model.result();
 }
 
-bool runSelectDrillPanel(QWidget* parent, ChosenDrill& out, CurrentPrefs& prefs)
+namespace {
+
+template <class Chooser, class Panel>
+bool runChooser(QWidget* parent, ChosenDrill& out, CurrentPrefs& prefs)
 {
-    DrillChooser model(prefs);
-    SelectDrillPanel panel(model, parent);
+    Chooser model(prefs);
+    Panel panel(model, parent);
     panel.initialize();
     panel.exec();
     if (panel.done())
@@ -30,16 +33,16 @@ bool runSelectDrillPanel(QWidget* parent, ChosenDrill& out, CurrentPrefs& prefs)
     return true;
 }
 
+}  // namespace
+
+bool runSelectDrillPanel(QWidget* parent, ChosenDrill& out, CurrentPrefs& prefs)
+{
+    return runChooser<DrillChooser, SelectDrillPanel>(parent, out, prefs);
+}
+
 bool runSelectWarmupDrillPanel(QWidget* parent, ChosenDrill& out, CurrentPrefs& prefs)
 {
-    WarmupChooser model(prefs);
-    SelectWarmupDrillPanel panel(model, parent);
-    panel.initialize();
-    panel.exec();
-    if (panel.done())
-        return false;
-    out = panel.chosen();
-    return true;
+    return runChooser<WarmupChooser, SelectWarmupDrillPanel>(parent, out, prefs);
 }
 
 bool runDrillSessionInfoPanel(QWidget* parent, const Drill& drill, int sessionNumber, const std::string& setName,

@@ -200,7 +200,7 @@ void DrillSessionSpeedOverridePanel::refresh()
         mFactor->setValue(v.factor);
         mForceToChars->setChecked(v.forceToChars);
         mSpeed->setValue(v.customSpeed);
-        mUnit->setCurrentIndex(v.speedType);
+        mUnit->setCurrentIndex(v.speedUnit);
         mIgnoreFineTune->setChecked(v.ignoreFineTune);
     }
     mFactor->setEnabled(relative);

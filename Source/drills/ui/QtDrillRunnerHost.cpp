@@ -104,23 +104,21 @@ OptionsRecord QtDrillRunnerHost::optionsFor(const std::string& optionSet, const 
 
 void QtDrillRunnerHost::flashText(TextBuffer text, const std::string& caption, const OptionsRecord& options)
 {
-    TimedScreenTestPanel panel(m.clock, m.options, parent());
-    panel.initialize(m.admin);
-    panel.setText(std::move(text));
-    panel.setStory(caption, false);
-    panel.setTestOptions(options);
-    panel.setBanner(false);
-    panel.show();
-    panel.run();
-    panel.exec();
+    flash([&text](TimedScreenTestPanel& panel) { panel.setText(std::move(text)); }, caption, options);
 }
 
 void QtDrillRunnerHost::flashPictures(const std::string& textSet, const std::string& text,
                                       const std::string& caption, const OptionsRecord& options)
 {
+    flash([&](TimedScreenTestPanel& panel) { panel.setGraphicsFromSet(textSet, text); }, caption, options);
+}
+
+void QtDrillRunnerHost::flash(const std::function<void(TimedScreenTestPanel&)>& load, const std::string& caption,
+                              const OptionsRecord& options)
+{
     TimedScreenTestPanel panel(m.clock, m.options, parent());
     panel.initialize(m.admin);
-    panel.setGraphicsFromSet(textSet, text);
+    load(panel);
     panel.setStory(caption, false);
     panel.setTestOptions(options);
     panel.setBanner(false);

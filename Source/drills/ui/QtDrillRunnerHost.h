@@ -5,6 +5,7 @@
 
 #include "drills/DrillRunner.h"
 
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -17,6 +18,7 @@ class CurrentPrefs;
 class GlobalOptions;
 class NotificationBus;
 class QorAdmin;
+class TimedScreenTestPanel;
 
 class QtDrillRunnerHost final : public DrillRunnerHost {
 public:
@@ -54,6 +56,10 @@ public:
 
 private:
     QWidget* parent() const;
+    // The flashing panel with what `load` gives it, the caption, the
+    // options and the drill banner, run modally.
+    void flash(const std::function<void(TimedScreenTestPanel&)>& load, const std::string& caption,
+               const OptionsRecord& options);
 
     Deps m;
     int m_brs = 0;            // the BRS of the pass, for the session panels

@@ -26,10 +26,16 @@
 namespace qor {
 namespace {
 
+// A reader's scores: a fixed BRS, and every score the drill would log kept.
 struct FixedScores : ScoreStore {
     int brs = 300;
+    std::vector<ScoreRecord> added;
     std::vector<ScoreRecord> scores(const std::string&) override { return {}; }
-    bool addScore(const std::string&, const ScoreRecord&) override { return false; }
+    bool addScore(const std::string&, const ScoreRecord& score) override
+    {
+        added.push_back(score);
+        return true;
+    }
     int currentBRS(const std::string&) override { return brs; }
 };
 
@@ -57,6 +63,8 @@ struct DrillSite : testing_sets::SetSite {
         QImage dot(40, 40, QImage::Format_RGB32);
         dot.fill(Qt::darkBlue);
         dot.save(QString::fromStdString(external + "Quorlinth/SharedSupport/Eye/dot.png"));
+        folder("DrillText/\xC3\x9C" "bungen");
+        file("DrillText/\xC3\x9C" "bungen/Dot.txt", read("DrillText/Pictures/Dot.txt"));
     }
     void drillSet(const std::string& set, const Drill& d) { file("Drills/" + set + ".db", encodeDrillSet({d})); }
 
@@ -143,6 +151,38 @@ TEST(QtDrillRunnerHost, ADrillOfThreeSessionsRunsEachAtItsSpeedAndComesBackToThe
     EXPECT_EQ(flashes[1].caption, "Drill Text Set: Texts, Drill Text: b");
     EXPECT_TRUE(windowHidden) << "the reading window hides while the drill runs";
     EXPECT_TRUE(s.window.isVisible()) << "and comes back after";
+    EXPECT_TRUE(s.scores.added.empty()) << "a drill logs nothing";
+}
+
+TEST(QtDrillRunnerHost, AbortAtSessionTwoOfFiveBringsBackTheChooserAndLogsNothing)
+{
+    DrillSite s;
+    Drill d;
+    d.name = "Five";
+    for (const char* t : {"a", "b", "c", "a", "b"})
+        d.sessions.push_back(session("Texts", t, 250));
+    s.drillSet("Class", d);
+
+    std::vector<std::string> seen;
+    int choosers = 0;
+    ModalWatch watch([&](QWidget* panel) {
+        if (qobject_cast<SelectDrillPanel*>(panel)) {
+            seen.push_back("chooser");
+            click(panel, ++choosers == 1 ? "mBeginButton" : "mDoneButton");
+        } else if (auto* info = qobject_cast<DrillSessionInfoPanel*>(panel)) {
+            const std::string counter = info->counterLabel()->text().toStdString();
+            seen.push_back("session " + counter);
+            click(panel, counter == "Session 2 of 5" ? "mAbortButton" : "mBeginButton");
+        } else if (qobject_cast<TimedScreenTestPanel*>(panel)) {
+            seen.push_back("flash");
+        }
+    });
+    QtDrillRunnerHost host = s.host();
+    DrillRunner(host).performDrill();
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"chooser", "session Session 1 of 5", "flash", "session Session 2 of 5",
+                                              "chooser"}));
+    EXPECT_TRUE(s.scores.added.empty()) << "a drill logs nothing";
 }
 
 TEST(QtDrillRunnerHost, AWarmUpPictureDrillRunsWithoutABaseReadingSpeedInItsOwnFrame)
@@ -185,6 +225,7 @@ TEST(QtDrillRunnerHost, WhatTheHostReadsForTheRunner)
     DrillSite s;
     QtDrillRunnerHost host = s.host();
     EXPECT_TRUE(host.isPictureSequence("Pictures", "Dot"));
+    EXPECT_TRUE(host.isPictureSequence("\xC3\x9C" "bungen", "Dot")) << "names come as UTF-8";
     EXPECT_FALSE(host.isPictureSequence("Texts", "a"));
     EXPECT_FALSE(host.isPictureSequence("Texts", "missing"));
     TextBuffer text;

@@ -12,86 +12,29 @@
 
 namespace qor {
 
-namespace {
+// --- what both choosers share ----------------------------------------------------------------
 
-QLabel* makeNote(QWidget* parent)
+DrillListPanel::DrillListPanel(DrillListChoice& model, QWidget* parent) : QDialog(parent), m_model(model)
 {
-    auto* note = new QLabel(parent);
-    note->setObjectName("mNote");
-    note->setWordWrap(true);
-    note->setVisible(false);
-    return note;
-}
-
-void fillList(QListWidget* list, const std::vector<std::string>& names, int selected)
-{
-    QSignalBlocker block(list);
-    list->clear();
-    for (const std::string& name : names)
-        list->addItem(QString::fromStdString(name));
-    list->setCurrentRow(selected);
-    if (QListWidgetItem* item = list->currentItem())
-        list->scrollToItem(item);
-}
-
-void showNote(QLabel* note, const std::string& text)
-{
-    note->setText(QString::fromStdString(text));
-    note->setVisible(!text.empty());
-}
-
-}  // namespace
-
-// --- the drill chooser -----------------------------------------------------------------------
-
-SelectDrillPanel::SelectDrillPanel(DrillChooser& model, QWidget* parent) : QDialog(parent), m_model(model)
-{
-    setWindowTitle(tr("Choose a Drill"));
     setModal(true);
-    mSetMenu = new QComboBox(this);
-    mSetMenu->setObjectName("mSetMenu");
     mDrillList = new QListWidget(this);
     mDrillList->setObjectName("mDrillList");
     mDrillList->setSelectionMode(QAbstractItemView::SingleSelection);
-    mNote = makeNote(this);
-    mClipboardBox = new QCheckBox(tr("Flash the text on the clipboard instead of the drill texts"), this);
-    mClipboardBox->setObjectName("mClipboardBox");
+    mNote = new QLabel(this);
+    mNote->setObjectName("mNote");
+    mNote->setWordWrap(true);
+    mNote->setVisible(false);
     mBeginButton = new QPushButton(tr("Begin"), this);
     mBeginButton->setObjectName("mBeginButton");
     mBeginButton->setDefault(true);
     mDoneButton = new QPushButton(tr("Done"), this);
     mDoneButton->setObjectName("mDoneButton");
 
-    auto* setRow = new QHBoxLayout;
-    setRow->addWidget(new QLabel(tr("Drill set:"), this));
-    setRow->addWidget(mSetMenu, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(mDoneButton);
-    buttons->addWidget(mBeginButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(setRow);
-    layout->addWidget(new QLabel(tr("Drills:"), this));
-    layout->addWidget(mDrillList, 1);
-    layout->addWidget(mNote);
-    layout->addWidget(mClipboardBox);
-    layout->addLayout(buttons);
-    resize(440, 440);
-
-    connect(mSetMenu, &QComboBox::currentIndexChanged, this, [this](int index) {
-        m_model.selectSet(index);
-        reload();
-    });
     connect(mDrillList, &QListWidget::currentRowChanged, this, [this](int row) {
         m_model.selectDrill(row);
         mBeginButton->setEnabled(m_model.canBegin());
     });
     connect(mDrillList, &QListWidget::itemDoubleClicked, this, [this] { beginPressed(); });
-    connect(mClipboardBox, &QCheckBox::clicked, this, [this](bool on) {
-        bool now = m_model.setUseClipboard(on, platform().clipboard);
-        QSignalBlocker block(mClipboardBox);
-        mClipboardBox->setChecked(now);
-    });
     connect(mBeginButton, &QPushButton::clicked, this, [this] { beginPressed(); });
     connect(mDoneButton, &QPushButton::clicked, this, [this] {
         m_bDone = true;
@@ -99,9 +42,77 @@ SelectDrillPanel::SelectDrillPanel(DrillChooser& model, QWidget* parent) : QDial
     });
 }
 
+void DrillListPanel::layOut(QLayout* above, const QString& listLabel, QWidget* below)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(mDoneButton);
+    buttons->addWidget(mBeginButton);
+    auto* layout = new QVBoxLayout(this);
+    if (above)
+        layout->addLayout(above);
+    layout->addWidget(new QLabel(listLabel, this));
+    layout->addWidget(mDrillList, 1);
+    layout->addWidget(mNote);
+    if (below)
+        layout->addWidget(below);
+    layout->addLayout(buttons);
+}
+
+void DrillListPanel::refreshDrills()
+{
+    {
+        QSignalBlocker block(mDrillList);
+        mDrillList->clear();
+        for (const std::string& name : m_model.drillNames())
+            mDrillList->addItem(QString::fromStdString(name));
+        mDrillList->setCurrentRow(m_model.selectedDrill());
+        if (QListWidgetItem* item = mDrillList->currentItem())
+            mDrillList->scrollToItem(item);
+    }
+    const std::string note = m_model.emptyText();
+    mNote->setText(QString::fromStdString(note));
+    mNote->setVisible(!note.empty());
+    mBeginButton->setEnabled(m_model.canBegin());
+}
+
+void DrillListPanel::beginPressed()
+{
+    if (!m_model.begin(m_chosen))
+        return;
+    m_bDone = false;
+    accept();
+}
+
+// --- the drill chooser -----------------------------------------------------------------------
+
+SelectDrillPanel::SelectDrillPanel(DrillChooser& model, QWidget* parent) : DrillListPanel(model, parent), m_model(model)
+{
+    setWindowTitle(tr("Choose a Drill"));
+    mSetMenu = new QComboBox(this);
+    mSetMenu->setObjectName("mSetMenu");
+    mClipboardBox = new QCheckBox(tr("Flash the text on the clipboard instead of the drill texts"), this);
+    mClipboardBox->setObjectName("mClipboardBox");
+    auto* setRow = new QHBoxLayout;
+    setRow->addWidget(new QLabel(tr("Drill set:"), this));
+    setRow->addWidget(mSetMenu, 1);
+    layOut(setRow, tr("Drills:"), mClipboardBox);
+    resize(440, 440);
+
+    connect(mSetMenu, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_model.selectSet(index);
+        refreshDrills();
+    });
+    connect(mClipboardBox, &QCheckBox::clicked, this, [this](bool on) {
+        bool now = m_model.setUseClipboard(on, platform().clipboard);
+        QSignalBlocker block(mClipboardBox);
+        mClipboardBox->setChecked(now);
+    });
+}
+
 void SelectDrillPanel::initialize()
 {
-    m_bDone = true;  // until Begin: closing the panel is Done
+    startRun();
     {
         QSignalBlocker block(mSetMenu);
         mSetMenu->clear();
@@ -112,83 +123,22 @@ void SelectDrillPanel::initialize()
     }
     QSignalBlocker block(mClipboardBox);
     mClipboardBox->setChecked(m_model.useClipboard());
-    reload();
-}
-
-void SelectDrillPanel::reload()
-{
-    fillList(mDrillList, m_model.drillNames(), m_model.selectedDrill());
-    showNote(mNote, m_model.emptyText());
-    mBeginButton->setEnabled(m_model.canBegin());
-}
-
-void SelectDrillPanel::beginPressed()
-{
-    if (!m_model.begin(m_chosen))
-        return;
-    m_bDone = false;
-    accept();
+    refreshDrills();
 }
 
 // --- the warm-up chooser ---------------------------------------------------------------------
 
-SelectWarmupDrillPanel::SelectWarmupDrillPanel(WarmupChooser& model, QWidget* parent)
-    : QDialog(parent), m_model(model)
+SelectWarmupDrillPanel::SelectWarmupDrillPanel(WarmupChooser& model, QWidget* parent) : DrillListPanel(model, parent)
 {
     setWindowTitle(tr("Choose a Warm-up Drill"));
-    setModal(true);
-    mDrillList = new QListWidget(this);
-    mDrillList->setObjectName("mDrillList");
-    mDrillList->setSelectionMode(QAbstractItemView::SingleSelection);
-    mNote = makeNote(this);
-    mBeginButton = new QPushButton(tr("Begin"), this);
-    mBeginButton->setObjectName("mBeginButton");
-    mBeginButton->setDefault(true);
-    mDoneButton = new QPushButton(tr("Done"), this);
-    mDoneButton->setObjectName("mDoneButton");
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(mDoneButton);
-    buttons->addWidget(mBeginButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Warm-up drills:"), this));
-    layout->addWidget(mDrillList, 1);
-    layout->addWidget(mNote);
-    layout->addLayout(buttons);
+    layOut(nullptr, tr("Warm-up drills:"), nullptr);
     resize(400, 380);
-
-    connect(mDrillList, &QListWidget::currentRowChanged, this, [this](int row) {
-        m_model.selectDrill(row);
-        mBeginButton->setEnabled(m_model.canBegin());
-    });
-    connect(mDrillList, &QListWidget::itemDoubleClicked, this, [this] { beginPressed(); });
-    connect(mBeginButton, &QPushButton::clicked, this, [this] { beginPressed(); });
-    connect(mDoneButton, &QPushButton::clicked, this, [this] {
-        m_bDone = true;
-        reject();
-    });
 }
 
 void SelectWarmupDrillPanel::initialize()
 {
-    m_bDone = true;
-    refresh();
-}
-
-void SelectWarmupDrillPanel::refresh()
-{
-    fillList(mDrillList, m_model.drillNames(), m_model.selectedDrill());
-    showNote(mNote, m_model.emptyText());
-    mBeginButton->setEnabled(m_model.canBegin());
-}
-
-void SelectWarmupDrillPanel::beginPressed()
-{
-    if (!m_model.begin(m_chosen))
-        return;
-    m_bDone = false;
-    accept();
+    startRun();
+    refreshDrills();
 }
 
 }  // namespace qor
