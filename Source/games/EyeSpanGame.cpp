@@ -24,27 +24,6 @@ void EyeSpanGame::drawWords(const std::array<std::string, 4>& words)
     m_board.oddRows = (random() & 1) != 0;
 }
 
-void EyeSpanGame::scrambleNums(int n, std::array<int, 4>& out)
-{
-    n = std::clamp(n, 2, 4);
-    out = {0, 0, 0, 0};
-    bool taken[4] = {false, false, false, false};
-    for (int k = 0; k < n - 1; ++k) {
-        int v = random() % n;
-        // Drawn again until it is new; a source that keeps repeating itself
-        // gets the first free number.
-        for (int tries = 0; taken[v] && tries < 64; ++tries)
-            v = random() % n;
-        for (int f = 0; taken[v] && f < n; ++f)
-            v = f;
-        taken[v] = true;
-        out[static_cast<size_t>(k)] = v;
-    }
-    for (int v = 0; v < n; ++v)
-        if (!taken[v])
-            out[static_cast<size_t>(n - 1)] = v;
-}
-
 int EyeSpanGame::getAnswerAndWords(std::array<std::string, 4>& words)
 {
     words = {};

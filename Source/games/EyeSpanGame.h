@@ -57,9 +57,6 @@ public:
     // answer code returned.
     int getAnswerAndWords(std::array<std::string, 4>& words);
 
-    // Distinct random numbers 0 to n-1 (n 2 to 4) in `out`.
-    void scrambleNums(int n, std::array<int, 4>& out);
-
 protected:
     bool loadWords(std::vector<GameItem>& out) override;
     void myTimer(int64_t nowMicros) override;

@@ -18,6 +18,7 @@
 #include "games/GameTextFiles.h"
 #include "games/GameTextLoader.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -157,6 +158,10 @@ public:
     int getDisplayPercent(int64_t nowMicros) const;
     void startWaitTimer(int64_t nowMicros) { m_nWaitTimerStart = nowMicros; }
     bool waitTimerExpired(int64_t nowMicros) const;
+
+    // Distinct random numbers 0 to n-1 (n 2 to 4) in the first n places of
+    // `out`: each drawn again until it is new, the last the one left over.
+    void scrambleNums(int n, std::array<int, 4>& out);
 
 protected:
     // Parses the game's text into `out`; false when it cannot be played
