@@ -138,11 +138,10 @@ bool GameBasePanel::initializeGame()
 int GameBasePanel::runGame()
 {
     m_ending = false;
-    // Observed once per run, whatever the number of runs.
-    m_observer.observe(note::kReturnAnswer, [this](const Notification& n) {
-        m_engine->questionAnswered(n.stringValue());
-        refresh();
-    });
+    // Taken once per run, whatever the number of runs, and from this
+    // panel's own view only.
+    if (!m_answers && m_view->metaObject()->indexOfSignal("answered(QString)") >= 0)
+        m_answers = connect(m_view, SIGNAL(answered(QString)), this, SLOT(takeAnswer(QString)));
     m_observer.observe(note::kChangeGameButton, [this](const Notification&) { refresh(); });
     m_pTimer->start();
     refresh();
@@ -157,7 +156,24 @@ bool GameBasePanel::timerRunning() const
 
 bool GameBasePanel::observingAnswers() const
 {
-    return m_observer.isObserving(note::kReturnAnswer);
+    return static_cast<bool>(m_answers);
+}
+
+void GameBasePanel::takeAnswer(const QString& text)
+{
+    m_engine->questionAnswered(text.toStdString());
+    refresh();
+    // The keys come back to the game once the answer field is gone.
+    setFocus();
+}
+
+void GameBasePanel::endRun()
+{
+    m_ending = true;
+    m_pTimer->stop();
+    m_observer.stopObservingAll();
+    disconnect(m_answers);
+    m_answers = {};
 }
 
 void GameBasePanel::tick()
@@ -165,9 +181,7 @@ void GameBasePanel::tick()
     m_engine->tick();
     if (m_engine->backToCourseRequested() && !m_ending) {
         // A game won from a course returns at once, without saving.
-        m_ending = true;
-        m_pTimer->stop();
-        m_observer.stopObservingAll();
+        endRun();
         QDialog::done(QDialog::Rejected);
         return;
     }
@@ -177,9 +191,7 @@ void GameBasePanel::tick()
 void GameBasePanel::done(int result)
 {
     if (!m_ending) {
-        m_ending = true;
-        m_pTimer->stop();
-        m_observer.stopObservingAll();
+        endRun();
         if (!m_engine->backToCourseRequested())
             m_engine->doneButton();
     }

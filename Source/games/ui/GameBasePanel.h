@@ -7,8 +7,12 @@
 //
 // Every end of the run (Done, Return, Escape, the close box) saves the
 // reader's game database, except the end a game won from a course asks
-// for. The answer observer is registered once when the run starts and
-// dropped at every end, so a second run never counts an answer twice.
+// for.
+//
+// Typed and clicked answers come only from the panel's own view: a view
+// that takes them declares the signal answered(const QString&), which the
+// panel connects when a run starts and drops at every end. So a second run
+// never counts an answer twice, and no other game's view can answer here.
 
 #include "games/GameBase.h"
 #include "shell/NotificationBus.h"
@@ -53,6 +57,7 @@ public:
     QLabel* gamesWonText() const { return mGamesWonText; }
     QLabel* smiley(int place) const { return mSmiley[static_cast<size_t>(place - 1)]; }
     bool timerRunning() const;
+    // Whether the view's answers reach the engine (during a run only).
     bool observingAnswers() const;
 
 public slots:
@@ -70,13 +75,19 @@ protected:
     // A line under the view telling the keys.
     void setHint(const QString& text);
 
+private slots:
+    void takeAnswer(const QString& text);
+
 private:
     void displaySmile(int place, bool enabled);
+    // The timer, the observers and the view's answers stop.
+    void endRun();
 
     std::unique_ptr<GameBase> m_engine;
     QWidget* m_view;
     NotificationBus& m_bus;
     NotificationObserver m_observer;
+    QMetaObject::Connection m_answers;
     QTimer* m_pTimer = nullptr;
     QPushButton* mDoneButton = nullptr;
     QPushButton* mOptionsButton = nullptr;

@@ -44,7 +44,9 @@ void GameMenus::registerCommands(TaskDispatcher& tasks, const AppContext& app)
     QWidget* window = app.window;
     tasks.setCommand({TaskKind::Menu, task::kEyeSpanGame}, [window] { runEyeSpanGame(window); });
     tasks.setCommand({TaskKind::Menu, task::kEyeSpanCompGame}, [window] { runEyeSpanCompGame(window); });
+    tasks.setCommand({TaskKind::Menu, task::kTachistoscopeGame}, [window] { runGame(3, window); });
     tasks.setCommand({TaskKind::Menu, task::kSearchScanGame}, [window] { runSearchScanGame(window); });
+    tasks.setCommand({TaskKind::Menu, task::kFlashCardGame}, [window] { runGame(4, window); });
     auto add = [&tasks](int code, std::function<void()> command) {
         tasks.setCommand({TaskKind::Admin, code}, std::move(command));
     };
@@ -63,9 +65,13 @@ void GameMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
                   {TaskKind::Menu, task::kEyeSpanGame});
     menus.addTask(MenuSection::TrainGames, QMenu::tr("Eye-Span &Comprehension Game..."),
                   {TaskKind::Menu, task::kEyeSpanCompGame});
-    // Search/Scan (108) comes before Flash Card (109), as the task codes go.
+    // In the order of the task codes: Search/Scan (108) before Flash Card (109).
+    menus.addTask(MenuSection::TrainGames, QMenu::tr("&Tachistoscope Flash and Recall Game..."),
+                  {TaskKind::Menu, task::kTachistoscopeGame});
     menus.addTask(MenuSection::TrainGames, QMenu::tr("&Search/Scan Game..."),
                   {TaskKind::Menu, task::kSearchScanGame});
+    menus.addTask(MenuSection::TrainGames, QMenu::tr("&Flash Card Game..."),
+                  {TaskKind::Menu, task::kFlashCardGame});
 
     QMenu* texts = menus.addSubmenu(MenuSection::ContentSets, QMenu::tr("Game Texts"));
     for (const TextCodes& c : kTextCodes) {

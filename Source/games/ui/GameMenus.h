@@ -1,9 +1,10 @@
 #pragma once
 // The games in the application: the menu tasks 105 (Eye-Span), 106
-// (Eye-Span Comprehension) and 108 (Search/Scan) with their entries in
-// the Train menu, and the administrator's game text commands 1420 to 1439
-// (editor, remove, import and export for each of the five games) with a
-// "Game Texts" sub-menu of the Content menu.
+// (Eye-Span Comprehension), 107 (Tachistoscope Flash and Recall), 108
+// (Search/Scan) and 109 (Flash Card) with their entries in the Train menu,
+// and the administrator's game text commands 1420 to 1439 (editor, remove,
+// import and export for each of the five games) with a "Game Texts"
+// sub-menu of the Content menu.
 
 #include "shell/ui/AppModule.h"
 

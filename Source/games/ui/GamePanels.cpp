@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "games/ui/EditGameTextPanel.h"
 #include "games/ui/EyeSpanGamePanel.h"
+#include "games/ui/FlashGamePanels.h"
 #include "games/ui/GameSoundPlayer.h"
 #include "games/ui/SearchScanGamePanel.h"
 #include "sets/ui/ImportExportPanels.h"
@@ -38,6 +39,10 @@ std::unique_ptr<GameBasePanel> makePanel(int game, GameSetup setup, QWidget* par
         return std::make_unique<EyeSpanGamePanel>(std::move(setup), parent);
     if (game == 2)
         return std::make_unique<EyeSpanCompGamePanel>(std::move(setup), parent);
+    if (game == 3)
+        return std::make_unique<TachistoscopeGamePanel>(std::move(setup), parent);
+    if (game == 4)
+        return std::make_unique<FlashCardGamePanel>(std::move(setup), parent);
     if (game == 5)
         return std::make_unique<SearchScanGamePanel>(std::move(setup), parent);
     return nullptr;

@@ -24,10 +24,11 @@ bool runEyeSpanGame(QWidget* window);
 bool runEyeSpanCompGame(QWidget* window);
 // searchScanGame:, the same for Search/Scan.
 bool runSearchScanGame(QWidget* window);
-// Runs game 1, 2 or 5 (the others are not playable yet): false otherwise.
+// Runs any of the five games by its number, the same way; false for
+// another number.
 bool runGame(int game, QWidget* window);
 
-// A course activity's game (doGame1:, doGame2:, doGame5:): the course's text
+// A course activity's game (doGame1: to doGame5:): the course's text
 // (UTF-8 name), level and colour. True when the game was won.
 bool runGameFromCourse(int game, QWidget* parent, const std::string& textName, int level, int color);
 

@@ -2,10 +2,12 @@
 // smileys, the ends of a run, the options dialog and the text editor.
 #include "games/ui/EditGameTextPanel.h"
 #include "games/ui/EyeSpanGamePanel.h"
+#include "games/ui/FlashGameView.h"
 #include "games/ui/GameOptionsPanel.h"
 #include "games/ui/GameSoundPlayer.h"
 
 #include "base/Clock.h"
+#include "display/TextMeasurer.h"
 #include "games/GameDatabase.h"
 #include "games/GameOptions.h"
 #include "games/GamesTestSupport.h"
@@ -39,9 +41,9 @@ void shot(QWidget& w, const char* name)
         w.grab().save(QString(dir) + "/" + name + ".png");
 }
 
-// An Eye-Span engine that also counts the typed answers it is given.
-struct CountingGame final : EyeSpanGame {
-    using EyeSpanGame::EyeSpanGame;
+// A Flash Card engine that counts every answer its panel hands it.
+struct CountingGame final : FlashGame {
+    using FlashGame::FlashGame;
     void questionAnswered(const std::string&) override { ++answers; }
     int answers = 0;
 };
@@ -142,13 +144,26 @@ TEST(EyeSpanGamePanel, TheDarkSchemePaintsYellowOnBlack)
     EXPECT_TRUE(yellow);
 }
 
-TEST(GameBasePanel, TheAnswerObserverLivesForOneRunWhateverEndsIt)
+TEST(GameBasePanel, AnswersComeFromThePanelsOwnViewOncePerRunWhateverEndsIt)
 {
     PanelSite site;
-    auto game = std::make_unique<CountingGame>(1, site.setup());
+    site.putText(4, "# 01 - US State Capitals 1",
+                 crlfLines({R"("France" "" "Paris" "Lyon" "Nice" "Lille")"}));
+    FixedWidthMeasurer measurer;
+    auto game = std::make_unique<CountingGame>(4, site.setup(), &measurer);
     CountingGame* counting = game.get();
-    auto* view = new EyeSpanView(*counting);
+    auto* view = new FlashGameView(*counting);
     GameBasePanel panel(std::move(game), view, nullptr, &site.bus);
+    // Another game's view, answering while this one runs.
+    FlashGame otherGame(3, site.setup(), &measurer);
+    FlashGameView otherView(otherGame);
+
+    // A run that could not start registers nothing.
+    fs::removeFile(site.textPath(4, "# 01 - US State Capitals 1"));
+    EXPECT_FALSE(panel.initializeGame());
+    EXPECT_FALSE(panel.observingAnswers());
+    site.putText(4, "# 01 - US State Capitals 1",
+                 crlfLines({R"("France" "" "Paris" "Lyon" "Nice" "Lille")"}));
     ASSERT_TRUE(panel.initializeGame());
 
     // Each run ends another way: Escape, the close box, Done.
@@ -160,21 +175,24 @@ TEST(GameBasePanel, TheAnswerObserverLivesForOneRunWhateverEndsIt)
     int run = 0;
     for (const auto& end : ends) {
         ++run;
-        fs::removeFile(site.user + "game1.db"); // so that only this run's save can bring it back
+        fs::removeFile(site.user + "game4.db"); // so that only this run's save can bring it back
         QTimer::singleShot(0, &panel, [&] {
             EXPECT_TRUE(panel.observingAnswers());
             EXPECT_TRUE(panel.timerRunning());
-            site.bus.post(note::kReturnAnswer, std::string("an answer"));
+            emit otherView.answered("Paris");
+            site.bus.post(note::kReturnAnswer, std::string("Paris"));
+            EXPECT_EQ(counting->answers, run - 1) << "only the panel's own view answers";
+            emit view->answered("Paris");
+            EXPECT_EQ(counting->answers, run);
             end();
         });
         panel.runGame();
         EXPECT_EQ(counting->answers, run) << "run " << run;
         EXPECT_FALSE(panel.observingAnswers()) << "run " << run;
         EXPECT_FALSE(panel.timerRunning()) << "run " << run;
-        EXPECT_EQ(site.bus.observerCount(note::kReturnAnswer), 0u);
-        EXPECT_TRUE(fs::exists(site.user + "game1.db")) << "run " << run << " ended without saving";
+        EXPECT_TRUE(fs::exists(site.user + "game4.db")) << "run " << run << " ended without saving";
     }
-    site.bus.post(note::kReturnAnswer, std::string("after the runs"));
+    emit view->answered("after the runs");
     EXPECT_EQ(counting->answers, 3);
 }
 
