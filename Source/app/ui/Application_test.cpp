@@ -137,7 +137,7 @@ TEST(ApplicationMenus, EveryTaskEntryReachesItsCommandThroughTheDispatcher)
     // menus hold administrator tasks only.
     std::set<int> expected{task::kSelfPacedTest, task::kForcedSpeedTest, task::kViewTestResults,
                            task::kWarmupDrill, task::kDrill, task::kEyeSpanGame, task::kEyeSpanCompGame,
-                           task::kSearchScanGame,
+                           task::kTachistoscopeGame, task::kSearchScanGame, task::kFlashCardGame,
                            admintask::kAddUsers, admintask::kAssignUsersToClasses,
                            admintask::kRemoveUsers, admintask::kRemovePassword,
                            admintask::kUserLogons, admintask::kViewUserTestResults,
@@ -342,6 +342,44 @@ TEST(ApplicationMenus, TrainStartsSearchScan)
     EXPECT_EQ(panels.titles(), std::vector<QString>{"Search/Scan Game - Text: # Reading 1"});
     EXPECT_TRUE(f.app->window().isVisible());
     EXPECT_TRUE(fs::exists(f.site.external + "Users/Ann/game5.db"));
+}
+
+// Train starts the Tachistoscope and Flash Card games through their task
+// codes, 107 and 109, with the reading window hidden meanwhile.
+TEST(ApplicationMenus, TrainStartsTheTachistoscopeAndFlashCardGames)
+{
+    AppFixture f;
+    const std::pair<int, const char*> texts[] = {{3, "# Game Text 1"}, {4, "# 01 - US State Capitals 1"}};
+    for (const auto& [game, name] : texts) {
+        const std::string folder = f.site.external + "Library/Game" + std::to_string(game);
+        fs::makeFolders(folder);
+        fs::writeFileAtomic(folder + "/" + name, game == 3 ? "\"cat\" \"dog\" \"cow\" \"pig\"\r\n"
+                                                          : "\"Peru\" \"\" \"Lima\" \"Cusco\" \"Puno\" \"Ica\"\r\n");
+    }
+    f.app->window().show();
+    std::vector<QAction*> games{f.entry("Tachistoscope Flash and Recall Game..."), f.entry("Flash Card Game...")};
+    ASSERT_NE(games[0], nullptr);
+    ASSERT_NE(games[1], nullptr);
+    EXPECT_EQ(MenuBuilder::taskOf(games[0])->code, task::kTachistoscopeGame);
+    EXPECT_EQ(MenuBuilder::taskOf(games[1])->code, task::kFlashCardGame);
+    std::vector<bool> windowShown;
+    ModalWatch panels([&](QWidget*) { windowShown.push_back(f.app->window().isVisible()); });
+    for (QAction* a : games)
+        a->trigger();
+    EXPECT_EQ(panels.titles(), (std::vector<QString>{"Tachistoscope Flash & Recall Game - Text: # Game Text 1",
+                                                     "Flash Card Game - Text: # 01 - US State Capitals 1"}));
+    EXPECT_EQ(windowShown, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(f.app->window().isVisible());
+    EXPECT_TRUE(fs::exists(f.site.external + "Users/Ann/game3.db"));
+    EXPECT_TRUE(fs::exists(f.site.external + "Users/Ann/game4.db"));
+
+    // The games in the order of their task codes: Search/Scan (108) comes
+    // before Flash Card (109).
+    std::vector<int> order;
+    for (QAction* a : MenuBuilder::taskEntries(topMenus(f.bar())[2]))
+        if (const int code = MenuBuilder::taskOf(a)->code; code >= task::kEyeSpanGame && code <= task::kFlashCardGame)
+            order.push_back(code);
+    EXPECT_EQ(order, (std::vector<int>{105, 106, 107, 108, 109}));
 }
 
 TEST(ApplicationMenus, PresetsOfferEveryStandardPresetOnce)
