@@ -1,5 +1,8 @@
 #include "games/ui/FlashGamePanels.h"
 
+#include <QKeyEvent>
+#include <QPushButton>
+
 namespace qor {
 
 TachistoscopeGamePanel::Parts TachistoscopeGamePanel::makeParts(int gameNumber, GameSetup setup,
@@ -19,10 +22,11 @@ TachistoscopeGamePanel::TachistoscopeGamePanel(Parts parts, QWidget* parent, Not
       mGame3View(parts.view)
 {
     if (game().getGameBaseNumber() == 4)
-        setHint(tr("Space flashes the front of a card. Then click its answer, or type it and press Return."));
+        setHint(tr("Space flashes the front of a card. Then click its answer (or press 1 to 4), or type it "
+                   "and press Return."));
     else
-        setHint(tr("Space flashes one of four texts. Then click the text you saw, or type it exactly and "
-                   "press Return."));
+        setHint(tr("Space flashes one of four texts. Then click the text you saw (or press 1 to 4), or type "
+                   "it exactly and press Return."));
 }
 
 TachistoscopeGamePanel::TachistoscopeGamePanel(int gameNumber, GameSetup setup, QWidget* parent,
@@ -39,6 +43,16 @@ TachistoscopeGamePanel::TachistoscopeGamePanel(GameSetup setup, QWidget* parent,
 void TachistoscopeGamePanel::updateView()
 {
     mGame3View->sync();
+}
+
+void TachistoscopeGamePanel::keyPressEvent(QKeyEvent* event)
+{
+    const int k = event->key() - Qt::Key_0;
+    if (k >= 1 && k <= 4 && !event->isAutoRepeat() && game().board().question == FlashQuestion::Choices) {
+        mGame3View->answerButton(k)->click();
+        return;
+    }
+    GameBasePanel::keyPressEvent(event);
 }
 
 FlashCardGamePanel::FlashCardGamePanel(GameSetup setup, QWidget* parent, NotificationBus* bus)

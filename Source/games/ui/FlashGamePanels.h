@@ -21,6 +21,8 @@ public:
 protected:
     TachistoscopeGamePanel(int gameNumber, GameSetup setup, QWidget* parent, NotificationBus* bus);
     void updateView() override;
+    // The keys 1 to 4 press the answer buttons while they are up.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Parts {

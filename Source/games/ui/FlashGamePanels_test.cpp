@@ -159,12 +159,21 @@ TEST(TachistoscopeGamePanel, FlashesThenOffersTheFourTextsOnButtonsThatLeaveSpac
         EXPECT_EQ(panel.game().state(), 1);
         QTest::keyClick(&panel, Qt::Key_Space);
 
+        // The keys 1 to 4 press the buttons: 2 is "Q&A", a wrong pick.
+        site.random.script = {0, 1, 2};
+        site.untilQuestion(panel);
+        QTest::keyClick(&panel, Qt::Key_2);
+        EXPECT_EQ(panel.incorrectText()->text(), "1");
+        QTest::keyClick(&panel, Qt::Key_1);
+        EXPECT_EQ(panel.correctText()->text(), "1") << "no question, no answer";
+
         QTest::mouseClick(panel.doneButton(), Qt::LeftButton);
     });
     EXPECT_EQ(panel.result(), QDialog::Accepted);
     GameValues saved;
     ASSERT_TRUE(decodeGameValues(site.read(site.user + "game3.db"), saved));
     EXPECT_EQ(saved.numCorrect, 1);
+    EXPECT_EQ(saved.numIncorrect, 1);
     EXPECT_EQ(saved.currentTextIdx, 0);
 }
 
