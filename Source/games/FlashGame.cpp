@@ -1,7 +1,6 @@
 #include "games/FlashGame.h"
 
 #include "base/Encoding.h"
-#include "display/TextMeasurer.h"
 
 #include <algorithm>
 
@@ -53,8 +52,8 @@ Rect flashTextBox(double viewWidth, double viewHeight, double textWidth, double 
     return Rect{x, H - y - textHeight, textWidth, textHeight};
 }
 
-FlashGame::FlashGame(int game, GameSetup setup, TextMeasurer* measurer)
-    : GameBase(game, std::move(setup)), m_measurer(measurer)
+FlashGame::FlashGame(int game, GameSetup setup, std::unique_ptr<GameTextMeasurer> measurer)
+    : GameBase(game, std::move(setup)), m_measurer(std::move(measurer))
 {
 }
 
@@ -100,8 +99,8 @@ void FlashGame::setFlashText(const std::string& text)
 {
     m_board.flashText = text;
     m_board.state = 3;
-    const double w = m_measurer ? m_measurer->stringWidth(text) : 0;
-    const double h = m_measurer ? m_measurer->lineHeight() : 0;
+    const double w = m_measurer ? m_measurer->textWidth(text) : 0;
+    const double h = m_measurer ? m_measurer->textHeight(text) : 0;
     m_board.flashBox = flashTextBox(m_viewWidth, m_viewHeight, w, h, m_GameVals.options.textPosition,
                                     [this] { return random(); });
 }
@@ -138,7 +137,7 @@ void FlashGame::putUpQuestion()
     const GameOptionsRecord& o = m_GameVals.options;
     m_board.state = 0;
     m_board.description = getGameBaseNumber() == 3 ? tachistoscopeDescription(o.flashTime, o.questionType)
-                                                   : macRomanToUtf8(m_DisplayText);
+                                                   : displayText(m_DisplayText);
     if (o.questionType == 1) {
         m_board.question = FlashQuestion::Choices;
         m_board.choices = m_Text;
@@ -190,10 +189,14 @@ bool FlashGame::isRight(const std::string& answer) const
 {
     if (answer.empty())
         return false;
+    // The answer as the player saw it on the view.
+    const std::string shown = displayText(m_AnswerText);
     if (getGameBaseNumber() == 4)
-        return equalIgnoringCase(answer, macRomanToUtf8(m_AnswerText));
-    // Game 3: the exact bytes, letter case included. An answer Mac OS Roman
-    // cannot hold, or one too long to compare, is wrong.
+        return equalIgnoringCase(answer, shown);
+    // Game 3: exactly, letter case included. As bytes, an answer Mac OS
+    // Roman cannot hold, or one too long to compare, is wrong.
+    if (answer == shown)
+        return true;
     const std::optional<std::string> bytes = utf8ToMacRoman(answer);
     return bytes && bytes->size() <= kAnswerMax && *bytes == m_AnswerText;
 }

@@ -8,22 +8,24 @@
 // A turn: Space, the flash for the level's flash time, the question (four
 // answer buttons, or a field to type into), one answer, and the game
 // stops until the next Space. Game 3 compares the answer with the flashed
-// text as Mac OS Roman bytes, letter case included; game 4 ignores case
-// and, when the options ask for it, brings a missed card back unchanged.
+// text exactly, letter case included: as Mac OS Roman bytes, or as the
+// text is shown; game 4 ignores case and, when the options ask for it,
+// brings a missed card back unchanged.
 //
-// Texts of the board are Mac OS Roman, as the game texts are; the
-// description is UTF-8. Places are in the view's points, y growing down.
+// Texts of the board are bytes as the game text holds them (shown by the
+// display rule, UTF-8 first, Mac OS Roman second); the description is
+// UTF-8. Places are in the view's points, y growing down.
 
 #include "games/GameBase.h"
+#include "games/GameTextMeasurer.h"
 #include "shell/Platform.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace qor {
-
-class TextMeasurer;
 
 enum class FlashQuestion { None, Choices, Typed };
 
@@ -56,7 +58,7 @@ class FlashGame : public GameBase {
 public:
     // game 3 (Tachistoscope Flash and Recall) or 4 (Flash Card). The
     // measurer gives the flash's size in the view's font (nullptr: no size).
-    FlashGame(int game, GameSetup setup, TextMeasurer* measurer);
+    FlashGame(int game, GameSetup setup, std::unique_ptr<GameTextMeasurer> measurer);
 
     const FlashBoard& board() const { return m_board; }
     // The view's size, for placing the flash; the view keeps it current.
@@ -86,7 +88,7 @@ private:
     void clearScreen();
     bool isRight(const std::string& answer) const;
 
-    TextMeasurer* m_measurer;
+    std::unique_ptr<GameTextMeasurer> m_measurer;
     double m_viewWidth = 0, m_viewHeight = 0;
     FlashBoard m_board;
     std::array<std::string, 4> m_Text; // the choices in button order

@@ -4,7 +4,6 @@
 #include "games/FlashGame.h"
 
 #include "base/Clock.h"
-#include "display/TextMeasurer.h"
 #include "games/GameDatabase.h"
 #include "games/GameOptions.h"
 #include "games/GamesTestSupport.h"
@@ -19,6 +18,7 @@ namespace qor {
 namespace {
 
 using testing_games::crlfLines;
+using testing_games::FixedMeasurer;
 using testing_games::GameSite;
 using testing_games::RecordingSounds;
 using testing_games::ScriptedRandom;
@@ -48,7 +48,8 @@ struct FlashRun {
             lines = game == 3 ? kTachLines : cards(3);
         site.putText(game, game == 3 ? "# Game Text 1" : "# 01 - US State Capitals 1", crlfLines(lines));
         engine = std::make_unique<FlashGame>(
-            game, GameSetup{site.external, site.user, &clock, &random, &sounds, &bus}, &measurer);
+            game, GameSetup{site.external, site.user, &clock, &random, &sounds, &bus},
+            std::make_unique<FixedMeasurer>(10, 20));
         engine->setViewSize(400, 200);
     }
     void store(const std::function<void(GameValues&)>& change)
@@ -91,7 +92,6 @@ struct FlashRun {
     ScriptedRandom random;
     RecordingSounds sounds;
     NotificationBus bus;
-    FixedWidthMeasurer measurer{10, 20};
     std::unique_ptr<FlashGame> engine;
 };
 
@@ -185,6 +185,7 @@ TEST(FlashGame, AnswersAreJudgedByBytesInGameThreeAndIgnoringCaseInGameFour)
         {3, R"("cat" "dog" "cow" "pig")", "cat" + std::string(300, 't'), false},
         {3, "\"caf\x8e\" \"cafe\" \"cave\" \"calf\"", "caf\xc3\xa9", true}, // é is byte 0x8E
         {3, "\"caf\x8e\" \"cafe\" \"cave\" \"calf\"", "cafe", false},
+        {3, "\"caf\xc3\xa9\" \"cafe\" \"cave\" \"calf\"", "caf\xc3\xa9", true}, // shown as UTF-8
         {4, paris, "paris", true},
         {4, paris, "PARIS", true},
         {4, paris, "Paris", true},

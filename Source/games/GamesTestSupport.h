@@ -1,12 +1,13 @@
 #pragma once
 // Test support for the games: a site in a temporary folder with a reader's
 // folder and the game text folders, alerts recorded instead of shown, a
-// scripted random source and a recording sound player. Included by tests
-// only.
+// scripted random source, a fixed-width measurer and a recording sound
+// player. Included by tests only.
 
 #include "base/Files.h"
 #include "base/TempFolder.h"
 #include "games/GameBase.h"
+#include "games/GameTextMeasurer.h"
 #include "shell/ObjUtils.h"
 #include "shell/Platform.h"
 #include "shell/QorAlert.h"
@@ -75,6 +76,15 @@ struct ScriptedRandom final : GameRandom {
         script.pop_front();
         return v;
     }
+};
+
+// Every byte `advance` points wide, every line `height` points high.
+struct FixedMeasurer final : GameTextMeasurer {
+    FixedMeasurer(double advance, double height) : advance(advance), height(height) {}
+    double textWidth(std::string_view bytes) override { return advance * static_cast<double>(bytes.size()); }
+    double textHeight(std::string_view) override { return height; }
+    double advance;
+    double height;
 };
 
 struct RecordingSounds final : GameSounds {

@@ -17,6 +17,7 @@
 // point when left <= x < right and top <= y < bottom.
 
 #include "games/GameBase.h"
+#include "games/GameTextMeasurer.h"
 #include "shell/Platform.h"
 
 #include <memory>
@@ -25,15 +26,6 @@
 #include <vector>
 
 namespace qor {
-
-// Measures the bytes of a token as the game's view draws them
-// (Helvetica-Bold 16).
-class GameTextMeasurer {
-public:
-    virtual ~GameTextMeasurer() = default;
-    virtual double textWidth(std::string_view bytes) = 0;
-    virtual double textHeight(std::string_view bytes) = 0;
-};
 
 // Where a token stands. Page 0: nowhere (a line break), never drawn and
 // never hit.

@@ -17,18 +17,10 @@ namespace qor {
 namespace {
 
 using testing_games::crlfLines;
+using testing_games::FixedMeasurer;
 using testing_games::GameSite;
 using testing_games::RecordingSounds;
 using testing_games::ScriptedRandom;
-
-// Every byte `advance` points wide, every line `height` points high.
-struct FixedMeasurer final : GameTextMeasurer {
-    FixedMeasurer(double advance, double height) : advance(advance), height(height) {}
-    double textWidth(std::string_view bytes) override { return advance * static_cast<double>(bytes.size()); }
-    double textHeight(std::string_view) override { return height; }
-    double advance;
-    double height;
-};
 
 std::vector<GameItem> tokens(const std::string& text)
 {

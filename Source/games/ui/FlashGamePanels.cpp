@@ -1,5 +1,7 @@
 #include "games/ui/FlashGamePanels.h"
 
+#include "games/ui/QtGameTextMeasurer.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -11,15 +13,14 @@ TachistoscopeGamePanel::Parts TachistoscopeGamePanel::makeParts(int gameNumber, 
     if (!setup.bus)
         setup.bus = bus;
     Parts parts;
-    parts.measurer = std::make_unique<FlashViewMeasurer>();
-    parts.game = std::make_unique<FlashGame>(gameNumber, std::move(setup), parts.measurer.get());
+    parts.game =
+        std::make_unique<FlashGame>(gameNumber, std::move(setup), std::make_unique<QtGameTextMeasurer>());
     parts.view = new FlashGameView(*parts.game);
     return parts;
 }
 
 TachistoscopeGamePanel::TachistoscopeGamePanel(Parts parts, QWidget* parent, NotificationBus* bus)
-    : GameBasePanel(std::move(parts.game), parts.view, parent, bus), m_measurer(std::move(parts.measurer)),
-      mGame3View(parts.view)
+    : GameBasePanel(std::move(parts.game), parts.view, parent, bus), mGame3View(parts.view)
 {
     if (game().getGameBaseNumber() == 4)
         setHint(tr("Space flashes the front of a card. Then click its answer (or press 1 to 4), or type it "

@@ -26,15 +26,12 @@ protected:
 
 private:
     struct Parts {
-        std::unique_ptr<FlashViewMeasurer> measurer;
         std::unique_ptr<FlashGame> game;
         FlashGameView* view;
     };
     static Parts makeParts(int gameNumber, GameSetup setup, NotificationBus* bus);
     TachistoscopeGamePanel(Parts parts, QWidget* parent, NotificationBus* bus);
 
-    // What the engine measures the flash with.
-    std::unique_ptr<FlashViewMeasurer> m_measurer;
     FlashGameView* mGame3View;
 };
 

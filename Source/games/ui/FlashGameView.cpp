@@ -4,6 +4,7 @@
 #include "games/ui/EyeSpanView.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,9 +17,9 @@ namespace qor {
 
 namespace {
 
-QString shown(std::string_view macRoman)
+QString shown(std::string_view bytes)
 {
-    return QString::fromStdString(macRomanToUtf8(macRoman));
+    return QString::fromStdString(displayText(bytes));
 }
 
 // A button title that shows every "&" instead of making a mnemonic of it.
@@ -40,23 +41,6 @@ QPushButton* makeButton(const QString& name, QWidget* parent)
 }
 
 } // namespace
-
-FlashViewMeasurer::FlashViewMeasurer() : m_metrics(EyeSpanView::gameFont()) {}
-
-float FlashViewMeasurer::stringWidth(std::string_view bytes)
-{
-    return static_cast<float>(m_metrics.horizontalAdvance(shown(bytes)));
-}
-
-float FlashViewMeasurer::spaceWidth()
-{
-    return static_cast<float>(m_metrics.horizontalAdvance(QChar(' ')));
-}
-
-float FlashViewMeasurer::lineHeight()
-{
-    return std::max(1.0f, static_cast<float>(m_metrics.height()));
-}
 
 FlashGameView::FlashGameView(FlashGame& game, QWidget* parent) : QWidget(parent), m_game(game)
 {

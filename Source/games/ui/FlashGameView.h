@@ -9,12 +9,9 @@
 // The buttons never take the focus, so Space always reaches the game, and
 // their titles show an "&" as it is. Return in the answer field sends the
 // answer and goes no further: it never reaches the panel's Done button.
-// Game texts are Mac OS Roman and are shown decoded as such.
 
-#include "display/TextMeasurer.h"
 #include "games/FlashGame.h"
 
-#include <QFontMetricsF>
 #include <QWidget>
 
 #include <array>
@@ -24,19 +21,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace qor {
-
-// Measures texts as the view draws them, in the games' font.
-class FlashViewMeasurer final : public TextMeasurer {
-public:
-    FlashViewMeasurer();
-    void setFont(const FontTrait&) override {}
-    float stringWidth(std::string_view bytes) override;
-    float spaceWidth() override;
-    float lineHeight() override;
-
-private:
-    QFontMetricsF m_metrics;
-};
 
 class FlashGameView : public QWidget {
     Q_OBJECT

@@ -27,16 +27,6 @@ QColor textColour(int colors)
 
 } // namespace
 
-double QtGameTextMeasurer::textWidth(std::string_view bytes)
-{
-    return QFontMetricsF(EyeSpanView::gameFont()).horizontalAdvance(shown(bytes));
-}
-
-double QtGameTextMeasurer::textHeight(std::string_view)
-{
-    return QFontMetricsF(EyeSpanView::gameFont()).height();
-}
-
 Game5View::Game5View(const SearchScanGame& game, QWidget* parent) : QWidget(parent), m_game(game)
 {
     setObjectName("mGame5View");

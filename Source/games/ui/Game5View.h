@@ -6,19 +6,13 @@
 // a new size go out as signals, and the panel hands them to the engine.
 
 #include "games/SearchScanGame.h"
+#include "games/ui/QtGameTextMeasurer.h"
 
 #include <QWidget>
 
 class QLabel;
 
 namespace qor {
-
-// Measures tokens in the games' font as Game5View draws them.
-class QtGameTextMeasurer final : public GameTextMeasurer {
-public:
-    double textWidth(std::string_view bytes) override;
-    double textHeight(std::string_view bytes) override;
-};
 
 class Game5View : public QWidget {
     Q_OBJECT

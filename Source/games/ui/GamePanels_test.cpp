@@ -7,7 +7,6 @@
 #include "games/ui/GameSoundPlayer.h"
 
 #include "base/Clock.h"
-#include "display/TextMeasurer.h"
 #include "games/GameDatabase.h"
 #include "games/GameOptions.h"
 #include "games/GamesTestSupport.h"
@@ -31,6 +30,7 @@ namespace qor {
 namespace {
 
 using testing_games::crlfLines;
+using testing_games::FixedMeasurer;
 using testing_games::GameSite;
 using testing_games::RecordingSounds;
 using testing_games::ScriptedRandom;
@@ -149,13 +149,12 @@ TEST(GameBasePanel, AnswersComeFromThePanelsOwnViewOncePerRunWhateverEndsIt)
     PanelSite site;
     site.putText(4, "# 01 - US State Capitals 1",
                  crlfLines({R"("France" "" "Paris" "Lyon" "Nice" "Lille")"}));
-    FixedWidthMeasurer measurer;
-    auto game = std::make_unique<CountingGame>(4, site.setup(), &measurer);
+    auto game = std::make_unique<CountingGame>(4, site.setup(), std::make_unique<FixedMeasurer>(10, 20));
     CountingGame* counting = game.get();
     auto* view = new FlashGameView(*counting);
     GameBasePanel panel(std::move(game), view, nullptr, &site.bus);
     // Another game's view, answering while this one runs.
-    FlashGame otherGame(3, site.setup(), &measurer);
+    FlashGame otherGame(3, site.setup(), std::make_unique<FixedMeasurer>(10, 20));
     FlashGameView otherView(otherGame);
 
     // A run that could not start registers nothing.
