@@ -94,9 +94,13 @@ SelectDrillPanel::SelectDrillPanel(DrillChooser& model, QWidget* parent) : Drill
     mClipboardBox = new QCheckBox(tr("Flash the text on the clipboard instead of the drill texts"), this);
     mClipboardBox->setObjectName("mClipboardBox");
     auto* setRow = new QHBoxLayout;
-    setRow->addWidget(new QLabel(tr("Drill set:"), this));
+    auto* setLabel = new QLabel(tr("Drill &set:"), this);
+    setLabel->setBuddy(mSetMenu);
+    setRow->addWidget(setLabel);
     setRow->addWidget(mSetMenu, 1);
     layOut(setRow, tr("Drills:"), mClipboardBox);
+    // Top to bottom: the set, then its drills.
+    setTabOrder(mSetMenu, drillList());
     resize(440, 440);
 
     connect(mSetMenu, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -121,6 +125,7 @@ void SelectDrillPanel::initialize()
         mSetMenu->setCurrentIndex(m_model.currentSet());
         mSetMenu->setEnabled(!m_model.sets().empty());
     }
+    mSetMenu->setFocus();
     QSignalBlocker block(mClipboardBox);
     mClipboardBox->setChecked(m_model.useClipboard());
     refreshDrills();
