@@ -28,6 +28,9 @@ QTableWidget* nameTable(QWidget* parent, const QString& title, const char* name)
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control: the table has one column, and the
+    // arrow keys and typing a name choose in it.
+    t->setTabKeyNavigation(false);
     return t;
 }
 
@@ -52,16 +55,16 @@ KindTexts textsOf(ResultsChooserModel::Kind kind)
     switch (kind) {
     case ResultsChooserModel::Kind::View:
         return {"View User Test Results",
-                "View",
+                "&View",
                 {"Results of the selected user", "Base reading speeds of the selected class",
                  "Base reading speeds of all users", "Graphs of the selected class", "Graphs of all users"}};
     case ResultsChooserModel::Kind::Export:
         return {"Export User Test Results",
-                "Export...",
+                "&Export...",
                 {"Results of the selected user", "Results of the selected class", "Results of all users"}};
     case ResultsChooserModel::Kind::Clear:
         return {"Clear User Test Results",
-                "Remove...",
+                "&Remove...",
                 {"Results of the selected user", "All results of the selected class",
                  "All results of all users"}};
     }

@@ -156,7 +156,7 @@ ViewTestResultsPanel::ViewTestResultsPanel(const ResultsContext& context, QWidge
     mTextView = resultsText(this);
     mWordsPerMinuteTxt = label(this, "mWordsPerMinuteTxt");
     auto* filter = button(tr("Filter Options..."), this, "mFilterOptionsButton");
-    mViewGraphButton = button(tr("View Graphs..."), this, "mViewGraphButton");
+    mViewGraphButton = button(tr("View &Graphs..."), this, "mViewGraphButton");
     mDoneButton = button(tr("Done"), this, "mDoneButton");
     mDoneButton->setDefault(true);
 

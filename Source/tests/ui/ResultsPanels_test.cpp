@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -339,6 +340,48 @@ TEST(UserResultsChooserPanel, ExportsTheClassChosen)
               "Ann\t312\t 80\t03/14/2008\t09:05\tSelf-Paced (Non-Flashing)\tSet One\tA\r");
     EXPECT_EQ(panel.result(), QDialog::Accepted);
     shoot(panel, "results-chooser");
+}
+
+// The same from the keyboard alone, as the keys come to the window: Tab
+// leaves each table (the arrow keys choose in it), the arrow keys choose
+// whose results, and Alt+E exports.
+TEST(UserResultsChooserPanel, TheKeyboardAloneChoosesAClassAndExportsIt)
+{
+    PanelSite s;
+    s.give("Ann", {selfPaced("A", 312, 80, 227178300)});
+    s.give("Bob", {selfPaced("B", 280, 90, 227178300)});
+    {
+        Classes c(*s.site.admin);
+        c.init();
+        c.addClass("Blue");
+        c.addClass("Green");
+        c.addUser("Ann", 0);
+        c.addUser("Bob", 1);
+        c.updateClasses();
+    }
+    UserResultsChooserPanel panel(s.context, ResultsChooserModel::Kind::Export, *s.site.admin);
+    panel.initialize();
+    panel.show();
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    QWindow* keyboard = panel.windowHandle();
+    ASSERT_EQ(panel.focusWidget(), child<QTableWidget>(&panel, "mUserListTableView"));
+
+    QTest::keyClick(keyboard, Qt::Key_Tab);
+    ASSERT_EQ(panel.focusWidget(), child<QTableWidget>(&panel, "mClassesListTableView"));
+    QTest::keyClick(keyboard, Qt::Key_Down);
+    QTest::keyClick(keyboard, Qt::Key_Tab);
+    EXPECT_EQ(panel.focusWidget(), child<QRadioButton>(&panel, "mTypeRadioButton0"));
+    QTest::keyClick(keyboard, Qt::Key_Down);
+    EXPECT_TRUE(child<QRadioButton>(&panel, "mTypeRadioButton1")->isChecked());
+
+    const std::string target = s.site.external + "Saved/green.txt";
+    s.answers = {target};
+    QTest::keyClick(keyboard, Qt::Key_E, Qt::AltModifier);
+    // A mnemonic clicks its button a moment later, as the button is seen down.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.result() == QDialog::Accepted; })) << "Alt+E did nothing";
+    EXPECT_EQ(s.read(target), "User Name;Words/Min;Comprehension Score;Date;Time;Read Mode;Story Set;Story Name\r"
+                              "Bob;280; 90;03/14/2008;09:05;Self-Paced (Non-Flashing);Set One;B\r");
 }
 
 TEST(UserResultsChooserPanel, ViewRowsOpenTheirPanels)

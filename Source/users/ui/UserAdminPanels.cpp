@@ -93,7 +93,7 @@ ImportUserListPanel::ImportUserListPanel(QorAdmin& admin, ChooseListFile choose,
     hint->setWordWrap(true);
     mResult = new QLabel(this);
     mResult->setWordWrap(true);
-    mBrowseButton = button(tr("Choose List and Import..."), this);
+    mBrowseButton = button(tr("&Choose List and Import..."), this);
     auto* cancel = button(tr("Cancel"), this);
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
@@ -166,7 +166,7 @@ AddUserPanel::AddUserPanel(QorAdmin& admin, ChooseListFile choose, QWidget* pare
     form->addRow(QString(), mAddButton);
 
     mUserListTableView = nameTable(tr("Users"), this);
-    mImportButton = button(tr("Import List..."), this);
+    mImportButton = button(tr("&Import List..."), this);
     mDoneButton = button(tr("Done"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(mImportButton);
