@@ -67,12 +67,22 @@ void DrillRunner::performWarmupDrill()
     m_host.restoreReadingWindow();
 }
 
-bool DrillRunner::runDrill(const ChosenDrill& chosen, int brs)
+DrillPass DrillRunner::runDrillPass(const ChosenDrill& chosen, int brs)
 {
-    for (int i = 0; i < static_cast<int>(chosen.drill.sessions.size()); ++i)
-        if (!runSession(chosen, i, brs))
-            return false;
-    return true;
+    DrillPass pass;
+    for (int i = 0; i < static_cast<int>(chosen.drill.sessions.size()); ++i) {
+        bool shown = false, canceled = false;
+        const bool goOn = runSession(chosen, i, brs, shown, canceled);
+        if (shown) {
+            ++pass.sessionsRun;
+            pass.lastCanceled = canceled;
+        }
+        if (!goOn) {
+            pass.endedEarly = true;
+            break;
+        }
+    }
+    return pass;
 }
 
 bool DrillRunner::isPictureSession(const DrillSession& session)
@@ -80,7 +90,7 @@ bool DrillRunner::isPictureSession(const DrillSession& session)
     return m_host.isPictureSequence(macRomanToUtf8(session.textSet), macRomanToUtf8(session.text));
 }
 
-bool DrillRunner::runSession(const ChosenDrill& chosen, int index, int brs)
+bool DrillRunner::runSession(const ChosenDrill& chosen, int index, int brs, bool& shown, bool& canceled)
 {
     const DrillSession& session = chosen.drill.sessions[static_cast<size_t>(index)];
     const std::string textSet = macRomanToUtf8(session.textSet);
@@ -88,7 +98,8 @@ bool DrillRunner::runSession(const ChosenDrill& chosen, int index, int brs)
     const std::string caption = formatMessage("Drill Text Set: %s, Drill Text: %s", {textSet, textName});
 
     if (!chosen.useClipboard && isPictureSession(session)) {
-        m_host.flashPictures(textSet, textName, caption, m_host.pictureOptions());
+        canceled = m_host.flashPictures(textSet, textName, caption, m_host.pictureOptions());
+        shown = true;
         return true;
     }
     bool useOverride = false;
@@ -122,7 +133,8 @@ bool DrillRunner::runSession(const ChosenDrill& chosen, int index, int brs)
         m_host.showMessage("DrillSpeedInvalid");
         return false;
     }
-    m_host.flashText(std::move(text), caption, applyDrillSpeed(options, *speed));
+    canceled = m_host.flashText(std::move(text), caption, applyDrillSpeed(options, *speed));
+    shown = true;
     return true;
 }
 

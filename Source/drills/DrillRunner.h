@@ -68,14 +68,21 @@ public:
     virtual OptionsRecord optionsFor(const std::string& optionSet, const std::string& option) = 0;
     // The frame and look a picture session gets (drillPictureOptions()).
     virtual OptionsRecord pictureOptions() = 0;
-    // The flashing panel, run modally.
-    virtual void flashText(TextBuffer text, const std::string& caption, const OptionsRecord& options) = 0;
-    virtual void flashPictures(const std::string& textSet, const std::string& text, const std::string& caption,
+    // The flashing panel, run modally; true when the reader cancelled the run.
+    virtual bool flashText(TextBuffer text, const std::string& caption, const OptionsRecord& options) = 0;
+    virtual bool flashPictures(const std::string& textSet, const std::string& text, const std::string& caption,
                                const OptionsRecord& options) = 0;
     virtual void showMessage(const std::string& errorKey) = 0;
     // Hides the reading window while the drill runs; restores it after.
     virtual void hideReadingWindow() = 0;
     virtual void restoreReadingWindow() = 0;
+};
+
+// How one pass over a drill went.
+struct DrillPass {
+    int sessionsRun = 0;        // sessions whose flashing run was shown
+    bool endedEarly = false;    // aborted, a text missing, a speed refused
+    bool lastCanceled = false;  // the last run shown was cancelled
 };
 
 class DrillRunner {
@@ -86,12 +93,16 @@ public:
     void performDrill();
     void performWarmupDrill();
 
-    // One pass over a chosen drill (for the course runner too). False when
-    // the pass ended early (aborted, a text missing, a speed refused).
-    bool runDrill(const ChosenDrill& chosen, int brs);
+    // One pass over a chosen drill. False when the pass ended early
+    // (aborted, a text missing, a speed refused).
+    bool runDrill(const ChosenDrill& chosen, int brs) { return !runDrillPass(chosen, brs).endedEarly; }
+    // The same, telling how far it went (the course runner's results).
+    DrillPass runDrillPass(const ChosenDrill& chosen, int brs);
 
 private:
-    bool runSession(const ChosenDrill& chosen, int index, int brs);
+    // Runs one session: false when the pass ends there; `canceled` tells
+    // whether the run shown was cancelled.
+    bool runSession(const ChosenDrill& chosen, int index, int brs, bool& shown, bool& canceled);
     // Asks the host with the session's names as UTF-8.
     bool isPictureSession(const DrillSession& session);
 

@@ -103,16 +103,25 @@ struct ScriptedHost : DrillRunnerHost {
         o.windowHeight = 480;
         return o;
     }
-    void flashText(TextBuffer text, const std::string& caption, const OptionsRecord& o) override
+    std::vector<bool> canceledRuns;   // by run shown, from the first; past its end: not cancelled
+    int runsShown = 0;
+    bool nextRunCanceled()
+    {
+        const size_t n = static_cast<size_t>(runsShown++);
+        return n < canceledRuns.size() && canceledRuns[n];
+    }
+    bool flashText(TextBuffer text, const std::string& caption, const OptionsRecord& o) override
     {
         log.push_back("flash '" + std::string(text.view()) + "' at " + std::to_string(o.speed) + " unit " + std::to_string(o.unit)
                       + (o.delay.sentenceDelay ? "" : " no delays") + " [" + caption + "]");
+        return nextRunCanceled();
     }
-    void flashPictures(const std::string& set, const std::string& file, const std::string&,
+    bool flashPictures(const std::string& set, const std::string& file, const std::string&,
                        const OptionsRecord& o) override
     {
         log.push_back("pictures " + set + "/" + file + " in " + std::to_string(o.windowWidth) + "x"
                       + std::to_string(o.windowHeight));
+        return nextRunCanceled();
     }
     void showMessage(const std::string& key) override { log.push_back("message " + key); }
     void hideReadingWindow() override { log.push_back("hide"); }
@@ -163,6 +172,38 @@ TEST(DrillRunner, AbortAtSessionTwoOfFiveEndsThePass)
     EXPECT_EQ(h.log, (std::vector<std::string>{"hide", "chooser", "panel 1 of 5 in Speed Drills",
                                                "flash 'Words of a.' at 250 unit 0 [Drill Text Set: Texts, Drill Text: a]",
                                                "panel 2 of 5 in Speed Drills", "chooser", "restore"}));
+}
+
+// What a pass tells its caller (the course runner's results come from it):
+// the runs shown, whether it ended early, and whether the last run shown
+// was cancelled.
+TEST(DrillRunner, APassTellsHowFarItWent)
+{
+    struct Case {
+        const char* what;
+        std::vector<DrillSession> sessions;
+        int abortAt;
+        std::vector<bool> canceled;
+        DrillPass expected;
+    };
+    const std::vector<Case> cases = {
+        {"all run", {textSession("a"), pictureSession("p"), textSession("b")}, 0, {}, {3, false, false}},
+        {"the last run cancelled", {textSession("a"), textSession("b")}, 0, {false, true}, {2, false, true}},
+        {"a cancelled run, then one to the end", {textSession("a"), textSession("b")}, 0, {true, false}, {2, false, false}},
+        {"aborted before the first", {textSession("a"), textSession("b")}, 1, {}, {0, true, false}},
+        {"aborted after a cancelled run", {textSession("a"), textSession("b")}, 2, {true}, {1, true, true}},
+        {"a text missing", {textSession("a"), textSession("missing")}, 0, {}, {1, true, false}},
+        {"no sessions", {}, 0, {}, {0, false, false}},
+    };
+    for (const Case& c : cases) {
+        ScriptedHost h;
+        h.abortAtSession = c.abortAt;
+        h.canceledRuns = c.canceled;
+        const DrillPass pass = DrillRunner(h).runDrillPass(chosen(drillOf("D", c.sessions)), 300);
+        EXPECT_EQ(pass.sessionsRun, c.expected.sessionsRun) << c.what;
+        EXPECT_EQ(pass.endedEarly, c.expected.endedEarly) << c.what;
+        EXPECT_EQ(pass.lastCanceled, c.expected.lastCanceled) << c.what;
+    }
 }
 
 TEST(DrillRunner, WithoutABaseReadingSpeedTheReaderIsAskedAndTheCommandEnds)

@@ -102,18 +102,18 @@ OptionsRecord QtDrillRunnerHost::optionsFor(const std::string& optionSet, const 
     return standard;
 }
 
-void QtDrillRunnerHost::flashText(TextBuffer text, const std::string& caption, const OptionsRecord& options)
+bool QtDrillRunnerHost::flashText(TextBuffer text, const std::string& caption, const OptionsRecord& options)
 {
-    flash([&text](TimedScreenTestPanel& panel) { panel.setText(std::move(text)); }, caption, options);
+    return flash([&text](TimedScreenTestPanel& panel) { panel.setText(std::move(text)); }, caption, options);
 }
 
-void QtDrillRunnerHost::flashPictures(const std::string& textSet, const std::string& text,
+bool QtDrillRunnerHost::flashPictures(const std::string& textSet, const std::string& text,
                                       const std::string& caption, const OptionsRecord& options)
 {
-    flash([&](TimedScreenTestPanel& panel) { panel.setGraphicsFromSet(textSet, text); }, caption, options);
+    return flash([&](TimedScreenTestPanel& panel) { panel.setGraphicsFromSet(textSet, text); }, caption, options);
 }
 
-void QtDrillRunnerHost::flash(const std::function<void(TimedScreenTestPanel&)>& load, const std::string& caption,
+bool QtDrillRunnerHost::flash(const std::function<void(TimedScreenTestPanel&)>& load, const std::string& caption,
                               const OptionsRecord& options)
 {
     TimedScreenTestPanel panel(m.clock, m.options, parent());
@@ -125,6 +125,7 @@ void QtDrillRunnerHost::flash(const std::function<void(TimedScreenTestPanel&)>& 
     panel.show();
     panel.run();
     panel.exec();
+    return panel.canceled();
 }
 
 void QtDrillRunnerHost::showMessage(const std::string& errorKey)

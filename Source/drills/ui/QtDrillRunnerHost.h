@@ -47,8 +47,8 @@ public:
     bool isPictureSequence(const std::string& textSet, const std::string& text) override;
     OptionsRecord optionsFor(const std::string& optionSet, const std::string& option) override;
     OptionsRecord pictureOptions() override { return drillPictureOptions(); }
-    void flashText(TextBuffer text, const std::string& caption, const OptionsRecord& options) override;
-    void flashPictures(const std::string& textSet, const std::string& text, const std::string& caption,
+    bool flashText(TextBuffer text, const std::string& caption, const OptionsRecord& options) override;
+    bool flashPictures(const std::string& textSet, const std::string& text, const std::string& caption,
                        const OptionsRecord& options) override;
     void showMessage(const std::string& errorKey) override;
     void hideReadingWindow() override;
@@ -57,8 +57,8 @@ public:
 private:
     QWidget* parent() const;
     // The flashing panel with what `load` gives it, the caption, the
-    // options and the drill banner, run modally.
-    void flash(const std::function<void(TimedScreenTestPanel&)>& load, const std::string& caption,
+    // options and the drill banner, run modally; true when it was cancelled.
+    bool flash(const std::function<void(TimedScreenTestPanel&)>& load, const std::string& caption,
                const OptionsRecord& options);
 
     Deps m;
