@@ -1,0 +1,231 @@
+#include "course/CourseLog.h"
+
+#include "base/Files.h"
+#include "base/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace qor {
+namespace {
+
+struct Reader {
+    Reader() : folder(dir.path() + "/") {}
+    std::string file() const { return folder + kCourseLogFileName; }
+    std::string bytes() const
+    {
+        std::string out;
+        fs::readFile(file(), out, 1 << 20);
+        return out;
+    }
+    void write(const std::string& bytes) const { fs::writeFileAtomic(file(), bytes); }
+    TempFolder dir;
+    std::string folder;
+};
+
+CourseActivitiesInfo record(const std::string& set, const std::string& course, int count, std::vector<int> done)
+{
+    CourseActivitiesInfo r;
+    r.courseSet = set;
+    r.course = course;
+    r.numActivites = count;
+    for (int i : done)
+        r.activitiesDone[static_cast<size_t>(i)] = 1;
+    return r;
+}
+
+TEST(CourseLog, TheRecordFieldByField)
+{
+    const std::string bytes = record("# Double Reading Speed", "Text Level 01", 0x01020304, {0, 4, 99}).encode();
+    ASSERT_EQ(bytes.size(), 264u);
+    std::string expected(264, '\0');
+    expected.replace(0, 22, "# Double Reading Speed");
+    expected.replace(80, 13, "Text Level 01");
+    expected[160] = expected[164] = expected[259] = 1;
+    expected.replace(260, 4, "\x04\x03\x02\x01");
+    EXPECT_EQ(bytes, expected);
+
+    // Names that fill their fields are read to 78 bytes, and written back
+    // terminated; any non-zero done byte is a mark.
+    std::string full(264, 'x');
+    full.replace(160, 100, std::string(100, '\0'));
+    full[161] = 7;
+    const CourseActivitiesInfo r = CourseActivitiesInfo::decode(full);
+    EXPECT_EQ(r.courseSet, std::string(78, 'x'));
+    EXPECT_EQ(r.course, std::string(78, 'x'));
+    EXPECT_EQ(r.doneCount(), 1);
+    const std::string again = r.encode();
+    EXPECT_EQ(again.substr(78, 2), std::string(2, '\0'));
+    EXPECT_EQ(again.substr(158, 2), std::string(2, '\0'));
+    EXPECT_EQ(again[161], 1);
+}
+
+TEST(CourseLog, ProgressOfTheCurrentCourse)
+{
+    struct Case {
+        const char* what;
+        int count;
+        std::vector<int> done;
+        double percent;
+        int activities, current;
+    };
+    std::vector<int> all8 = {0, 1, 2, 3, 4, 5, 6, 7}, all100;
+    for (int i = 0; i < 100; ++i)
+        all100.push_back(i);
+    const std::vector<Case> cases = {
+        {"three of eight: 300 / 8 truncated", 8, {0, 1, 2}, 37, 3, 3},
+        {"a gap", 8, {0, 2}, 25, 2, 1},
+        {"all eight: the course's end", 8, all8, 100, 8, 8},
+        {"a count of 0", 0, {0, 1}, 0, 2, 2},
+        {"a stored count below the marks", 5, all8, 100, 8, 8},
+        {"a negative stored count", -3, {0}, 0, 1, 1},
+        {"all hundred", 100, all100, 100, 100, 0},
+    };
+    for (const Case& c : cases) {
+        Reader reader;
+        reader.write(record("S", "C", c.count, c.done).encode());
+        CourseLog log(reader.folder);
+        ASSERT_TRUE(log.loadLog());
+        log.addActivityCourse("C", "S", 12);  // a stored record keeps its count
+        EXPECT_EQ(log.percent(), c.percent) << c.what;
+        EXPECT_EQ(log.activities(), c.activities) << c.what;
+        EXPECT_EQ(log.currentActivity(), c.current) << c.what;
+        EXPECT_EQ(log.current().numActivites, c.count) << c.what;
+    }
+}
+
+// The mark is in the file as soon as it is made, through the atomic
+// writer, with the other courses' records untouched.
+std::string g_duringWrite;
+void keepOldFile(const std::string& temp)
+{
+    fs::readFile(fs::folderPart(temp) + kCourseLogFileName, g_duringWrite, 1 << 20);
+}
+
+TEST(CourseLog, AMarkIsSavedAtOnceAndAtomically)
+{
+    Reader reader;
+    const std::string first = record("S", "One", 8, {0}).encode();
+    const std::string before = first + record("S", "Two", 10, {1}).encode();
+    reader.write(before);
+    CourseLog log(reader.folder);
+    ASSERT_TRUE(log.loadLog());
+    ASSERT_TRUE(log.addActivityCourse("Two", "S", 10));
+    fs::setAtomicWriteHookForTesting(&keepOldFile);
+    EXPECT_TRUE(log.setActivityAtIndex(4));
+    fs::setAtomicWriteHookForTesting(nullptr);
+    EXPECT_EQ(g_duringWrite, before);
+    const std::string after = reader.bytes();
+    ASSERT_EQ(after.size(), 528u);
+    EXPECT_EQ(after[428], 1);
+    EXPECT_EQ(after[425], 1);
+    EXPECT_EQ(after.substr(0, 264), first);
+    EXPECT_TRUE(CourseLog(reader.folder).loadLog());
+}
+
+TEST(CourseLog, ANewCourseReachesAFileThatIsNotThereYetWithItsFirstMark)
+{
+    Reader reader;
+    CourseLog log(reader.folder);
+    ASSERT_TRUE(log.loadLog());
+    log.addActivityCourse("Text Level 01", "# Double Reading Speed", 14);
+    EXPECT_FALSE(fs::exists(reader.file()) && !reader.bytes().empty());
+    ASSERT_TRUE(log.setActivityAtIndex(0));
+    const std::string bytes = reader.bytes();
+    ASSERT_EQ(bytes.size(), 264u);
+    EXPECT_EQ(bytes[160], 1);
+    EXPECT_EQ(CourseActivitiesInfo::decode(bytes).numActivites, 14);
+}
+
+TEST(CourseLog, ResettingTheOnlyCourseLeavesAnEmptyFile)
+{
+    Reader reader;
+    reader.write(record("S", "C", 8, {0, 1}).encode());
+    CourseLog log(reader.folder);
+    log.loadLog();
+    log.addActivityCourse("C", "S", 8);
+    EXPECT_TRUE(log.reset());
+    EXPECT_TRUE(fs::exists(reader.file()));
+    EXPECT_EQ(reader.bytes(), "");
+    EXPECT_EQ(log.currentActivity(), 0);
+}
+
+TEST(CourseLog, IndexesOutsideTheRecordChangeNothing)
+{
+    Reader reader;
+    CourseLog log(reader.folder);
+    log.loadLog();
+    log.addActivityCourse("C", "S", 8);
+    ASSERT_TRUE(log.setActivityAtIndex(1));
+    const std::string saved = reader.bytes();
+    for (int index : {-1, 100, 1000, -100000}) {
+        EXPECT_FALSE(log.setActivityAtIndex(index)) << index;
+        EXPECT_FALSE(log.getActivityAtIndex(index)) << index;
+    }
+    EXPECT_EQ(log.current().course, "C");
+    EXPECT_EQ(log.current().courseSet, "S");
+    EXPECT_EQ(log.activities(), 1);
+    EXPECT_EQ(reader.bytes(), saved);
+}
+
+TEST(CourseLog, ALastRecordCutShortIsLeftOut)
+{
+    Reader reader;
+    const std::string whole = record("S", "C", 8, {3}).encode();
+    reader.write(whole + std::string(36, '\x01'));  // 300 bytes
+    CourseLog log(reader.folder);
+    ASSERT_TRUE(log.loadLog());
+    ASSERT_EQ(log.records().size(), 1u);
+    log.addActivityCourse("C", "S", 8);
+    EXPECT_TRUE(log.getActivityAtIndex(3));
+    log.setActivityAtIndex(5);
+    EXPECT_EQ(reader.bytes().size(), 264u);
+}
+
+TEST(CourseLog, ALogThatCannotBeReadIsNeverWrittenOver)
+{
+    Reader reader;
+    const std::string elsewhere = reader.folder + "elsewhere";
+    fs::writeFileAtomic(elsewhere, record("S", "C", 8, {0}).encode());
+    ASSERT_EQ(::symlink(elsewhere.c_str(), reader.file().c_str()), 0);
+    CourseLog log(reader.folder);
+    EXPECT_FALSE(log.loadLog());
+    EXPECT_TRUE(log.readOnly());
+    log.addActivityCourse("C", "S", 8);
+    EXPECT_FALSE(log.setActivityAtIndex(2));
+    EXPECT_TRUE(log.getActivityAtIndex(2));  // kept in memory
+    EXPECT_TRUE(fs::isLink(reader.file()));
+}
+
+TEST(CourseLog, WithoutAReaderTheLogWorksInMemory)
+{
+    CourseLog log("");
+    EXPECT_FALSE(log.loadLog());
+    log.addActivityCourse("C", "S", 4);
+    EXPECT_FALSE(log.setActivityAtIndex(0));
+    EXPECT_TRUE(log.getActivityAtIndex(0));
+    EXPECT_EQ(log.percent(), 25);
+}
+
+TEST(CourseLog, NamesAreStoredInMacOSRomanWithinTheirFields)
+{
+    Reader reader;
+    CourseLog log(reader.folder);
+    log.loadLog();
+    log.addActivityCourse("Caf\xC3\xA9 " + std::string(100, 'c'), "S", 3);
+    log.setActivityAtIndex(0);
+    const CourseActivitiesInfo stored = CourseActivitiesInfo::decode(reader.bytes());
+    EXPECT_EQ(stored.course, "Caf\x8E " + std::string(73, 'c'));
+    // The same long name finds its record again.
+    CourseLog again(reader.folder);
+    again.loadLog();
+    again.addActivityCourse("Caf\xC3\xA9 " + std::string(100, 'c'), "S", 3);
+    EXPECT_TRUE(again.getActivityAtIndex(0));
+}
+
+}  // namespace
+}  // namespace qor
