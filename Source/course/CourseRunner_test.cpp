@@ -287,11 +287,16 @@ struct Site {
     // stored current activity.
     void progress(const std::string& courseName, int count, const std::vector<int>& done, int cur)
     {
-        CourseLog log(external + "Users/Reader/");
-        log.loadLog();
-        log.addActivityCourse(courseName, kSet, count);
+        const std::string path = external + "Users/Reader/" + kCourseLogFileName;
+        std::string bytes;
+        fs::readFile(path, bytes, 1 << 20);
+        CourseActivitiesInfo r;
+        r.courseSet = kSet;
+        r.course = courseName;
+        r.numActivites = count;
         for (int i : done)
-            log.setActivityAtIndex(i);
+            r.activitiesDone[static_cast<size_t>(i)] = 1;
+        fs::writeFileAtomic(path, bytes + r.encode());
         prefs.setIntValue(cur, prefkey::kCurActivity);
     }
     void open(const std::string& courseName)

@@ -11,6 +11,7 @@
 #include "controls/ui/KeyMappingSeams.h"
 #include "controls/ui/ReadingStrips.h"
 #include "controls/ui/SpeechDialogs.h"
+#include "course/ui/CourseMenus.h"
 #include "display/CurrentOptions.h"
 #include "display/ui/DisplayMenus.h"
 #include "display/ui/MainViewWidget.h"
@@ -329,6 +330,7 @@ void Application::addModules()
     Parts* parts = m.get();
     // The subsystems, in the order their entries appear within a section.
     parts->modules.push_back(std::make_unique<SessionMenus>(*parts->session));
+    parts->modules.push_back(std::make_unique<CourseMenus>());
     parts->modules.push_back(std::make_unique<TestMenus>(&parts->scores));
     parts->modules.push_back(std::make_unique<DrillMenus>());
     parts->modules.push_back(std::make_unique<GameMenus>());
