@@ -330,10 +330,10 @@ void Application::addModules()
     Parts* parts = m.get();
     // The subsystems, in the order their entries appear within a section.
     parts->modules.push_back(std::make_unique<SessionMenus>(*parts->session));
-    parts->modules.push_back(std::make_unique<CourseMenus>());
     parts->modules.push_back(std::make_unique<TestMenus>(&parts->scores));
     parts->modules.push_back(std::make_unique<DrillMenus>());
     parts->modules.push_back(std::make_unique<GameMenus>());
+    parts->modules.push_back(std::make_unique<CourseMenus>());
     parts->modules.push_back(std::make_unique<DisplayMenus>());
     parts->modules.push_back(std::make_unique<ControlsMenus>());
     SetMenuHooks setHooks;

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QTextBrowser>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -289,6 +290,31 @@ TEST(ApplicationMenus, TrainStartsTheComprehensionTests)
     EXPECT_EQ(panels.titles(), (std::vector<QString>{"Self-Paced Comprehension Test", "Forced-Speed Comprehension Test"}));
     EXPECT_EQ(windowShown, (std::vector<bool>{false, false}));
     EXPECT_TRUE(f.app->window().isVisible());
+}
+
+// Train > Course... opens the reader's course page in a window of its own,
+// last in the Train menu; closing it stores the reader's place.
+TEST(ApplicationMenus, TrainOpensTheCourse)
+{
+    AppFixture f;
+    const std::string set = f.site.external + "Courses/# Double Reading Speed/";
+    fs::makeFolders(set);
+    fs::writeFileAtomic(set + "Text Level 03.crs", "READING_TIPS\n\"Welcome\"\n\"Start here.\"\n\"welcome.txt\"\n");
+    f.app->window().show();
+    QMenu* train = topMenus(f.bar())[2];
+    ASSERT_FALSE(train->actions().isEmpty());
+    QAction* course = train->actions().back();
+    EXPECT_EQ(course->text(), "C&ourse...");
+    QString shown;
+    ModalWatch panels([&](QWidget* panel) {
+        if (auto* teacher = panel->findChild<QTextBrowser*>("mtab1MessageTxt"))
+            shown = teacher->toPlainText();
+    });
+    course->trigger();
+    EXPECT_EQ(panels.titles(), std::vector<QString>{"Course Mode"});
+    EXPECT_EQ(shown, "ACTIVITY:\nWelcome\n\nStart here.");
+    EXPECT_TRUE(f.alerts().empty());
+    EXPECT_EQ(CurrentPrefs::instance().stringValue("LastCourse"), "Text Level 03");
 }
 
 // Train starts each Eye-Span game through its task code; the reading

@@ -33,11 +33,16 @@ void runCourseWindow(const AppContext& app)
     QObject::connect(&window, &QDialog::finished, &loop, &QEventLoop::quit);
     window.show();
     loop.exec();
+    // The reading window takes the keys again (its menus' shortcuts among them).
+    if (app.window && app.window->isVisible()) {
+        app.window->raise();
+        app.window->activateWindow();
+    }
 }
 
 void CourseMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
 {
-    menus.addCommand(MenuSection::TrainTests, QMenu::tr("&Course..."), [app] { runCourseWindow(app); });
+    menus.addCommand(MenuSection::TrainGames, QMenu::tr("C&ourse..."), [app] { runCourseWindow(app); });
 }
 
 }  // namespace qor

@@ -1,7 +1,7 @@
 #pragma once
-// The course in the application's menus: Train > Course... opens the
-// course page in a window of its own over the reading window, the
-// menu-bar way to what the launcher's course page offers.
+// The course in the application's menus: Train > Course... (last in the
+// menu) opens the course page in a window of its own over the reading
+// window, the menu-bar way to what the launcher's course page offers.
 
 #include "shell/ui/AppModule.h"
 
