@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <deque>
 #include <memory>
 #include <string>
@@ -563,6 +565,24 @@ TEST(CourseRunner, FinishingTheCourseOffersAnother)
     saved.loadLog();
     saved.addActivityCourse("Two", kSet, 2);
     EXPECT_EQ(saved.activities(), 2);
+}
+
+// A progress log that cannot be read is never written over; the reader is
+// told that the marks are kept only until they quit.
+TEST(CourseRunner, AMarkThatCannotBeSavedIsTold)
+{
+    Site s;
+    s.course("Two", act::game(1) + act::game(1));
+    const std::string elsewhere = s.external + "elsewhere";
+    fs::writeFileAtomic(elsewhere, "");
+    ASSERT_EQ(::symlink(elsewhere.c_str(), (s.external + "Users/Reader/" + kCourseLogFileName).c_str()), 0);
+    s.open("Two");
+    s.host.games = {true};
+    s.runner->beginActivity();
+    EXPECT_EQ(s.alertTexts(), (std::vector<std::string>{"CourseLogNotSaved"}));
+    EXPECT_EQ(s.marks(), (std::vector<int>{0}));
+    EXPECT_EQ(s.runner->currentActivity(), 1);
+    EXPECT_TRUE(fs::isLink(s.external + "Users/Reader/" + kCourseLogFileName));
 }
 
 // --- Change Course and View Results ---------------------------------------------------------
