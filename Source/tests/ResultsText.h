@@ -92,10 +92,10 @@ private:
     std::string m_userName;
 };
 
-// The data folders of an external folder: no export may be written into
-// them or over them.
-inline constexpr const char* kDataFolders[] = {"Users",          "Tests",   "DrillText", "Drills",
-                                               "CustomOptions3", "Courses", "Library"};
+// The data folders of an external folder, and the application folder
+// installed in it: no export may be written into them or over them.
+inline constexpr const char* kDataFolders[] = {"Users",   "Tests",   "DrillText", "Drills",    "CustomOptions3",
+                                               "Courses", "Library", "Quorlinth"};
 inline constexpr const char* kDataFiles[] = {"globalConfig", "classes"};
 
 // True when `target` is, or lies inside, one of the data folders or files

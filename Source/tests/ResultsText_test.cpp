@@ -242,6 +242,8 @@ TEST(ExportTarget, TheDataFoldersAndFilesAreRefusedHoweverTheyAreSpelled)
         {e + "CustomOptions3/a.txt", true},
         {e + "Courses/a.txt", true},
         {e + "Library/a.txt", true},
+        {e + "Quorlinth/quorlinth", true}, // the application itself
+        {e + "Quorlinth/Resources/wrds", true},
         {e + "users/Ann/Testres3m.db", true}, // another letter case
         {e + "GLOBALCONFIG", true},
         {e + "Saved/../Users/Ann/Testres3m.db", true},

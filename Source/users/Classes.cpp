@@ -366,7 +366,15 @@ bool Classes::clean(ClassList& list, const ReaderNames& readers)
             changed = true; // a nameless class is no class: its members are classless
             continue;
         }
-        ClassEntry entry{std::move(c.name), {}};
+        // A class named again in another letter case is the same class:
+        // its members join the first one, so that every class command,
+        // which finds a class by its name, finds all of it.
+        auto same = std::find_if(cleaned.begin(), cleaned.end(),
+                                 [&](const ClassEntry& e) { return equalIgnoringCase(e.name, c.name); });
+        if (same != cleaned.end())
+            changed = true;
+        ClassEntry fresh{std::move(c.name), {}};
+        ClassEntry& entry = same != cleaned.end() ? *same : fresh;
         for (auto& user : c.users) {
             auto folder = readers.find(user);
             if (!folder || isAdminName(*folder) || seen.count(*folder)) {
@@ -378,7 +386,8 @@ bool Classes::clean(ClassList& list, const ReaderNames& readers)
             seen.insert(*folder);
             entry.users.push_back(std::move(*folder));
         }
-        cleaned.push_back(std::move(entry));
+        if (same == cleaned.end())
+            cleaned.push_back(std::move(fresh));
     }
     list = std::move(cleaned);
     return changed;

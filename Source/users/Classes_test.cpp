@@ -172,13 +172,14 @@ TEST(Classes, CleaningTakesOutWhatIsNoMemberInOnePassAndWritesOnce)
     ClassSite s;
     // "Zed" has no folder (removed outside the application), "Admin" came
     // in through an old import, "bob" is spelled as the folder is not, Ann
-    // is listed twice, and a class has no name.
+    // is listed twice, a class has no name, and "red" is "Red" again in
+    // another letter case (its members join the first).
     s.writeClasses(classXml("Red", {"Zed", "Ann", "Admin", "bob"}) + classXml("", {"Cleo"}) +
-                   classXml("Blue", {"ann", "Dev", "Gone"}));
+                   classXml("Blue", {"ann", "Dev", "Gone"}) + classXml("red", {"Cleo"}));
     g_writes = 0;
     fs::setAtomicWriteHookForTesting(countWrite);
     Classes classes(*s.admin);
-    const ClassList want{{"Red", {"Ann", "Bob"}}, {"Blue", {"Dev"}}};
+    const ClassList want{{"Red", {"Ann", "Bob", "Cleo"}}, {"Blue", {"Dev"}}};
     EXPECT_EQ(classes.init(), want);
     EXPECT_EQ(g_writes, 1);
     EXPECT_EQ(s.stored(), want);
