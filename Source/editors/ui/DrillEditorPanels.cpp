@@ -206,6 +206,14 @@ void DrillSpeechSpeedBox::stepBy(int steps)
 
 // --- the editor --------------------------------------------------------------------------------
 
+DrillEditorPanel::~DrillEditorPanel()
+{
+    // Closing hands the focus on, and a field losing it finishes its edit:
+    // by then this panel is half gone, so its fields no longer write back.
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        disconnect(field, nullptr, this, nullptr);
+}
+
 DrillEditorPanel::DrillEditorPanel(DrillEditorModel& model, QWidget* parent) : QDialog(parent), m_model(model)
 {
     setWindowTitle(tr("Drill Editor"));

@@ -80,6 +80,7 @@ class DrillEditorPanel : public QDialog {
     Q_OBJECT
 public:
     explicit DrillEditorPanel(DrillEditorModel& model, QWidget* parent = nullptr);
+    ~DrillEditorPanel() override;
 
     // Shows the model (call after the model's initializeName()).
     void initialize();

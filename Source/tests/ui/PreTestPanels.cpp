@@ -379,7 +379,7 @@ void PreTestForcedSpeedPanel::rowChosen(int row)
         return;
     }
     // The radio goes back to the explicit row once the click is over.
-    QTimer::singleShot(100, this, [this] { refresh(); });
+    QTimer::singleShot(0, this, [this] { refresh(); });
 }
 
 void PreTestForcedSpeedPanel::begin()

@@ -441,7 +441,9 @@ TEST(PreTestForcedSpeedPanel, WithoutABaseReadingSpeedItOffersASelfPacedTest)
             EXPECT_EQ(panel.choice().end, ForcedTestChoice::End::TakeSelfPaced);
             EXPECT_FALSE(panel.isVisible());
         } else {
-            QTest::qWait(150);
+            // Once the click is over (a slow machine may take its time).
+            for (int i = 0; i < 500 && !panel.explicitRow()->isChecked(); ++i)
+                QTest::qWait(10);
             EXPECT_TRUE(panel.explicitRow()->isChecked()) << "back to the explicit row";
             EXPECT_TRUE(panel.isVisible());
         }
