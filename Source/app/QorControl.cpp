@@ -177,6 +177,12 @@ bool QorControl::launcherLoop(bool coursePage)
 
 bool QorControl::launchWizardScreen(bool coursePage) { return launcherLoop(coursePage); }
 
+void QorControl::startWizard() { m_bus.post(note::kLaunchWizardPanel, false); }
+
+void QorControl::startWizardWithCourseMode() { m_bus.post(note::kLaunchWizardPanel, true); }
+
+void QorControl::tipOfTheDay() { m_host.showTip(); }
+
 bool QorControl::switchReader()
 {
     // The outgoing reader keeps the window's frame and the read time, as

@@ -25,6 +25,11 @@ void AppMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
     quit->setShortcut(QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
 
+    menus.addCommand(MenuSection::TrainLauncher, QMenu::tr("&Launcher..."), [control] { control->startWizard(); });
+    menus.addCommand(MenuSection::TrainLauncher, QMenu::tr("&Course..."),
+                     [control] { control->startWizardWithCourseMode(); });
+    menus.addCommand(MenuSection::HelpDocuments, QMenu::tr("&Tip of the Day..."), [control] { control->tipOfTheDay(); });
+
     menus
         .addCommand(MenuSection::HelpAbout,
                     QMenu::tr("About %1").arg(QString::fromStdString(QorVersion::qorVersionString())),

@@ -1,6 +1,7 @@
 #include "app/ui/Application.h"
 
 #include "app/ui/AppMenus.h"
+#include "app/ui/LauncherSound.h"
 #include "app/ui/ReadingWindow.h"
 #include "base/Clock.h"
 #include "base/Files.h"
@@ -32,7 +33,10 @@
 #include "shell/QorAlert.h"
 #include "shell/QorVersion.h"
 #include "shell/TaskDispatcher.h"
+#include "shell/WizardModel.h"
 #include "shell/ui/AppModule.h"
+#include "shell/ui/TipOfTheDayPanel.h"
+#include "shell/ui/WizardPanel.h"
 #include "tests/FilterOptions.h"
 #include "tests/ScoresList.h"
 #include "tests/StoryLockout.h"
@@ -66,6 +70,30 @@ namespace qor {
 namespace {
 
 constexpr const char* kWindowFrameKey = "WindowFrame";
+
+// What the launcher and the tip of the day read and keep: the reader
+// logged on, the site's switches and the reader's preferences.
+class ReaderWizardSettings final : public WizardSettings {
+public:
+    int edition() const override { return QorVersion::qorVersion(); }
+    std::string userName() const override { return QorAdmin::instance().userName(); }
+    bool isAdmin() const override { return QorAdmin::instance().isAdmin(); }
+    WizardLockouts lockouts() const override
+    {
+        const MiscOptions misc = GlobalOptions::instance().miscValues();
+        return {misc.lockoutWizardScreen != 0, misc.lockoutMenuMode != 0, misc.lockoutExpertMode != 0};
+    }
+    int baseReadingSpeed() const override { return QorAdmin::instance().getCurrentBRS(); }
+    std::string stringValue(std::string_view key) const override { return prefs().stringValue(key); }
+    int intValue(std::string_view key) const override { return prefs().intValue(key); }
+    bool boolValue(std::string_view key) const override { return prefs().boolValue(key); }
+    void setStringValue(std::string_view key, const std::string& value) override { prefs().setStringValue(value, key); }
+    void setIntValue(std::string_view key, int value) override { prefs().setIntValue(value, key); }
+    void setBoolValue(std::string_view key, bool value) override { prefs().setBOOLValue(value, key); }
+
+private:
+    static CurrentPrefs& prefs() { return CurrentPrefs::instance(); }
+};
 
 }  // namespace
 
@@ -122,9 +150,16 @@ struct Application::Parts final : StartupHost {
     QorControl control;
     TaskDispatcher tasks;
     std::vector<std::unique_ptr<AppModule>> modules;
+    AppContext context;
     Subscription launcher;
     Application* app = nullptr;
     std::string directReader;
+    ReaderWizardSettings wizardSettings;
+    LauncherSound launcherSound;
+    // Made on its first opening and reused.
+    std::unique_ptr<WizardPanel> wizard;
+    // Start-up timing goes straight to the reading window.
+    bool timing = false;
 
     QorWindow& core() { return session->core(); }
     CurrentPrefs& prefs() { return CurrentPrefs::instance(); }
@@ -209,12 +244,23 @@ struct Application::Parts final : StartupHost {
     }
     int readTime() const override { return CurrentPrefs::instance().intValue(prefkey::kReadTime); }
     bool tooltips() const override { return CurrentPrefs::instance().boolValue(prefkey::kTooltips); }
-    // The launcher and the tip of the day come with the launcher's own
-    // code; until then the reading window is where every reader starts.
-    bool launcherAtStart() const override { return false; }
-    bool tipAtStart() const override { return false; }
-    bool runLauncher(bool) override { return false; }
-    void showTip() override {}
+    bool launcherAtStart() const override
+    {
+        return !timing && CurrentPrefs::instance().boolValue(prefkey::kWizardScreen);
+    }
+    bool tipAtStart() const override { return !timing && CurrentPrefs::instance().boolValue(prefkey::kTipStartup); }
+    WizardPanel& launcherPanel()
+    {
+        if (!wizard) {
+            WizardHooks hooks;
+            hooks.playMenuSound = [this] { launcherSound.play(); };
+            wizard = std::make_unique<WizardPanel>(wizardSettings, NotificationBus::instance(), std::move(hooks));
+        }
+        return *wizard;
+    }
+    bool launcherRunning() const { return wizard && wizard->isRunning(); }
+    bool runLauncher(bool coursePage) override { return launcherPanel().run(coursePage); }
+    void showTip() override { runTipOfTheDay(wizardSettings, window.frameGeometry(), &window); }
 
     void stopRun() override { core().stopRunNow(); }
     void hideWindow() override { window.hide(); }
@@ -283,6 +329,10 @@ Application::Application() : m(std::make_unique<Parts>())
     new FirstPaint(m->session->viewWidget(), [] { return true; }, [parts] { parts->firstPaintDone(); });
     QTimer::singleShot(1000, &m->window, [parts] { parts->firstPaintDone(); });
     m->launcher = NotificationBus::instance().subscribe(note::kLaunchWizardPanel, [this](const Notification& n) {
+        // One launcher at a time: a feature started from it that asks for
+        // the launcher finds it already open underneath.
+        if (m->launcherRunning())
+            return;
         if (!m->control.launchWizardScreen(n.boolValue()))
             QApplication::quit();
     });
@@ -308,6 +358,7 @@ void Application::setReaderWithoutPassword(const std::string& name) { m->directR
 
 void Application::quitAfterFirstPaint()
 {
+    m->timing = true;
     ReadingSession* session = m->session;
     new FirstPaint(session->viewWidget(), [session] { return session->view().hasText(); }, [] {
         std::fputs("painted\n", stdout);
@@ -322,6 +373,8 @@ bool Application::openDocument(const std::string& path)
 }
 
 TaskDispatcher& Application::tasks() { return m->tasks; }
+
+WizardPanel& Application::launcher() { return m->launcherPanel(); }
 
 // --- the modules ----------------------------------------------------------------------
 
@@ -348,7 +401,7 @@ void Application::addModules()
     parts->modules.push_back(std::make_unique<ReadabilityMenus>());
     parts->modules.push_back(std::make_unique<AppMenus>(parts->window, parts->control));
 
-    AppContext app;
+    AppContext& app = parts->context;
     app.window = &parts->window;
     app.material = &parts->window.material();
     app.rememberDocument = [](const std::string& path) { addRecentDocument(CurrentPrefs::instance(), path); };

@@ -1,7 +1,7 @@
 #pragma once
 // The application put together: the start-up host over the real parts,
-// the reading window's session, and the File, Options, Readers, Content
-// and Help menus.
+// the reading window's session, the launcher and the tip of the day, and
+// the File, Options, Train, Readers, Content and Help menus.
 
 #include "app/QorControl.h"
 
@@ -16,6 +16,7 @@ namespace qor {
 class ReadingWindow;
 class ReadingSession;
 class TaskDispatcher;
+class WizardPanel;
 
 class Application {
 public:
@@ -39,6 +40,8 @@ public:
     QorControl& control();
     // The one dispatcher of task codes, with every module's commands.
     TaskDispatcher& tasks();
+    // The launcher (made on first use).
+    WizardPanel& launcher();
 
     // Hands a document to the reading window as the File menu does (a
     // story by its suffix, a PDF by the PDF rule); on success it joins the

@@ -14,6 +14,9 @@
 #include "shell/TaskDispatcher.h"
 #include "shell/ui/AppModule.h"
 #include "shell/ui/QtPlatform.h"
+#include "shell/ui/WizardPanel.h"
+#include "shell/AdminTaskList.h"
+#include "shell/QorVersion.h"
 #include "testing/ui/WidgetTestSupport.h"
 #include "tests/FilterOptions.h"
 #include "tests/TestFiles.h"
@@ -35,6 +38,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -72,6 +77,13 @@ std::vector<QMenu*> topMenus(const QMenuBar* bar)
     return out;
 }
 
+// For a ModalWatch: leaves the launcher for the reading window.
+void enterReadingWindow(QWidget* panel)
+{
+    if (auto* enter = panel->findChild<QPushButton*>("tab3EnterExpertButton"))
+        enter->click();
+}
+
 // A site with the administrator and the reader "Ann" logged on, the
 // message tables, recorded alerts and the real clipboard.
 struct AppFixture {
@@ -99,6 +111,17 @@ struct AppFixture {
         app.reset();
         QorAdmin::instance().logoff();
         MessageTables::setFolder("");
+    }
+
+    // Enough shipped tests that start-up unpacks none.
+    void addShippedTests()
+    {
+        fs::makeFolders(site.external + "Tests/# Comprehension Test Set 1");
+        for (int i = 0; i < 30; ++i) {
+            const std::string base = site.external + "Tests/# Comprehension Test Set 1/Test " + std::to_string(i);
+            fs::writeFileAtomic(base + ".sty", shiftTestText("A story."));
+            fs::writeFileAtomic(base + ".tst", "");
+        }
     }
 
     void setStoryLockout(bool on)
@@ -577,20 +600,144 @@ TEST(StoryLockout, EveryPathThatOpensAStoryMeetsIt)
 TEST(StoryLockout, ADocumentNamedAtStartUpMeetsIt)
 {
     AppFixture f(/*start=*/true);
-    // Enough shipped tests that none are unpacked.
-    for (int i = 0; i < 30; ++i) {
-        const std::string base =
-            f.site.external + "Tests/# Comprehension Test Set 1/Test " + std::to_string(i);
-        fs::makeFolders(f.site.external + "Tests/# Comprehension Test Set 1");
-        fs::writeFileAtomic(base + ".sty", shiftTestText("A story."));
-        fs::writeFileAtomic(base + ".tst", "");
-    }
+    f.addShippedTests();
     f.app->setReaderWithoutPassword("Ann");
+    // The launcher greets the reader; from it they go on to the reading
+    // window, where the document opens.
+    ModalWatch panels(enterReadingWindow);
     ASSERT_TRUE(f.app->start(f.story));
+    EXPECT_EQ(panels.titles().front(), "Wizard (User - Ann)");
     EXPECT_EQ(QorAdmin::instance().userName(), "Ann");
     EXPECT_EQ(f.alerts(), std::vector<std::string>{f.text("MiscFeature")});
     EXPECT_EQ(f.app->window().material().caption().find("Bees"), std::string::npos);
     f.app->terminate();
+}
+
+// Every reader meets the launcher after logon. Quit there logs the reader
+// off and the next one on, and their launcher comes up in its turn: one
+// after the other, never one inside the other.
+TEST(Launcher, GreetsEachReaderAndQuitLogsOnAgainWithoutNesting)
+{
+    AppFixture f(/*start=*/true);
+    f.addShippedTests();
+    f.site.addUser("Bob");
+    f.app->setReaderWithoutPassword("Ann");
+    // The one launcher comes up once for each reader: watched by its
+    // title, as a ModalWatch takes a panel only once.
+    std::vector<QString> launchers;
+    std::vector<int> loopLevels;
+    std::vector<bool> windowShown;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        WizardPanel& launcher = f.app->launcher();
+        if (!launcher.isVisible() || (!launchers.empty() && launchers.back() == launcher.windowTitle()))
+            return;
+        launchers.push_back(launcher.windowTitle());
+        loopLevels.push_back(QThread::currentThread()->loopLevel());
+        windowShown.push_back(f.app->window().isVisible());
+        if (QorAdmin::instance().userName() == "Ann") {
+            f.app->setReaderWithoutPassword("Bob");
+            child<QPushButton>(&launcher, "mQuit1Button")->click();  // Logoff
+        } else {
+            enterReadingWindow(&launcher);
+        }
+    });
+    watch.start();
+    ModalWatch panels;  // the tip of the day, after the last launcher
+    ASSERT_TRUE(f.app->start(""));
+    EXPECT_EQ(launchers, (std::vector<QString>{"Wizard (User - Ann)", "Wizard (User - Bob)"}));
+    EXPECT_EQ(loopLevels, (std::vector<int>{1, 1}));
+    EXPECT_EQ(windowShown, (std::vector<bool>{false, false}));
+    EXPECT_EQ(panels.titles(), (std::vector<QString>{"Wizard (User - Ann)", "Tip of the Day"}));
+    EXPECT_TRUE(f.app->window().isVisible());
+    EXPECT_EQ(QorAdmin::instance().userName(), "Bob");
+    EXPECT_FALSE(fs::exists(f.site.users() + "Ann/LockFile"));
+    EXPECT_FALSE(f.app->launcher().isVisible());
+    f.app->terminate();
+}
+
+// Asked for again while it is up (by a feature it started), the launcher
+// does not open a second time inside itself.
+TEST(Launcher, OpensOnceWhileItIsUp)
+{
+    AppFixture f;
+    std::vector<QString> seen;
+    ModalWatch panels([&](QWidget* panel) {
+        if (panel != &f.app->launcher())
+            return;
+        NotificationBus::instance().post(note::kLaunchWizardPanel, true);
+        seen.push_back(QApplication::activeModalWidget()->windowTitle());
+        enterReadingWindow(panel);
+    });
+    f.entry("Launcher...")->trigger();
+    // The launcher, then the tip of the day over the reading window.
+    EXPECT_EQ(panels.titles(), (std::vector<QString>{"Wizard (User - Ann)", "Tip of the Day"}));
+    EXPECT_EQ(seen, std::vector<QString>{"Wizard (User - Ann)"});
+    EXPECT_TRUE(f.app->window().isVisible());
+}
+
+// The tasks the launcher starts. Its administrator's table is walked row
+// by row as the administrator performs them, and so are the menu page's
+// ten items: every task reaches its own command, which opens its panel or
+// says its word (no test set, no drill set, ...). The codes listed as
+// pending have their commands on branches still to come; when one lands,
+// this test asks for it to be taken off the list.
+TEST(Launcher, EveryTaskOfItsTablesReachesItsCommand)
+{
+    AppFixture f;
+    const std::set<int> pending = {admintask::kCompTestEditor, admintask::kRemoveCompTest,
+                                   admintask::kDrillTextEditor, admintask::kRemoveDrillText,
+                                   admintask::kDrillEditor, task::kTachistoscopeGame,
+                                   task::kSearchScanGame, task::kFlashCardGame};
+    TaskDispatcher& tasks = f.app->tasks();
+    QorAdmin::instance().logoff();
+    ASSERT_TRUE(QorAdmin::instance().setTheUser("Admin"));
+    f.app->control().initUserPrefs("Admin");
+    WizardPanel& launcher = f.app->launcher();
+    std::vector<std::string> unanswered;
+    int performed = 0;
+    auto perform = [&](Task task, const std::function<void()>& start, const std::string& name) {
+        EXPECT_EQ(tasks.hasCommand(task), !pending.count(task.code)) << name << " " << task.code;
+        if (!tasks.hasCommand(task))
+            return;
+        f.site.alerts.shown.clear();
+        ModalWatch panels;
+        start();
+        ++performed;
+        EXPECT_TRUE(launcher.isVisible()) << name;
+        if (panels.titles().empty() && f.alerts().empty())
+            unanswered.push_back(name);
+    };
+    QTimer::singleShot(0, &launcher, [&] {
+        const AdminTaskList& list = adminTaskList(QorVersion::qorVersion());
+        for (int row = 0; row < static_cast<int>(list.size()); ++row) {
+            if (list[static_cast<size_t>(row)].heading)
+                continue;
+            ASSERT_TRUE(launcher.model().selectAdminRow(row));
+            perform({TaskKind::Admin, list[static_cast<size_t>(row)].code}, [&] { launcher.model().performAdminTask(); },
+                    list[static_cast<size_t>(row)].title);
+        }
+        for (int item = 0; item < kWizardMenuItemCount; ++item)
+            perform({TaskKind::Menu, wizardMenuItems()[static_cast<size_t>(item)].taskCode},
+                    [&] { launcher.model().performMenuItem(item); }, wizardMenuItems()[static_cast<size_t>(item)].caption);
+        enterReadingWindow(&launcher);
+    });
+    launcher.run(false);
+    EXPECT_EQ(performed, 57 + 10 - static_cast<int>(pending.size()));
+    EXPECT_TRUE(unanswered.empty()) << ::testing::PrintToString(unanswered);
+}
+
+TEST(Launcher, HelpShowsTheTipOfTheDay)
+{
+    AppFixture f;
+    QAction* tip = f.entry("Tip of the Day...");
+    ASSERT_NE(tip, nullptr);
+    QString shown;
+    ModalWatch panels([&](QWidget* panel) { shown = child<QLabel>(panel, "mTextView")->text(); });
+    tip->trigger();
+    EXPECT_EQ(panels.titles(), std::vector<QString>{"Tip of the Day"});
+    EXPECT_EQ(shown.toStdString(), MessageTables::localizedString("tip01", table::kTips));
 }
 
 } // namespace

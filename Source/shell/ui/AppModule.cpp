@@ -29,6 +29,7 @@ constexpr MenuOf kSectionMenus[] = {
     {MenuSection::OptionsStrips, 1},
     {MenuSection::OptionsPresets, 1},
     {MenuSection::OptionsPreferences, 1},
+    {MenuSection::TrainLauncher, 2},
     {MenuSection::TrainTests, 2},
     {MenuSection::TrainDrills, 2},
     {MenuSection::TrainGames, 2},

@@ -59,6 +59,7 @@ enum class MenuSection {
     OptionsStrips,
     OptionsPresets,
     OptionsPreferences,
+    TrainLauncher,
     TrainTests,
     TrainDrills,
     TrainGames,
