@@ -23,51 +23,50 @@ constexpr std::array<WizardMenuItem, kWizardMenuItemCount> kMenuItems = {{
     {"Flash Card", "flash_card_lo.png", "flash_card_hi.png", "PlayFlashCard", task::kFlashCardGame},
 }};
 
-// The hot spots as measured on the picture from its bottom edge, the way
-// the picture was laid out: a reading window with its caption at the top,
-// the toolbar, the reading area in its margins, the position strip and
-// the speed and statistics strip below.
-struct UpRect {
-    double x, y, w, h;
-};
-constexpr UpRect kHotSpotsFromBottom[kExpertHotSpotCount] = {
-    {30, 349, 114, 9},   // caption
-    {290, 337, 112, 9},  // sentence search
-    {31, 337, 14, 9},    // top strip button
-    {49, 337, 14, 9},    // bottom strip button
-    {31, 232, 371, 105}, // margins
-    {39, 238, 355, 93},  // reading area
-    {84, 212, 250, 12},  // position slider
-    {346, 211, 48, 14},  // position
-    {40, 188, 20, 16},   // play
-    {64, 188, 20, 16},   // stop
-    {98, 188, 20, 16},   // page back
-    {122, 188, 20, 16},  // page forward
-    {156, 188, 20, 16},  // word back
-    {180, 188, 20, 16},  // word forward
-    {334, 188, 20, 16},  // set bookmark
-    {358, 188, 20, 16},  // go to bookmark
-    {40, 148, 62, 26},   // target speed
-    {106, 148, 50, 26},  // speed unit
-    {164, 156, 206, 16}, // speed bar
-    {164, 144, 206, 10}, // speed limits
-    {384, 158, 16, 16},  // fine-tune light
-    {384, 138, 16, 16},  // running light
-    {40, 104, 56, 26},   // last speed
-    {100, 104, 50, 26},  // last speed as a multiple
-    {154, 104, 56, 26},  // average speed
-    {214, 104, 56, 26},  // time left
-    {274, 104, 56, 26},  // read timer
-    {40, 74, 22, 18},    // manual back
-    {66, 74, 22, 18},    // manual forward
-    {100, 74, 22, 18},   // burst repeat
-    {126, 74, 22, 18},   // burst forward
-    {160, 74, 22, 18},   // start manual run
-    {186, 74, 22, 18},   // stop manual run
-    {290, 74, 22, 18},   // reset timer
-    {316, 74, 22, 18},   // reset average
-    {369, 74, 34, 18},   // launcher
-};
+// The hot spots on the picture of the reading window, laid out as the
+// window is: the caption and the toolbar at the top, the reading area in
+// its margins, the position strip below it, and the speed and statistics
+// strip at the bottom (target speed and speed bar on the left, the read
+// timer and the figures in the middle, the burst and step buttons and the
+// launcher on the right).
+constexpr std::array<Rect, kExpertHotSpotCount> kHotSpots = {{
+    {30, 22, 114, 9},    // caption
+    {292, 31, 74, 9},    // sentence search
+    {368, 31, 12, 9},    // top strip button
+    {382, 31, 12, 9},    // bottom strip button
+    {31, 41, 371, 105},  // margins
+    {39, 49, 355, 93},   // reading area
+    {60, 150, 142, 8},   // position slider
+    {206, 148, 26, 12},  // position
+    {46, 148, 12, 12},   // play
+    {33, 148, 12, 12},   // stop
+    {238, 148, 12, 12},  // page back
+    {251, 148, 12, 12},  // page forward
+    {268, 148, 12, 12},  // word back
+    {281, 148, 12, 12},  // word forward
+    {298, 148, 12, 12},  // set bookmark
+    {311, 148, 12, 12},  // go to bookmark
+    {72, 168, 44, 20},   // target speed
+    {36, 168, 32, 20},   // speed unit
+    {36, 208, 80, 38},   // speed bar
+    {36, 248, 80, 9},    // speed limits
+    {36, 192, 40, 10},   // fine-tune light
+    {352, 289, 12, 16},  // running light
+    {124, 206, 64, 15},  // last speed
+    {124, 223, 64, 15},  // last speed as a multiple
+    {124, 242, 64, 15},  // average speed
+    {124, 259, 64, 15},  // time left
+    {124, 168, 32, 22},  // read timer
+    {196, 198, 56, 24},  // manual back
+    {256, 198, 56, 24},  // manual forward
+    {196, 170, 56, 24},  // burst repeat
+    {256, 170, 56, 24},  // burst forward
+    {158, 179, 10, 11},  // start manual run
+    {169, 179, 10, 11},  // stop manual run
+    {180, 179, 10, 11},  // reset timer
+    {124, 277, 64, 12},  // reset average
+    {369, 288, 34, 18},  // launcher
+}};
 
 // The texts: the general one, then one for each hot spot.
 struct ExpertText {
@@ -94,15 +93,7 @@ const std::array<WizardMenuItem, kWizardMenuItemCount>& wizardMenuItems()
 
 const std::array<Rect, kExpertHotSpotCount>& expertHotSpots()
 {
-    static const std::array<Rect, kExpertHotSpotCount> spots = [] {
-        std::array<Rect, kExpertHotSpotCount> out{};
-        for (int i = 0; i < kExpertHotSpotCount; ++i) {
-            const UpRect& u = kHotSpotsFromBottom[i];
-            out[static_cast<size_t>(i)] = {u.x, kExpertPictureHeight - u.y - u.h, u.w, u.h};
-        }
-        return out;
-    }();
-    return spots;
+    return kHotSpots;
 }
 
 const char* expertTextKey(int index)

@@ -260,7 +260,13 @@ struct Application::Parts final : StartupHost {
     }
     bool launcherRunning() const { return wizard && wizard->isRunning(); }
     bool runLauncher(bool coursePage) override { return launcherPanel().run(coursePage); }
-    void showTip() override { runTipOfTheDay(wizardSettings, window.frameGeometry(), &window); }
+    void showTip() override
+    {
+        runTipOfTheDay(wizardSettings, window.frameGeometry(), &window);
+        // The reading window takes the keys again, window manager or not.
+        window.raise();
+        window.activateWindow();
+    }
 
     void stopRun() override { core().stopRunNow(); }
     void hideWindow() override { window.hide(); }

@@ -347,7 +347,9 @@ void paintEditionPicture(QPainter& p, const QRectF& r, int edition)
 // --- the expert page's picture ---------------------------------------------------------------
 
 const QColor kStrip(40, 40, 44);
+const QColor kPanelLine(22, 22, 24);
 const QColor kGlyph(226, 226, 232);
+const QColor kLabel(160, 160, 168);
 const QColor kReadOut(236, 236, 240);
 
 QRectF spot(int i)
@@ -358,25 +360,63 @@ QRectF spot(int i)
 
 void stripButton(QPainter& p, const QRectF& r)
 {
-    p.setPen(QPen(QColor(86, 86, 94), 1));
-    p.setBrush(QColor(58, 58, 64));
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    p.setPen(QPen(QColor(86, 86, 94), 0.8));
+    p.setBrush(QColor(62, 62, 68));
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 1.5, 1.5);
     p.setPen(Qt::NoPen);
     p.setBrush(kGlyph);
 }
 
-void readOut(QPainter& p, const QRectF& r, const QString& caption, const QString& value)
+void caption(QPainter& p, const QRectF& r, const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    p.setPen(QColor(170, 170, 178));
-    p.setFont(font(6.5));
-    p.drawText(QRectF(r.left(), r.top(), r.width(), 9), Qt::AlignCenter, caption);
-    const QRectF box(r.left() + 2, r.top() + 10, r.width() - 4, r.height() - 10);
-    p.setPen(QPen(QColor(200, 200, 204), 1));
+    p.setPen(kLabel);
+    p.setFont(font(5.5, true));
+    p.drawText(r, align | Qt::TextDontClip, text);
+}
+
+void readOutBox(QPainter& p, const QRectF& r, const QString& value, double size = 7)
+{
+    p.setPen(QPen(QColor(200, 200, 204), 0.8));
     p.setBrush(Qt::black);
-    p.drawRect(box);
+    p.drawRect(r);
     p.setPen(kReadOut);
-    p.setFont(font(9, true));
-    p.drawText(box, Qt::AlignCenter, value);
+    p.setFont(font(size, true));
+    p.drawText(r.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, value);
+}
+
+// A figure of the middle panel: its name on the left, its box on the right.
+void figure(QPainter& p, const QRectF& r, const QString& name, const QString& value)
+{
+    caption(p, QRectF(r.left(), r.top(), r.width() * 0.6, r.height()), name);
+    readOutBox(p, QRectF(r.left() + r.width() * 0.62, r.top() + 1, r.width() * 0.38, r.height() - 2), value);
+}
+
+// A button of the right panel: its glyph over its name.
+void labelledButton(QPainter& p, const QRectF& r, int i, const QString& name)
+{
+    stripButton(p, r);
+    const QRectF g = centredSquare(QRectF(r.left(), r.top() + 2, r.width(), r.height() * 0.5), r.height() * 0.38);
+    const double h = g.height();
+    switch (i) {
+    case 29: circularArrow(p, g, kGlyph, 1.2); break;  // burst repeat
+    case 30:  // burst forward
+        triangle(p, QRectF(g.left(), g.top(), h * 0.42, h), Qt::RightArrow);
+        triangle(p, QRectF(g.left() + h * 0.4, g.top(), h * 0.42, h), Qt::RightArrow);
+        p.drawRect(QRectF(g.left() + h * 0.84, g.top(), h * 0.14, h));
+        break;
+    default: {  // step back, step
+        p.setPen(QPen(kGlyph, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        const bool back = i == 27;
+        const double x0 = back ? g.left() + h * 0.65 : g.left() + h * 0.35;
+        const double x1 = back ? g.left() + h * 0.3 : g.left() + h * 0.7;
+        p.drawPolyline(QPolygonF({QPointF(x0, g.top()), QPointF(x1, g.center().y()), QPointF(x0, g.bottom())}));
+        break;
+    }
+    }
+    p.setPen(kGlyph);
+    p.setFont(font(5));
+    p.drawText(QRectF(r.left(), r.top() + r.height() * 0.55, r.width(), r.height() * 0.4), Qt::AlignCenter, name);
 }
 
 void paintStripGlyph(QPainter& p, const QRectF& button, int i)
@@ -384,65 +424,40 @@ void paintStripGlyph(QPainter& p, const QRectF& button, int i)
     stripButton(p, button);
     const QRectF g = centredSquare(button, std::min(button.width(), button.height()) * 0.6);
     const double h = g.height();
+    auto half = [&](double from, double width) { return QRectF(g.left() + h * from, g.top(), h * width, h); };
     switch (i) {
-    case 8: triangle(p, g, Qt::RightArrow); break;  // play
-    case 9: p.drawRect(g.adjusted(h * 0.1, h * 0.1, -h * 0.1, -h * 0.1)); break;  // stop
+    case 8:   // play
+    case 31:  // start manual run
+        triangle(p, half(0.12, 0.8), Qt::RightArrow);
+        break;
+    case 9:   // stop
+    case 32:  // stop manual run
+        p.drawRect(g.adjusted(h * 0.1, h * 0.1, -h * 0.1, -h * 0.1));
+        break;
     case 10:  // page back
-    case 11: {  // page forward
-        const bool back = i == 10;
-        triangle(p, QRectF(g.left() + (back ? h * 0.2 : 0), g.top(), h * 0.5, h), back ? Qt::LeftArrow : Qt::RightArrow);
-        triangle(p, QRectF(g.left() + (back ? h * 0.55 : h * 0.35), g.top(), h * 0.5, h),
-                 back ? Qt::LeftArrow : Qt::RightArrow);
-        p.drawRect(QRectF(back ? g.left() : g.right() - h * 0.14, g.top(), h * 0.14, h));
+    case 11:  // page forward
+        for (double from : {0.0, 0.5})
+            triangle(p, half(from, 0.5), i == 10 ? Qt::LeftArrow : Qt::RightArrow);
         break;
-    }
-    case 12: triangle(p, g.adjusted(h * 0.2, 0, -h * 0.2, 0), Qt::LeftArrow); break;   // word back
-    case 13: triangle(p, g.adjusted(h * 0.2, 0, -h * 0.2, 0), Qt::RightArrow); break;  // word forward
-    case 14: ribbon(p, g.adjusted(h * 0.22, 0, -h * 0.22, 0)); break;                   // set bookmark
+    case 12:  // word back
+        p.drawRect(half(0.05, 0.16));
+        triangle(p, half(0.3, 0.65), Qt::LeftArrow);
+        break;
+    case 13:  // word forward
+        triangle(p, half(0.05, 0.65), Qt::RightArrow);
+        p.drawRect(half(0.79, 0.16));
+        break;
+    case 14:  // set bookmark
+        ribbon(p, half(0.1, 0.5));
+        p.drawRect(QRectF(g.left() + h * 0.62, g.top() + h * 0.1, h * 0.36, h * 0.12));
+        break;
     case 15:  // go to bookmark
-        ribbon(p, QRectF(g.left(), g.top(), h * 0.5, h));
-        triangle(p, QRectF(g.left() + h * 0.6, g.top() + h * 0.25, h * 0.4, h * 0.5), Qt::RightArrow);
-        break;
-    case 27:  // manual back
-    case 28: {  // manual forward
-        const bool back = i == 27;
-        triangle(p, QRectF(g.left() + (back ? h * 0.3 : 0), g.top(), h * 0.7, h), back ? Qt::LeftArrow : Qt::RightArrow);
-        p.drawRect(QRectF(back ? g.left() : g.right() - h * 0.2, g.top(), h * 0.2, h));
-        break;
-    }
-    case 29: circularArrow(p, g, kGlyph, 1.6); break;  // burst repeat
-    case 30:  // burst forward
-        p.drawRect(QRectF(g.left(), g.center().y() - h * 0.1, h * 0.6, h * 0.2));
-        triangle(p, QRectF(g.left() + h * 0.55, g.top() + h * 0.15, h * 0.45, h * 0.7), Qt::RightArrow);
-        break;
-    case 31:  // start manual run: a stopwatch with a triangle
-    case 32:  // stop manual run: a stopwatch with a square
-        p.setPen(QPen(kGlyph, 1.2));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(g);
-        p.setPen(Qt::NoPen);
-        p.setBrush(kGlyph);
-        if (i == 31)
-            triangle(p, g.adjusted(h * 0.36, h * 0.28, -h * 0.24, -h * 0.28), Qt::RightArrow);
-        else
-            p.drawRect(g.adjusted(h * 0.32, h * 0.32, -h * 0.32, -h * 0.32));
+        ribbon(p, half(0.02, 0.46));
+        triangle(p, QRectF(g.left() + h * 0.58, g.top() + h * 0.2, h * 0.4, h * 0.5), Qt::RightArrow);
         break;
     case 33:  // reset timer
-        circularArrow(p, g, kGlyph, 1.4);
-        p.drawRect(QRectF(g.center().x() - 0.6, g.center().y() - h * 0.3, 1.2, h * 0.32));
+        circularArrow(p, g, kGlyph, 1.0);
         break;
-    case 34:  // reset average: a zero
-        p.setPen(QPen(kGlyph, 1.6));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(g.adjusted(h * 0.2, 0, -h * 0.2, 0));
-        break;
-    case 35: {  // the launcher
-        const double cell = h / 3;
-        for (int x = 0; x < 3; ++x)
-            for (int y = 0; y < 3; ++y)
-                p.drawRect(QRectF(g.left() + x * cell + 0.6, g.top() + y * cell + 0.6, cell - 1.2, cell - 1.2));
-        break;
-    }
     default: break;
     }
 }
@@ -450,113 +465,147 @@ void paintStripGlyph(QPainter& p, const QRectF& button, int i)
 void paintExpertWindow(QPainter& p)
 {
     const QRectF margins = spot(4);
-    const QRectF window(margins.left() - 9, 14, margins.width() + 18, 305);
-    // The frame and its title bar.
+    const QRectF window(22, 4, 390, 314);
+    // The frame, its title and menu bars, and the caption under them.
     p.setPen(QPen(QColor(120, 124, 132), 1));
-    p.setBrush(QColor(222, 224, 228));
-    p.drawRoundedRect(window, 5, 5);
-    QLinearGradient title(window.topLeft(), QPointF(window.left(), window.top() + 19));
-    title.setColorAt(0, QColor(246, 246, 248));
-    title.setColorAt(1, QColor(206, 208, 214));
+    p.setBrush(QColor(236, 236, 238));
+    p.drawRoundedRect(window, 4, 4);
+    QLinearGradient title(window.topLeft(), QPointF(window.left(), window.top() + 10));
+    title.setColorAt(0, QColor(250, 250, 252));
+    title.setColorAt(1, QColor(210, 212, 218));
     p.setBrush(title);
-    p.drawRoundedRect(QRectF(window.left(), window.top(), window.width(), 19), 5, 5);
-    for (int i = 0; i < 3; ++i) {
-        p.setBrush(i == 0 ? QColor(230, 90, 80) : i == 1 ? QColor(240, 190, 70) : QColor(110, 190, 90));
-        p.drawEllipse(QRectF(window.right() - 40 + i * 12, window.top() + 5, 8, 8));
-    }
-    p.setPen(QColor(40, 40, 48));
-    p.setFont(font(7.5));
-    p.drawText(spot(0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("File: example.txt (212 Words)"));
-
-    // The toolbar: the two strip buttons and the search field.
-    for (int i : {2, 3}) {
-        p.setPen(QPen(QColor(140, 144, 152), 1));
-        p.setBrush(QColor(244, 244, 246));
-        p.drawRoundedRect(spot(i), 2, 2);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(60, 60, 66));
-        triangle(p, centredSquare(spot(i), 5), i == 2 ? Qt::UpArrow : Qt::DownArrow);
-    }
-    p.setPen(QPen(QColor(140, 144, 152), 1));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(spot(1), 4, 4);
-    p.setPen(QColor(150, 150, 156));
+    p.drawRoundedRect(QRectF(window.left(), window.top(), window.width(), 10), 4, 4);
+    p.setPen(QColor(60, 60, 66));
+    p.setFont(font(5.5, true));
+    p.drawText(QRectF(window.left(), window.top(), window.width(), 10), Qt::AlignCenter,
+               QStringLiteral("Quorlinth (User - Ann)"));
+    p.setFont(font(5.5));
+    p.drawText(QRectF(window.left() + 6, window.top() + 10, 200, 8), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("File   Options   Train   Readers   Content   Help"));
+    p.setPen(QColor(30, 30, 36));
     p.setFont(font(6.5));
-    p.drawText(spot(1).adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Search"));
+    p.drawText(spot(0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, QStringLiteral("File: example.txt (592 Words)"));
 
-    // The reading area in its margins, a group of words shown.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(200, 205, 214));
-    p.drawRect(margins);
-    const QRectF area = spot(5);
+    // The sentence search and the two strip buttons.
+    p.setPen(QPen(QColor(150, 152, 160), 0.8));
     p.setBrush(Qt::white);
+    p.drawRoundedRect(spot(1), 2, 2);
+    p.setPen(QColor(150, 150, 156));
+    p.setFont(font(5.5));
+    p.drawText(spot(1).adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Find a sentence"));
+    for (int i : {2, 3}) {
+        stripButton(p, spot(i));
+        triangle(p, centredSquare(spot(i), 4.5), Qt::UpArrow);
+    }
+
+    // The margins with their two handles, and the reading area.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(226, 228, 232));
+    p.drawRect(margins);
+    p.setBrush(QColor(110, 110, 116));
+    for (double x : {margins.left() + margins.width() * 0.18, margins.right() - margins.width() * 0.18})
+        triangle(p, QRectF(x - 3, margins.top() + 1, 6, 5), Qt::DownArrow);
+    const QRectF area = spot(5);
+    p.setBrush(Qt::black);
     p.drawRect(area);
-    p.setPen(QColor(20, 20, 26));
-    p.setFont(font(17, true));
-    p.drawText(area, Qt::AlignCenter, QStringLiteral("see more at once"));
+    p.setPen(QColor(255, 236, 40));
+    p.setFont(font(20));
+    p.drawText(area, Qt::AlignCenter, QStringLiteral("Welcome"));
 
     // The position strip.
-    const QRectF slider(margins.left(), spot(6).top() - 6, margins.width(), spot(8).bottom() + 6 - (spot(6).top() - 6));
+    const QRectF slider(margins.left(), 146, margins.width() + 2, 16);
     p.setPen(Qt::NoPen);
     p.setBrush(kStrip);
     p.drawRect(slider);
     const QRectF track = spot(6);
     const double knob = track.left() + track.width() * 0.34;
-    p.setPen(QPen(Qt::black, 3));
+    p.setPen(QPen(Qt::black, 1.5));
     p.drawLine(QPointF(track.left(), track.center().y()), QPointF(knob, track.center().y()));
-    p.setPen(QPen(QColor(200, 200, 204), 3));
+    p.setPen(QPen(QColor(200, 200, 204), 1.5));
     p.drawLine(QPointF(knob, track.center().y()), QPointF(track.right(), track.center().y()));
-    p.setPen(QPen(QColor(30, 30, 30), 1));
+    p.setPen(QPen(QColor(30, 30, 30), 0.8));
     p.setBrush(QColor(236, 236, 240));
-    p.drawRoundedRect(QRectF(knob - 3.5, track.top(), 7, track.height()), 2, 2);
-    p.setPen(kReadOut);
-    p.setFont(font(8, true));
-    p.drawText(spot(7), Qt::AlignCenter, QStringLiteral("34 %"));
+    p.drawRoundedRect(QRectF(knob - 2, track.top(), 4, track.height()), 1, 1);
+    readOutBox(p, spot(7), QStringLiteral("34%"), 6);
     for (int i = 8; i <= 15; ++i)
         paintStripGlyph(p, spot(i), i);
 
-    // The speed and statistics strip.
-    const QRectF control(margins.left(), spot(20).top() - 6, margins.width(), spot(35).bottom() + 8 - (spot(20).top() - 6));
+    // The speed and statistics strip, in its three panels.
+    const QRectF control(margins.left(), 164, margins.width() + 2, 148);
     p.setPen(Qt::NoPen);
     p.setBrush(kStrip);
     p.drawRect(control);
-    p.setPen(QPen(QColor(200, 200, 204), 1));
-    p.setBrush(Qt::black);
-    p.drawRect(spot(16).adjusted(1, 1, -1, -1));
-    p.setPen(QColor(120, 230, 120));
-    p.setFont(font(14, true));
-    p.drawText(spot(16), Qt::AlignCenter, QStringLiteral("450"));
-    p.setPen(kReadOut);
-    p.setFont(font(10, true));
-    p.drawText(spot(17), Qt::AlignCenter, QStringLiteral("WPM"));
+    p.setPen(QPen(kPanelLine, 1.5));
+    p.drawLine(QPointF(121, control.top()), QPointF(121, control.bottom()));
+    p.drawLine(QPointF(192, control.top()), QPointF(192, control.bottom()));
+    p.drawLine(QPointF(121, 202), QPointF(192, 202));
+    p.drawLine(QPointF(192, 228), QPointF(control.right(), 228));
+
+    // Left: the target speed, fine tune, the speed bar, its limits, the slider.
+    caption(p, QRectF(36, 168, 32, 8), QStringLiteral("TARGET"));
+    p.setPen(QColor(255, 196, 70));
+    p.setFont(font(8, true));
+    p.drawText(QRectF(36, 176, 32, 12), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("WPM"));
+    readOutBox(p, spot(16), QStringLiteral("250"), 11);
+    p.setPen(QPen(QColor(120, 120, 126), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(spot(20), 5, 5);
+    caption(p, spot(20), QStringLiteral("FINE TUNE"), Qt::AlignCenter);
     const QRectF bar = spot(18);
-    const double segment = bar.width() / 20;
     for (int s = 0; s < 20; ++s) {
-        const double t = s / 19.0;
-        QColor c = QColor::fromHsvF(static_cast<float>((1.0 - t) * 120.0 / 360.0), 0.85f, 0.95f);
-        if (s > 6)
-            c = c.darker(260);
+        const double w = bar.width() / 20;
+        const double h = bar.height() * (0.25 + 0.75 * s / 19.0);
         p.setPen(Qt::NoPen);
-        p.setBrush(c);
-        p.drawRect(QRectF(bar.left() + s * segment + 0.5, bar.top(), segment - 1, bar.height()));
+        p.setBrush(s < 2 ? QColor(80, 210, 90) : QColor(70, 70, 76));
+        p.drawRect(QRectF(bar.left() + s * w + 0.4, bar.bottom() - h, w - 0.8, h));
     }
-    p.setPen(QColor(190, 190, 198));
-    p.setFont(font(7));
+    p.setPen(QColor(210, 210, 216));
+    p.setFont(font(5.5, true));
     p.drawText(spot(19), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("100"));
-    p.drawText(spot(19), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("1500"));
-    p.setPen(QPen(QColor(90, 90, 96), 1));
-    p.setBrush(QColor(240, 170, 60));
-    p.drawEllipse(spot(20).adjusted(2, 2, -2, -2));
-    p.setBrush(QColor(255, 220, 80));
-    p.setPen(Qt::NoPen);
-    bolt(p, spot(21).adjusted(2, 1, -2, -1));
-    readOut(p, spot(22), QStringLiteral("Last WPM"), QStringLiteral("312"));
-    readOut(p, spot(23), QStringLiteral("Times"), QStringLiteral("1.2 x"));
-    readOut(p, spot(24), QStringLiteral("Average"), QStringLiteral("298"));
-    readOut(p, spot(25), QStringLiteral("Time Left"), QStringLiteral("03:12"));
-    readOut(p, spot(26), QStringLiteral("Read Time"), QStringLiteral("12:45"));
-    for (int i = 27; i <= 35; ++i)
+    p.drawText(spot(19), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("2000"));
+    caption(p, QRectF(36, 262, 80, 8), QStringLiteral("SPEED"), Qt::AlignCenter);
+    p.setPen(QPen(QColor(200, 200, 204), 1));
+    p.drawLine(QPointF(50, 280), QPointF(102, 280));
+    p.setBrush(QColor(236, 236, 240));
+    p.drawRoundedRect(QRectF(60, 276, 4, 8), 1, 1);
+    for (double x : {38.0, 106.0}) {
+        stripButton(p, QRectF(x, 275, 10, 10));
+        p.drawRect(QRectF(x + 2.5, 279.5, 5, 1));
+    }
+    p.drawRect(QRectF(110, 277.5, 1, 5));
+
+    // Middle: the read timer with its buttons, the figures, reset average.
+    caption(p, QRectF(124, 166, 64, 6), QStringLiteral("READ TIMER"));
+    readOutBox(p, QRectF(124, 178, 32, 12), QStringLiteral("12:45"), 7);
+    for (int i : {31, 32, 33})
         paintStripGlyph(p, spot(i), i);
+    figure(p, spot(22), QStringLiteral("LAST WPM"), QStringLiteral("312"));
+    figure(p, spot(23), QStringLiteral("x 250 WPM"), QStringLiteral("1.2"));
+    figure(p, spot(24), QStringLiteral("AVERAGE"), QStringLiteral("298"));
+    figure(p, spot(25), QStringLiteral("TIME LEFT"), QStringLiteral("02:22"));
+    stripButton(p, spot(34));
+    circularArrow(p, QRectF(spot(34).left() + 4, spot(34).top() + 3, 6, 6), kGlyph, 0.9);
+    p.setPen(kGlyph);
+    p.setFont(font(5.5));
+    p.drawText(spot(34).adjusted(12, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Reset average"));
+
+    // Right: bursts and steps, the launcher and the running light.
+    labelledButton(p, spot(29), 29, QStringLiteral("Repeat burst"));
+    labelledButton(p, spot(30), 30, QStringLiteral("Next burst"));
+    labelledButton(p, spot(27), 27, QStringLiteral("Step back"));
+    labelledButton(p, spot(28), 28, QStringLiteral("Step"));
+    const QRectF launcher = spot(35);
+    stripButton(p, launcher);
+    const double cell = 3.2;
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y)
+            p.drawEllipse(QRectF(launcher.center().x() - 1.5 * cell + x * cell + 0.5, launcher.top() + 3 + y * cell, 2.2, 2.2));
+    p.setPen(kGlyph);
+    p.setFont(font(4.5));
+    p.drawText(QRectF(launcher.left(), launcher.bottom() - 6, launcher.width(), 5), Qt::AlignCenter, QStringLiteral("Launcher"));
+    p.setPen(QPen(QColor(120, 120, 126), 0.8));
+    p.setBrush(QColor(58, 58, 62));
+    bolt(p, spot(21));
 }
 
 }  // namespace

@@ -150,6 +150,9 @@ QWidget* WizardPanel::buildMenuPage()
     auto* layout = new QVBoxLayout(page);
     mMenuExplainTxt = wrappingLabel("mMenuExplainTxt", page);
     mMenuExplainTxt->setMinimumHeight(56);
+    QFont larger = mMenuExplainTxt->font();
+    larger.setPointSizeF(larger.pointSizeF() + 1);
+    mMenuExplainTxt->setFont(larger);
     mMenuArea = new WizardMenuArea(m_hover, mMenuExplainTxt, page);
     mMenuArea->setObjectName(QStringLiteral("menuArea"));
     connect(mMenuArea, &WizardMenuArea::itemChosen, this, [this](int item) {
@@ -173,6 +176,9 @@ QWidget* WizardPanel::buildExpertPage()
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     mExpertExplainTxt = wrappingLabel("mExpertExplainTxt", page);
+    QFont larger = mExpertExplainTxt->font();
+    larger.setPointSizeF(larger.pointSizeF() + 1);
+    mExpertExplainTxt->setFont(larger);
     mExpertPicture = new ExpertPictureView(m_hover, mExpertExplainTxt, page);
     mGoDirectlyToExpertChk = new QCheckBox(tr("&Skip the launcher after logon and go straight to the reading window"), page);
     mGoDirectlyToExpertChk->setObjectName(QStringLiteral("mGoDirectlyToExpertChk"));
@@ -208,6 +214,9 @@ QWidget* WizardPanel::buildAdminPage()
     tab4AdminTableView->horizontalHeader()->hide();
     tab4AdminTableView->horizontalHeader()->setStretchLastSection(true);
     tab4AdminTableView->verticalHeader()->hide();
+    tab4AdminTableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tab4AdminTableView->verticalHeader()->setDefaultSectionSize(tab4AdminTableView->fontMetrics().height() + 8);
+    tab4AdminTableView->setWordWrap(false);
     tab4AdminTableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     tab4AdminTableView->setSelectionMode(QAbstractItemView::SingleSelection);
     tab4AdminTableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -278,7 +287,6 @@ bool WizardPanel::run(bool coursePage)
             }
             tab4AdminTableView->setItem(static_cast<int>(i), 0, item);
         }
-        tab4AdminTableView->resizeRowsToContents();
     }
     showAdminRow();
 
