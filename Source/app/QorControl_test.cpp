@@ -31,6 +31,7 @@ public:
     bool outdated = false;
     std::deque<std::string> logons{"Ann"};  // who logs on each time; "" = Quit
     std::deque<bool> launcherQuits;
+    std::vector<void*> launcherFrames;
     std::string user;
     bool wizard = false;
     bool tip = false;
@@ -99,6 +100,9 @@ public:
     bool runLauncher(bool coursePage) override
     {
         log.push_back(coursePage ? "launcher:course" : "launcher");
+        // Where on the call stack the launcher runs: a launcher opened from
+        // inside another's way out runs deeper.
+        launcherFrames.push_back(__builtin_frame_address(0));
         bool quit = !launcherQuits.empty() && launcherQuits.front();
         if (!launcherQuits.empty())
             launcherQuits.pop_front();
@@ -304,6 +308,10 @@ TEST(ChangeOfReader, QuitInTheLauncherLoopsWithoutNesting)
     EXPECT_EQ(f.host.user, "Cy");
     EXPECT_EQ(f.host.log.back(), "example");
     EXPECT_EQ(count("saveFrame"), 2);  // once for each reader who left
+    // Each launcher after the one before it, at the same depth.
+    ASSERT_EQ(f.host.launcherFrames.size(), 3u);
+    EXPECT_EQ(f.host.launcherFrames[1], f.host.launcherFrames[0]);
+    EXPECT_EQ(f.host.launcherFrames[2], f.host.launcherFrames[0]);
 
     Fixture g;
     g.host.wizard = true;
