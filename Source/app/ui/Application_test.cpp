@@ -680,16 +680,10 @@ TEST(Launcher, OpensOnceWhileItIsUp)
 // The tasks the launcher starts. Its administrator's table is walked row
 // by row as the administrator performs them, and so are the menu page's
 // ten items: every task reaches its own command, which opens its panel or
-// says its word (no test set, no drill set, ...). The codes listed as
-// pending have their commands on branches still to come; when one lands,
-// this test asks for it to be taken off the list.
+// says its word (no test set, no drill set, ...).
 TEST(Launcher, EveryTaskOfItsTablesReachesItsCommand)
 {
     AppFixture f;
-    const std::set<int> pending = {admintask::kCompTestEditor, admintask::kRemoveCompTest,
-                                   admintask::kDrillTextEditor, admintask::kRemoveDrillText,
-                                   admintask::kDrillEditor, task::kTachistoscopeGame,
-                                   task::kSearchScanGame, task::kFlashCardGame};
     TaskDispatcher& tasks = f.app->tasks();
     QorAdmin::instance().logoff();
     ASSERT_TRUE(QorAdmin::instance().setTheUser("Admin"));
@@ -698,9 +692,10 @@ TEST(Launcher, EveryTaskOfItsTablesReachesItsCommand)
     std::vector<std::string> unanswered;
     int performed = 0;
     auto perform = [&](Task task, const std::function<void()>& start, const std::string& name) {
-        EXPECT_EQ(tasks.hasCommand(task), !pending.count(task.code)) << name << " " << task.code;
-        if (!tasks.hasCommand(task))
+        if (!tasks.hasCommand(task)) {
+            ADD_FAILURE() << "no command: " << name << " " << task.code;
             return;
+        }
         f.site.alerts.shown.clear();
         ModalWatch panels;
         start();
@@ -714,7 +709,7 @@ TEST(Launcher, EveryTaskOfItsTablesReachesItsCommand)
         for (int row = 0; row < static_cast<int>(list.size()); ++row) {
             if (list[static_cast<size_t>(row)].heading)
                 continue;
-            ASSERT_TRUE(launcher.model().selectAdminRow(row));
+            EXPECT_TRUE(launcher.model().selectAdminRow(row));
             perform({TaskKind::Admin, list[static_cast<size_t>(row)].code}, [&] { launcher.model().performAdminTask(); },
                     list[static_cast<size_t>(row)].title);
         }
@@ -724,7 +719,7 @@ TEST(Launcher, EveryTaskOfItsTablesReachesItsCommand)
         enterReadingWindow(&launcher);
     });
     launcher.run(false);
-    EXPECT_EQ(performed, 57 + 10 - static_cast<int>(pending.size()));
+    EXPECT_EQ(performed, static_cast<int>(admintask::kAll.size()) + kWizardMenuItemCount);
     EXPECT_TRUE(unanswered.empty()) << ::testing::PrintToString(unanswered);
 }
 
