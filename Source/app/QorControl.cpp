@@ -179,8 +179,6 @@ bool QorControl::launchWizardScreen(bool coursePage) { return launcherLoop(cours
 
 void QorControl::startWizard() { m_bus.post(note::kLaunchWizardPanel, false); }
 
-void QorControl::startWizardWithCourseMode() { m_bus.post(note::kLaunchWizardPanel, true); }
-
 void QorControl::tipOfTheDay() { m_host.showTip(); }
 
 bool QorControl::switchReader()

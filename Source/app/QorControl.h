@@ -105,10 +105,9 @@ public:
     // "LaunchWizardPanelNotification": the launcher, and a new logon after
     // a Quit there. False when the application must end.
     bool launchWizardScreen(bool coursePage);
-    // The menu commands that open the launcher (on its course page), by
+    // The menu commands that open the launcher, by
     // "LaunchWizardPanelNotification", and the tip of the day.
     void startWizard();
-    void startWizardWithCourseMode();
     void tipOfTheDay();
     // Shutdown.
     void applicationWillTerminate();

@@ -26,8 +26,6 @@ void AppMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
     quit->setMenuRole(QAction::QuitRole);
 
     menus.addCommand(MenuSection::TrainLauncher, QMenu::tr("&Launcher..."), [control] { control->startWizard(); });
-    menus.addCommand(MenuSection::TrainLauncher, QMenu::tr("C&ourse..."),
-                     [control] { control->startWizardWithCourseMode(); });
     menus.addCommand(MenuSection::HelpDocuments, QMenu::tr("&Tip of the Day..."), [control] { control->tipOfTheDay(); });
 
     menus

@@ -1,6 +1,6 @@
 #pragma once
 // The application's own menu entries: Close, Log On As... and Quit in the
-// File menu, the launcher (on its menu or course page) in the Train menu,
+// File menu, the launcher in the Train menu,
 // About, the help and the tip of the day in the Help menu.
 
 #include "shell/ui/AppModule.h"

@@ -13,6 +13,7 @@
 #include "controls/ui/ReadingStrips.h"
 #include "controls/ui/SpeechDialogs.h"
 #include "course/ui/CourseMenus.h"
+#include "course/ui/CoursePage.h"
 #include "display/CurrentOptions.h"
 #include "display/ui/DisplayMenus.h"
 #include "display/ui/MainViewWidget.h"
@@ -114,7 +115,8 @@ protected:
     {
         if (e->type() == QEvent::Paint && !m_done && m_ready()) {
             m_done = true;
-            QMetaObject::invokeMethod(qApp, m_action, Qt::QueuedConnection);
+            // Queued on this filter, so it is dropped if the view goes first.
+            QMetaObject::invokeMethod(this, m_action, Qt::QueuedConnection);
         }
         return false;
     }
@@ -253,6 +255,7 @@ struct Application::Parts final : StartupHost {
     {
         if (!wizard) {
             WizardHooks hooks;
+            hooks.coursePage = [this](QWidget* parent) { return makeCoursePage(context, parent); };
             hooks.playMenuSound = [this] { launcherSound.play(); };
             wizard = std::make_unique<WizardPanel>(wizardSettings, NotificationBus::instance(), std::move(hooks));
         }

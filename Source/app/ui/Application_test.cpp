@@ -15,6 +15,7 @@
 #include "shell/ui/AppModule.h"
 #include "shell/ui/QtPlatform.h"
 #include "shell/ui/WizardPanel.h"
+#include "shell/ui/WizardView.h"
 #include "shell/AdminTaskList.h"
 #include "shell/QorVersion.h"
 #include "testing/ui/WidgetTestSupport.h"
@@ -100,6 +101,11 @@ struct AppFixture {
         installPlatform(services);
         setStoryLockout(true);
         fs::writeFileAtomic(story, shiftTestText("Bees make honey from the nectar of flowers."));
+        // The course a new reader's launcher opens on.
+        const std::string courses = site.external + "Courses/# Double Reading Speed/";
+        fs::makeFolders(courses);
+        fs::writeFileAtomic(courses + "Text Level 03.crs",
+                            "READING_TIPS\n\"Welcome\"\n\"Start here.\"\n\"welcome.txt\"\n");
         app = std::make_unique<Application>();
         if (!start) {
             QorAdmin::instance().setTheUser("Ann");
@@ -315,29 +321,37 @@ TEST(ApplicationMenus, TrainStartsTheComprehensionTests)
     EXPECT_TRUE(f.app->window().isVisible());
 }
 
-// Train > Course... opens the reader's course page in a window of its own,
-// last in the Train menu; closing it stores the reader's place.
-TEST(ApplicationMenus, TrainOpensTheCourse)
+// Train > Course... opens the launcher on the reader's course page, whose
+// teacher text shows the course's first activity; the launcher's course
+// page is the course subsystem's own. Train > Launcher... follows it, last
+// in the menu.
+TEST(ApplicationMenus, TrainOpensTheCourseInTheLauncher)
 {
-    AppFixture f;
-    const std::string set = f.site.external + "Courses/# Double Reading Speed/";
-    fs::makeFolders(set);
-    fs::writeFileAtomic(set + "Text Level 03.crs", "READING_TIPS\n\"Welcome\"\n\"Start here.\"\n\"welcome.txt\"\n");
+    AppFixture f;  // its site holds "Text Level 03", a page of tips
     f.app->window().show();
     QMenu* train = topMenus(f.bar())[2];
-    ASSERT_FALSE(train->actions().isEmpty());
-    QAction* course = train->actions().back();
+    ASSERT_GE(train->actions().size(), 2);
+    QAction* course = train->actions()[train->actions().size() - 2];
     EXPECT_EQ(course->text(), "C&ourse...");
+    EXPECT_EQ(train->actions().back()->text(), "&Launcher...");
     QString shown;
+    std::string page;
     ModalWatch panels([&](QWidget* panel) {
+        if (panel != &f.app->launcher())
+            return;
+        page = f.app->launcher().pages()->currentLabel();
         if (auto* teacher = panel->findChild<QTextBrowser*>("mtab1MessageTxt"))
             shown = teacher->toPlainText();
+        enterReadingWindow(panel);
     });
     course->trigger();
-    EXPECT_EQ(panels.titles(), std::vector<QString>{"Course Mode"});
+    EXPECT_EQ(panels.titles(), (std::vector<QString>{"Wizard (User - Ann)", "Tip of the Day"}));
+    EXPECT_EQ(page, "Course Mode");
     EXPECT_EQ(shown, "ACTIVITY:\nWelcome\n\nStart here.");
     EXPECT_TRUE(f.alerts().empty());
     EXPECT_EQ(CurrentPrefs::instance().stringValue("LastCourse"), "Text Level 03");
+    EXPECT_EQ(CurrentPrefs::instance().intValue("CurActivity"), 0);
+    EXPECT_FALSE(f.app->launcher().coursePage());  // gone with the launcher
 }
 
 // Train starts each Eye-Span game through its task code; the reading

@@ -1,7 +1,7 @@
 #pragma once
 // The course in the application's menus: Train > Course... (last in the
-// menu) opens the course page in a window of its own over the reading
-// window, the menu-bar way to what the launcher's course page offers.
+// menu) opens the launcher on its course page, the menu-bar way to the
+// reader's course.
 
 #include "shell/ui/AppModule.h"
 
@@ -12,10 +12,5 @@ public:
     std::string_view moduleName() const override { return "course"; }
     void addMenuEntries(MenuBuilder& menus, const AppContext& app) override;
 };
-
-// The course page in an application-modal window until Close. The page
-// hides the window while an activity runs, so the window runs in a loop
-// of its own that a hide does not end.
-void runCourseWindow(const AppContext& app);
 
 }  // namespace qor

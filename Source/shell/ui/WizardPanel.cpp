@@ -115,8 +115,10 @@ WizardPanel::~WizardPanel() = default;
 void WizardPanel::addBottomRow(QVBoxLayout* layout, int page)
 {
     auto* row = new QHBoxLayout;
-    auto* help = button(tr("&Help"), "", this);
+    // F1 rather than a letter: the course page's own buttons take theirs.
+    auto* help = button(tr("Help"), "", this);
     help->setObjectName(QStringLiteral("mHelp%1Button").arg(page + 1));
+    help->setShortcut(QKeySequence::HelpContents);
     connect(help, &QPushButton::clicked, this, [] { ObjUtils::displayHelp(); });
     QPushButton* quit = button(QString(), "", this);
     quit->setObjectName(QStringLiteral("mQuit%1Button").arg(page + 1));
