@@ -183,6 +183,7 @@ DrillEditorPanel::~DrillEditorPanel()
     // by then this panel is half gone, so its fields no longer write back.
     for (QLineEdit* field : findChildren<QLineEdit*>())
         disconnect(field, nullptr, this, nullptr);
+    disconnect(mTextToSpeechEdt, nullptr, this, nullptr);  // the speaking speed finishes its edit too
 }
 
 DrillEditorPanel::DrillEditorPanel(DrillEditorModel& model, QWidget* parent) : QDialog(parent), m_model(model)
