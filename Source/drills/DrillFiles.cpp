@@ -76,17 +76,22 @@ TextBuffer DrillFiles::getDrillTextBySetName(const std::string& externalFolder, 
     return QorFile::loadFileFromPath(path);
 }
 
-bool DrillFiles::saveDrillTextFile(const std::string& externalFolder, std::string_view setName,
-                                   std::string_view textName, std::string_view bytes)
+int DrillFiles::saveDrillTextFile(const std::string& externalFolder, std::string_view setName,
+                                  std::string_view textName, std::string_view bytes)
 {
+    if (!isValidName(textName, kDrillTextNameField) || !isValidName(std::string(textName) + kDrillTextExt))
+        return fs::kBadName;
     std::string folder;
-    if (!isValidName(textName, kDrillTextNameField - std::string_view(kDrillTextExt).size())
-        || !getFolderPath(externalFolder, setName, folder))
-        return false;
+    if (!getFolderPath(externalFolder, setName, folder))
+        return fs::kFolderNotFound;
     std::string path = textPath(folder, textName);
     if (path.empty())
         path = folder + std::string(textName) + kDrillTextExt;
-    return fs::writeFileAtomic(path, bytes, fs::kFileMode) == fs::kNoErr;
+    // A write renames over whatever is there: never over a link or a
+    // special file.
+    if (fs::isLink(path) || (fs::exists(path) && !fs::isPlainFile(path)))
+        return fs::kNotAFile;
+    return fs::writeFileAtomic(path, bytes, fs::kFileMode);
 }
 
 DrillTextSets::DrillTextSets(const std::string& externalFolder)

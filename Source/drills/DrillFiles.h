@@ -19,8 +19,9 @@
 namespace qor {
 
 inline constexpr const char* kDrillTextExt = ".txt";
-// Names of sets in lists and paths: at most 1023 bytes; drill text names
-// as the editor saves them: at most 255.
+// Names of sets in lists and paths: at most 1023 bytes; drill text names:
+// at most 255 bytes in Mac OS Roman, and with ".txt" within the file
+// system's 255 bytes in UTF-8.
 inline constexpr size_t kDrillSetNameField = 1024;
 inline constexpr size_t kDrillTextNameField = 256;
 
@@ -45,8 +46,12 @@ public:
                                             std::string_view fileName);
     // Replaces (or creates) set + name + ".txt" with exactly the bytes,
     // atomically. An existing text in another letter case keeps its
-    // spelling. False for refused names, a missing set, a failed write.
-    static bool saveDrillTextFile(const std::string& externalFolder, std::string_view setName,
+    // spelling. 0, or a file-system status: kBadName for a name the name
+    // rule refuses (also one whose file name would pass the file system's
+    // 255 bytes), kFolderNotFound for a missing or refused set, kNotAFile
+    // when a link or a special file is in the text's place (it is never
+    // replaced), or the failed write's.
+    static int saveDrillTextFile(const std::string& externalFolder, std::string_view setName,
                                   std::string_view textName, std::string_view bytes);
 };
 

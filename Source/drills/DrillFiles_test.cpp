@@ -75,25 +75,25 @@ TEST(DrillFilesIo, SavingReplacesTheTextWholeAndAtomically)
         g_targetDuringWrite.clear();
         fs::readFile(g_targetPath, g_targetDuringWrite, 1 << 20);
     });
-    bool saved = DrillFiles::saveDrillTextFile(s.external, "set", "old", "new");
+    const int saved = DrillFiles::saveDrillTextFile(s.external, "set", "old", "new");
     fs::setAtomicWriteHookForTesting(nullptr);
-    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved, fs::kNoErr);
     EXPECT_EQ(g_targetDuringWrite, "the old text") << "the old text stays whole until the new one is in place";
     EXPECT_EQ(s.read(g_targetPath), "new");
     EXPECT_FALSE(fs::exists(s.drillSet("Set") + "old.txt")) << "one file per text, in its own spelling";
 
-    ASSERT_TRUE(DrillFiles::saveDrillTextFile(s.external, "Set", "Fresh", "fresh text"));
+    ASSERT_EQ(DrillFiles::saveDrillTextFile(s.external, "Set", "Fresh", "fresh text"), fs::kNoErr);
     struct stat st {};
     ASSERT_EQ(::stat((s.drillSet("Set") + "Fresh.txt").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0666u);
 
     for (const char* bad : {"", "../x", "a/b", "..", ".dot", " lead"}) {
-        EXPECT_FALSE(DrillFiles::saveDrillTextFile(s.external, "Set", bad, "x")) << bad;
-        EXPECT_FALSE(DrillFiles::saveDrillTextFile(s.external, bad, "T", "x")) << bad;
+        EXPECT_EQ(DrillFiles::saveDrillTextFile(s.external, "Set", bad, "x"), fs::kBadName) << bad;
+        EXPECT_EQ(DrillFiles::saveDrillTextFile(s.external, bad, "T", "x"), fs::kFolderNotFound) << bad;
         EXPECT_EQ(s.drillSets().create(bad), fs::kBadName) << bad;
         EXPECT_EQ(s.drillSets().remove(bad), fs::kBadName) << bad;
     }
-    EXPECT_FALSE(DrillFiles::saveDrillTextFile(s.external, "Absent", "T", "x"));
+    EXPECT_EQ(DrillFiles::saveDrillTextFile(s.external, "Absent", "T", "x"), fs::kFolderNotFound);
     EXPECT_FALSE(fs::exists(s.drillSet("Absent")));
 }
 

@@ -201,7 +201,7 @@ DrillSessionFilesList::DrillSessionFilesList(std::string setName, std::string ex
         QorAlert::displayOSErr(status, 256);
         return;
     }
-    m_drills = parseDrillSet(bytes);
+    m_drills = parseDrillSet(bytes, &m_complete);
     m_loaded = true;
     sort();
 }

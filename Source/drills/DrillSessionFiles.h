@@ -97,6 +97,9 @@ public:
     // The set file's path; empty when the name rule refuses the set name.
     std::string path() const;
     bool loaded() const { return m_loaded; }
+    // False when the file ended inside a drill: the list holds what was
+    // read whole, and a save writes only that.
+    bool complete() const { return m_complete; }
     int count() const { return static_cast<int>(m_drills.size()); }
     const std::vector<Drill>& drills() const { return m_drills; }
 
@@ -133,6 +136,7 @@ private:
     std::string m_external;
     std::vector<Drill> m_drills;
     bool m_loaded = false;
+    bool m_complete = true;
 };
 
 // The distinct option set names (or drill text set names) the sessions of a

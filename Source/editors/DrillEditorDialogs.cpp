@@ -102,6 +102,8 @@ std::string NewDrillNameModel::nameRuleKey(std::string_view typed, const DrillSe
         return "BlankName";
     if (unstorableName(typed))
         return "BadDrillName";
+    if (utf8ToMacRomanLossy(typed).size() > Drill::kMaxNameBytes)
+        return "DrillNameTooLong";
     if (drillNameTaken(typed, drills))
         return "UniqueName";
     return {};

@@ -53,10 +53,10 @@ private:
 };
 
 // The name of a new or duplicated drill. A name is stored in Mac OS Roman
-// and cut to 79 bytes, so it is checked as it will be stored: not blank,
-// holding no control character and nothing Mac OS Roman lacks, and not the
-// name of another drill of the set (letter case ignored, as the drill
-// list sorts).
+// in at most 79 bytes, so it is checked as it will be stored: not blank,
+// holding no control character and nothing Mac OS Roman lacks, not longer
+// than 79 bytes (never cut), and not the name of another drill of the set
+// (letter case ignored, as the drill list sorts).
 class NewDrillNameModel {
 public:
     // `initial` is shown in the field (UTF-8); `drills` is the list the name
@@ -65,7 +65,8 @@ public:
     const std::string& initialName() const { return m_initial; }
 
     // OK with the typed name: true when the dialog may close; otherwise the
-    // reason ("BlankName", "BadDrillName", "UniqueName") has been shown.
+    // reason ("BlankName", "BadDrillName", "DrillNameTooLong",
+    // "UniqueName") has been shown.
     bool ok(std::string_view typed);
     void cancel() { m_bCanceled = true; }
     bool canceled() const { return m_bCanceled; }

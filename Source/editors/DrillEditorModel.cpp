@@ -64,12 +64,29 @@ std::string stored(const std::string& utf8)
     return utf8ToMacRomanLossy(utf8);
 }
 
-int indexIgnoringCase(const std::vector<std::string>& names, std::string_view name)
+// A session keeps a name whole: at most 79 bytes as stored.
+bool fitsSession(const std::string& utf8)
 {
-    for (size_t i = 0; i < names.size(); ++i)
-        if (equalIgnoringCase(names[i], name))
-            return static_cast<int>(i);
+    return stored(utf8).size() <= Drill::kMaxNameBytes;
+}
+
+// The first name a session can keep, -1 when there is none.
+int firstFitting(const QorCat& names)
+{
+    for (int i = 0; i < names.count(); ++i)
+        if (fitsSession(names.getStringAtIndex(i)))
+            return i;
     return -1;
+}
+
+// Refuses a name a session cannot keep, saying so; true when it fits.
+bool checkFits(const std::string& utf8)
+{
+    if (fitsSession(utf8))
+        return true;
+    QorAlert::message(localizedFormat("SessionNameTooLong", table::kError, {utf8}), kAlertOK,
+                      kSeverityInformational);
+    return false;
 }
 
 }  // namespace
@@ -83,10 +100,13 @@ bool DrillEditorModel::initializeName(const std::string& setName)
     m_bTextToSpeech = false;
     m_changed = false;
     m_pDrillSessionFiles = std::make_unique<DrillSessionFilesList>(setName, m_external);
-    m_textSets = DrillTextSets(m_external).names();
-    m_optionSets = CustomOptionsSets(m_external).names();
+    if (drillList().loaded() && !drillList().complete())
+        QorAlert::message(localizedFormat("DrillSetCutShort", table::kError, {setName}), kAlertOK,
+                          kSeverityWarning);
+    m_textSets = DrillTextSets(m_external);
+    m_optionSets = CustomOptionsSets(m_external);
     m_textSet = m_text = m_optionSet = m_option = -1;
-    m_texts.clear();
+    m_texts = QorCat();
     m_options.clear();
     selectDrill(drillList().count() > 0 ? 0 : -1);
     return drillList().loaded();
@@ -146,9 +166,8 @@ void DrillEditorModel::selectSession(int row)
 void DrillEditorModel::listTexts(int setIndex, std::string_view preferredText)
 {
     m_textSet = setIndex;
-    m_texts = setIndex >= 0 ? DrillFilesList(m_textSets[static_cast<size_t>(setIndex)], m_external).names()
-                            : std::vector<std::string>();
-    m_text = indexIgnoringCase(m_texts, preferredText);
+    m_texts = setIndex >= 0 ? DrillFilesList(m_textSets.getStringAtIndex(setIndex), m_external) : QorCat();
+    m_text = m_texts.indexOfEqualString(preferredText);
     m_missingText = m_text < 0 ? std::string(preferredText) : std::string();
 }
 
@@ -158,7 +177,7 @@ void DrillEditorModel::listOptions(int setIndex, std::string_view preferredOptio
     m_options.clear();
     m_option = -1;
     if (setIndex >= 0) {
-        CustomOptionsFilesList list(m_optionSets[static_cast<size_t>(setIndex)], m_external, false);
+        CustomOptionsFilesList list(m_optionSets.getStringAtIndex(setIndex), m_external, false);
         for (int i = 0; i < list.count(); ++i)
             m_options.push_back(list.stringAtIndex(i));
         m_option = list.indexOfStoredName(stored(std::string(preferredOption)));
@@ -170,39 +189,50 @@ void DrillEditorModel::showSession()
 {
     const DrillSession* s = session();
     m_shown = s ? *s : DrillSession();
-    if (s) {
-        const std::string textSet = macRomanToUtf8(s->textSet);
-        const std::string optionSet = macRomanToUtf8(s->optionSet);
-        const int textSetIndex = indexIgnoringCase(m_textSets, textSet);
-        listTexts(textSetIndex, macRomanToUtf8(s->text));
-        m_missingTextSet = textSetIndex < 0 ? textSet : std::string();
-        const int optionSetIndex = indexIgnoringCase(m_optionSets, optionSet);
-        listOptions(optionSetIndex, macRomanToUtf8(s->option));
-        m_missingOptionSet = optionSetIndex < 0 ? optionSet : std::string();
-        m_bTextToSpeech = OptionSetChoice::isVoiceSetName(
-            optionSetIndex >= 0 ? m_optionSets[static_cast<size_t>(optionSetIndex)] : optionSet);
-        return;
+    if (s)
+        showStoredNames(*s);
+    else
+        offerNewSessionNames();
+}
+
+void DrillEditorModel::showStoredNames(const DrillSession& s)
+{
+    const std::string textSet = macRomanToUtf8(s.textSet);
+    const std::string optionSet = macRomanToUtf8(s.optionSet);
+    const int textSetIndex = m_textSets.indexOfEqualString(textSet);
+    listTexts(textSetIndex, macRomanToUtf8(s.text));
+    m_missingTextSet = textSetIndex < 0 ? textSet : std::string();
+    const int optionSetIndex = m_optionSets.indexOfEqualString(optionSet);
+    listOptions(optionSetIndex, macRomanToUtf8(s.option));
+    m_missingOptionSet = optionSetIndex < 0 ? optionSet : std::string();
+    m_bTextToSpeech = OptionSetChoice::isVoiceSetName(
+        optionSetIndex >= 0 ? m_optionSets.getStringAtIndex(optionSetIndex) : optionSet);
+}
+
+// No session to show: the lists offer what a new session would get,
+// keeping the administrator's choice, else the first names a session can
+// keep (and the standard options).
+void DrillEditorModel::offerNewSessionNames()
+{
+    if (m_textSet < 0)
+        m_textSet = firstFitting(m_textSets);
+    const std::string chosenText = m_texts.getStringAtIndex(m_text);  // a copy: the list is read again
+    listTexts(m_textSet, chosenText);
+    if (m_optionSet < 0 && m_optionSets.count() > 0) {
+        const int preferred = m_optionSets.indexOfEqualString(kPreferredOptionSet);
+        m_optionSet = preferred >= 0 ? preferred : firstFitting(m_optionSets);
     }
-    // No session to show: the lists offer what a new session would get,
-    // keeping the administrator's choice.
-    if (m_textSet < 0 && !m_textSets.empty())
-        m_textSet = 0;
-    listTexts(m_textSet, m_text >= 0 && m_text < static_cast<int>(m_texts.size())
-                             ? m_texts[static_cast<size_t>(m_text)] : std::string());
-    if (m_optionSet < 0 && !m_optionSets.empty())
-        m_optionSet = std::max(0, indexIgnoringCase(m_optionSets, kPreferredOptionSet));
     listOptions(m_optionSet, m_option >= 0 && m_option < static_cast<int>(m_options.size())
                                  ? m_options[static_cast<size_t>(m_option)] : std::string());
-    if (m_text < 0 && !m_texts.empty())
-        m_text = 0;
+    if (m_text < 0)
+        m_text = firstFitting(m_texts);
     if (m_option < 0 && !m_options.empty())
         m_option = 0;
     m_missingTextSet.clear();
     m_missingText.clear();
     m_missingOptionSet.clear();
     m_missingOption.clear();
-    m_bTextToSpeech =
-        m_optionSet >= 0 && OptionSetChoice::isVoiceSetName(m_optionSets[static_cast<size_t>(m_optionSet)]);
+    m_bTextToSpeech = m_optionSet >= 0 && OptionSetChoice::isVoiceSetName(m_optionSets.getStringAtIndex(m_optionSet));
 }
 
 std::string DrillEditorModel::missingNote() const
@@ -251,48 +281,48 @@ void DrillEditorModel::writeBack(const DrillSession& changed)
 
 void DrillEditorModel::chooseTextSet(int index)
 {
-    if (m_bReadonly || index < 0 || index >= static_cast<int>(m_textSets.size()))
+    if (m_bReadonly || !m_textSets.validIndex(index) || !checkFits(m_textSets.getStringAtIndex(index)))
         return;
     listTexts(index, macRomanToUtf8(m_shown.text));
-    if (m_text < 0 && !m_texts.empty())
-        m_text = 0;
+    if (m_text < 0)
+        m_text = firstFitting(m_texts);
     m_missingTextSet.clear();
     m_missingText.clear();
     if (m_text < 0)
-        return;  // a set without texts: the session keeps its text
+        return;  // a set without a text to take: the session keeps its text
     DrillSession s = m_shown;
-    s.textSet = stored(m_textSets[static_cast<size_t>(index)]);
-    s.text = stored(m_texts[static_cast<size_t>(m_text)]);
+    s.textSet = stored(m_textSets.getStringAtIndex(index));
+    s.text = stored(m_texts.getStringAtIndex(m_text));
     writeBack(s);
 }
 
 void DrillEditorModel::chooseText(int row)
 {
-    if (m_bReadonly || m_textSet < 0 || row < 0 || row >= static_cast<int>(m_texts.size()))
+    if (m_bReadonly || m_textSet < 0 || !m_texts.validIndex(row) || !checkFits(m_texts.getStringAtIndex(row)))
         return;
     m_text = row;
     m_missingTextSet.clear();
     m_missingText.clear();
     DrillSession s = m_shown;
-    s.textSet = stored(m_textSets[static_cast<size_t>(m_textSet)]);
-    s.text = stored(m_texts[static_cast<size_t>(row)]);
+    s.textSet = stored(m_textSets.getStringAtIndex(m_textSet));
+    s.text = stored(m_texts.getStringAtIndex(row));
     writeBack(s);
 }
 
 void DrillEditorModel::chooseOptionSet(int index)
 {
-    if (m_bReadonly || index < 0 || index >= static_cast<int>(m_optionSets.size()))
+    if (m_bReadonly || !m_optionSets.validIndex(index) || !checkFits(m_optionSets.getStringAtIndex(index)))
         return;
     listOptions(index, macRomanToUtf8(m_shown.option));
     if (m_option < 0 && !m_options.empty())
         m_option = 0;
     m_missingOptionSet.clear();
     m_missingOption.clear();
-    m_bTextToSpeech = OptionSetChoice::isVoiceSetName(m_optionSets[static_cast<size_t>(index)]);
+    m_bTextToSpeech = OptionSetChoice::isVoiceSetName(m_optionSets.getStringAtIndex(index));
     if (m_option < 0)
         return;  // a set without options: the session keeps its option
     DrillSession s = m_shown;
-    s.optionSet = stored(m_optionSets[static_cast<size_t>(index)]);
+    s.optionSet = stored(m_optionSets.getStringAtIndex(index));
     s.option = stored(m_options[static_cast<size_t>(m_option)]);
     writeBack(s);
 }
@@ -305,7 +335,7 @@ void DrillEditorModel::chooseOption(int row)
     m_missingOptionSet.clear();
     m_missingOption.clear();
     DrillSession s = m_shown;
-    s.optionSet = stored(m_optionSets[static_cast<size_t>(m_optionSet)]);
+    s.optionSet = stored(m_optionSets.getStringAtIndex(m_optionSet));
     s.option = stored(m_options[static_cast<size_t>(row)]);
     writeBack(s);
 }
@@ -382,12 +412,20 @@ bool DrillEditorModel::setSpeechSpeedText(std::string_view text)
 
 bool DrillEditorModel::chosenNames(DrillSession& out) const
 {
-    if (m_textSet < 0 || m_texts.empty() || m_optionSet < 0 || m_options.empty())
+    // No text selected (the session's is missing): the first one a session
+    // can keep.
+    const int textRow = m_text >= 0 ? m_text : firstFitting(m_texts);
+    if (m_textSet < 0 || textRow < 0 || m_optionSet < 0 || m_options.empty()) {
+        QorAlert::showErrorKey("DrillNeedsText");
         return false;
-    const std::string& text = m_texts[static_cast<size_t>(std::max(0, m_text))];
+    }
+    const std::string& textSet = m_textSets.getStringAtIndex(m_textSet);
+    const std::string& text = m_texts.getStringAtIndex(textRow);
+    const std::string& optionSet = m_optionSets.getStringAtIndex(m_optionSet);
     const std::string& option = m_options[static_cast<size_t>(std::max(0, m_option))];
-    out = DrillSession::makeNew(stored(m_textSets[static_cast<size_t>(m_textSet)]), stored(text),
-                                stored(m_optionSets[static_cast<size_t>(m_optionSet)]), stored(option));
+    if (!checkFits(textSet) || !checkFits(text) || !checkFits(optionSet))
+        return false;
+    out = DrillSession::makeNew(stored(textSet), stored(text), stored(optionSet), stored(option));
     return true;
 }
 
@@ -401,11 +439,8 @@ bool DrillEditorModel::addDrill(const NameDialog& nameDialog)
     if (!addDrillEnabled())
         return false;
     DrillSession first;
-    if (!chosenNames(first)) {
-        QorAlert::message(MessageTables::localizedString("DrillNeedsText", table::kError), kAlertOK,
-                          kSeverityInformational);
+    if (!chosenNames(first))
         return false;
-    }
     NewDrillNameModel name;
     name.initializeName("", m_pDrillSessionFiles.get());
     if (nameDialog)
@@ -450,13 +485,10 @@ bool DrillEditorModel::addSession()
     if (!drillCommandsEnabled())
         return false;
     DrillSession s;
-    if (const DrillSession* shown = session()) {
+    if (const DrillSession* shown = session())
         s = *shown;
-    } else if (!chosenNames(s)) {
-        QorAlert::message(MessageTables::localizedString("DrillNeedsText", table::kError), kAlertOK,
-                          kSeverityInformational);
+    else if (!chosenNames(s))
         return false;
-    }
     if (!m_pDrillSessionFiles->addSession(s, m_drill))
         return false;
     m_changed = true;

@@ -16,6 +16,7 @@
 
 #include "drills/DrillSessionFiles.h"
 #include "editors/DrillEditorDialogs.h"
+#include "sets/QorCat.h"
 #include "shell/ObjUtils.h"
 
 #include <functional>
@@ -42,8 +43,10 @@ public:
     explicit DrillEditorModel(std::string externalFolder = ObjUtils::externalPath());
 
     // Opens a set: its drills (false when the set file could not be read:
-    // the reason has been shown), the drill text sets and the custom option
-    // sets; drill 0 and its session 0 selected and shown.
+    // the reason has been shown; a file cut short opens with the drills and
+    // sessions read whole and says so, "DrillSetCutShort"), the drill text
+    // sets and the custom option sets; drill 0 and its session 0 selected
+    // and shown.
     bool initializeName(const std::string& setName);
 
     const std::string& setName() const { return m_setName; }
@@ -64,11 +67,11 @@ public:
     void selectSession(int row);
 
     // --- what the controls show ---
-    const std::vector<std::string>& textSets() const { return m_textSets; }
+    const std::vector<std::string>& textSets() const { return m_textSets.names(); }
     int textSetIndex() const { return m_textSet; }  // -1: none (see missingTextSet)
-    const std::vector<std::string>& texts() const { return m_texts; }
+    const std::vector<std::string>& texts() const { return m_texts.names(); }
     int textIndex() const { return m_text; }
-    const std::vector<std::string>& optionSets() const { return m_optionSets; }
+    const std::vector<std::string>& optionSets() const { return m_optionSets.names(); }
     int optionSetIndex() const { return m_optionSet; }
     const std::vector<std::string>& options() const { return m_options; }
     int optionIndex() const { return m_option; }
@@ -100,8 +103,11 @@ public:
     bool drillCommandsEnabled() const { return !m_bReadonly && m_drill >= 0; }
 
     // --- control changes, each written into the selected session ---
+    // A session keeps at most 79 bytes of a drill text set's, a drill
+    // text's and an option set's name: a longer name is refused when it is
+    // picked ("SessionNameTooLong"), and nothing changes.
     // Another drill text set lists its texts; the session's text is
-    // selected when the set holds it, else the first.
+    // selected when the set holds it, else the first a session can keep.
     void chooseTextSet(int index);
     void chooseText(int row);
     // Another option set lists its options (the session's option, else the
@@ -155,12 +161,14 @@ private:
     // Shows the selected session (or a new session's values) in the
     // controls; never writes.
     void showSession();
+    void showStoredNames(const DrillSession& s);
+    void offerNewSessionNames();
     void listTexts(int setIndex, std::string_view preferredText);
     void listOptions(int setIndex, std::string_view preferredOption);
     // Writes a changed session over the selected one.
     void writeBack(const DrillSession& changed);
-    // The text and option a new session gets: the chosen rows, else the
-    // first of each list; false while either is missing.
+    // The text and option a new session gets: the chosen rows; false, and
+    // the reason shown, while either is missing or a name is too long.
     bool chosenNames(DrillSession& out) const;
     void selectDrillByStoredName(const std::string& storedName);
     bool save();
@@ -172,7 +180,8 @@ private:
     bool m_changed = false;
     std::unique_ptr<DrillSessionFilesList> m_pDrillSessionFiles;
 
-    std::vector<std::string> m_textSets, m_texts, m_optionSets, m_options;
+    QorCat m_textSets, m_texts, m_optionSets;  // the catalogues the pop-ups and the text list show
+    std::vector<std::string> m_options;
     int m_textSet = -1, m_text = -1, m_optionSet = -1, m_option = -1;
     std::string m_missingTextSet, m_missingText, m_missingOptionSet, m_missingOption;
 

@@ -151,6 +151,55 @@ TEST(DrillEditorModel, AMissingSetFileOpensNothing)
     EXPECT_EQ(s.alertTexts(), std::vector<std::string>{"The Drill \"No Such Set\" was not found."});
 }
 
+// A set file that ends inside a drill opens with what was read whole and
+// says so, since the next save writes only that.
+TEST(DrillEditorModel, ASetFileCutShortSaysSoWhenItOpens)
+{
+    DrillEditorSite s;
+    const std::string whole = s.setBytes("Class Drills");
+    s.file(DrillEditorSite::drillFile("Cut"), whole.substr(0, whole.size() - 100));
+    Editor e(s, "Cut");
+    EXPECT_TRUE(e.opened);
+    EXPECT_EQ(s.alertTexts(), std::vector<std::string>{"DrillSetCutShort"});
+    EXPECT_EQ(e.model.drillNames(), (std::vector<std::string>{"alpha", "Beta", "Voice"}));
+    EXPECT_TRUE(drillNamed(e.model.drillList().drills(), "alpha").sessions.empty()) << "its session was cut";
+    EXPECT_FALSE(e.model.changed());
+}
+
+// A session keeps the names of its drill text set and drill text in 79
+// bytes: a longer name is refused when it is picked, never cut; where a
+// text is picked for the administrator, it is the first that fits.
+TEST(DrillEditorModel, ANameLongerThanASessionHoldsIsRefusedNotCut)
+{
+    DrillEditorSite s;
+    const std::string longSet = "Texts " + std::string(74, 's');   // 80 bytes
+    const std::string longText = "A " + std::string(78, 't');      // 80 bytes, the first of its set
+    s.text(longSet, "Short");
+    s.text("Class Texts", longText);
+    Editor e(s);
+    e.select("Beta", 1);  // "Class Texts" / "Monday"
+    const std::string before = e.shownSession().encode();
+    ASSERT_EQ(e.model.texts().front(), longText);
+    e.model.chooseText(0);
+    e.chooseTextSet(longSet);
+    EXPECT_EQ(s.alertTexts(), (std::vector<std::string>{"SessionNameTooLong", "SessionNameTooLong"}));
+    EXPECT_EQ(e.shownSession().encode(), before);
+    EXPECT_EQ(e.shownTextSet(), "Class Texts");
+    EXPECT_EQ(e.shownText(), "Monday");
+    EXPECT_FALSE(e.model.changed());
+
+    s.alerts.shown.clear();
+    e.select("Beta", 0);  // "# Phrase Drills" / "02 Harbor", which "Class Texts" lacks
+    e.chooseTextSet("Class Texts");
+    EXPECT_EQ(e.shownSession().text, "Monday");
+    Editor fresh(s, "Empty Set");
+    fresh.chooseTextSet("Class Texts");
+    ScriptedNames names({"New"});
+    ASSERT_TRUE(fresh.model.addDrill(names.dialog()));
+    EXPECT_EQ(fresh.shownSession().text, "Monday");
+    EXPECT_TRUE(s.alertTexts().empty());
+}
+
 // Looking at every drill and session, in every order, changes nothing; OK
 // then writes nothing.
 TEST(DrillEditorModel, ShowingSessionsWritesNothing)
@@ -673,7 +722,8 @@ TEST(SelectDrillSetModel, WithoutSetsOKIsRefused)
     EXPECT_FALSE(m.getDrillSetName());
 }
 
-// Names are checked as the drill list stores them: Mac OS Roman, 79 bytes.
+// Names are checked as the drill list stores them: Mac OS Roman, at most 79
+// bytes, which a longer name exceeds rather than being cut to.
 TEST(NewDrillNameModel, ChecksTheNameAsItWillBeStored)
 {
     DrillEditorSite s;
@@ -687,8 +737,10 @@ TEST(NewDrillNameModel, ChecksTheNameAsItWillBeStored)
     const Case cases[] = {
         {"", "BlankName"},
         {"   ", "BlankName"},
-        {long79 + "yz", "UniqueName"},  // cut to the 79 x's of a drill already there
+        {long79 + "yz", "DrillNameTooLong"},  // never cut to the 79 x's of a drill already there
+        {std::string(80, 'y'), "DrillNameTooLong"},
         {std::string(78, 'x') + "y", ""},
+        {std::string(79, 'y'), ""},
         {"CAFÉ", "UniqueName"},         // stored as "CAF\xE9"... compared ignoring case
         {"Tab\there", "BadDrillName"},
         {"Snow \xE2\x9D\x84", "BadDrillName"},  // a character Mac OS Roman lacks

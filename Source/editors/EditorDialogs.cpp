@@ -16,11 +16,6 @@ const std::vector<std::string>& noItems()
     return none;
 }
 
-void showError(const std::string& key)
-{
-    QorAlert::message(MessageTables::localizedString(key, table::kError), kAlertOK, kSeverityInformational);
-}
-
 } // namespace
 
 // --- the save dialog -------------------------------------------------------------------------
@@ -100,16 +95,16 @@ std::string SaveItemDialogModel::chosenSet() const
 bool SaveItemDialogModel::ok()
 {
     if (m_nSet < 0) {
-        showError("NoSetChosen");
+        QorAlert::showErrorKey("NoSetChosen");
         return false;
     }
     const std::string set = chosenSet();
     if (ObjUtils::readOnlyName(set)) {
-        showError("ReadOnlySet");
+        QorAlert::showErrorKey("ReadOnlySet");
         return false;
     }
     if (const std::string key = itemNameRuleKey(m_kind, m_field); !key.empty()) {
-        showError(key);
+        QorAlert::showErrorKey(key);
         return false;
     }
     const bool editedItem =
@@ -179,14 +174,14 @@ bool RemoveItemDialogModel::remove()
         return false;
     const std::string set = m_sets->getStringAtIndex(m_nSet);
     if (ObjUtils::readOnlyName(set)) {
-        showError("ReadOnlySet");
+        QorAlert::showErrorKey("ReadOnlySet");
         return false;
     }
     const std::string name = m_items->getStringAtIndex(m_nItem);
     if (QorAlert::message(localizedFormat("RemoveCompTest", table::kError, {name}), kAlertYesNo,
                           kSeverityInformational) != 1)
         return false;
-    const bool removed = removeEditorItem(m_kind, m_external, set, name);
+    const bool removed = removeEditorItem(m_kind, m_external, set, m_items->getFSRefAtIndex(m_nItem));
     if (!removed)
         QorAlert::message(localizedFormat("RemoveItemErr", table::kError, {name}), kAlertOK,
                           kSeverityInformational);

@@ -1,6 +1,8 @@
 #include "editors/EditorDialogs.h"
 
+#include "drills/DrillFiles.h"
 #include "editors/EditorsTestSupport.h"
+#include "tests/CompTestQuiz.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,31 @@ using namespace testing_editors;
 
 const EditorKind& drillTexts() { return editorKind(EditorKindId::DrillText); }
 const EditorKind& tests() { return editorKind(EditorKindId::CompTest); }
+
+std::string repeated(const std::string& s, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += s;
+    return out;
+}
+
+// Writes an item of that name with the kind's own writer; true when its
+// files are there afterwards.
+bool writes(const EditorSite& site, const EditorKind& kind, const std::string& name)
+{
+    if (kind.id == EditorKindId::DrillText) {
+        (void)DrillFiles::saveDrillTextFile(site.external, "Class Texts", name, "x");
+        return site.read("DrillText/Class Texts/" + name + ".txt").has_value();
+    }
+    CompTestQuiz quiz;
+    quiz.story() = "A story.";
+    quiz.setQuestion(0, "Why?");
+    quiz.setChoice(0, 0, "So");
+    quiz.setChoice(0, 1, "No");
+    (void)quiz.saveTheStoryAndQuiz(site.external, name, "Grade 5");
+    return site.read("Tests/Grade 5/" + name + ".sty") && site.read("Tests/Grade 5/" + name + ".tst");
+}
 
 struct Site : EditorSite {
     Site()
@@ -76,10 +103,17 @@ TEST(SaveDialog, RefusesNamesThatCannotBeItemsOfTheSet)
         {&drillTexts(), ".hidden", "BadItemName"},
         {&drillTexts(), "Tab\there", "BadItemName"},
         {&drillTexts(), "Smile \xF0\x9F\x99\x82", "BadItemName"},
-        {&drillTexts(), std::string(251, 'w'), ""},
-        {&drillTexts(), std::string(252, 'w'), "BadItemName"},  // with ".txt" past its field
-        {&tests(), std::string(255, 't'), ""},
-        {&tests(), std::string(256, 't'), "BadItemName"},
+        // A drill session names its drill text in at most 79 bytes of
+        // Mac OS Roman; a test's files hold the name and ".sty" within the
+        // file system's 255 bytes of UTF-8.
+        {&drillTexts(), std::string(79, 'w'), ""},
+        {&drillTexts(), std::string(80, 'w'), "DrillTextNameTooLong"},
+        {&drillTexts(), repeated("\xC3\xA9", 79), ""},
+        {&drillTexts(), repeated("\xC3\xA9", 80), "DrillTextNameTooLong"},
+        {&tests(), std::string(251, 't'), ""},
+        {&tests(), std::string(252, 't'), "TestNameTooLong"},
+        {&tests(), repeated("\xC3\xA9", 125), ""},   // 250 bytes on disk
+        {&tests(), repeated("\xC3\xA9", 126), "TestNameTooLong"},  // 252 bytes on disk, 126 stored
         {&tests(), "#1 Bridges", ""},  // a "#" marks sets, not items
         {&tests(), "Caf\xC3\xA9", ""},
     };
@@ -93,6 +127,10 @@ TEST(SaveDialog, RefusesNamesThatCannotBeItemsOfTheSet)
         EXPECT_EQ(dialog.result(), std::string(c.key).empty());
         EXPECT_EQ(site.alertTexts(), std::string(c.key).empty() ? std::vector<std::string>{}
                                                                 : std::vector<std::string>{c.key});
+        // What the dialog accepts, the writers can write.
+        if (std::string(c.key).empty()) {
+            EXPECT_TRUE(writes(site, *c.kind, c.name));
+        }
     }
 }
 
@@ -187,6 +225,43 @@ TEST(RemoveDialog, RemovesAfterYesAndListsTheSetAgain)
     EXPECT_FALSE(site.read("DrillText/Class Texts/Tuesday.txt"));
     EXPECT_EQ(texts.items(), std::vector<std::string>{"Monday"});
     EXPECT_EQ(texts.selectedItem(), 0) << "the row after the last one is the new last one";
+}
+
+// Two items whose names differ only in letter case are two items: Remove
+// takes the one selected, and only that one.
+TEST(RemoveDialog, RemovesTheSelectedOneOfTwoItemsThatDifferInLetterCase)
+{
+    EditorSite site;
+    site.drillText("Texts", "Alpha", "upper");
+    site.drillText("Texts", "alpha", "lower");
+    site.test("Grade 5", "Bridges", "upper", "1. Q?\r  *A. a\r   B. b\r");
+    site.test("Grade 5", "bridges", "lower", "1. Q?\r  *A. a\r   B. b\r");
+    struct Case {
+        const EditorKind* kind;
+        std::vector<std::string> gone, kept;
+    };
+    const Case cases[] = {
+        {&drillTexts(), {"DrillText/Texts/alpha.txt"}, {"DrillText/Texts/Alpha.txt"}},
+        {&tests(), {"Tests/Grade 5/bridges.sty", "Tests/Grade 5/bridges.tst"},
+         {"Tests/Grade 5/Bridges.sty", "Tests/Grade 5/Bridges.tst"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind->removeTitle);
+        site.alerts.shown.clear();
+        RemoveItemDialogModel dialog(*c.kind, site.external);
+        dialog.initialize();
+        ASSERT_EQ(dialog.items().size(), 2u);
+        EXPECT_EQ(dialog.items()[0].substr(1), dialog.items()[1].substr(1));
+        dialog.selectItem(1);  // the lower-case one: capitals sort first
+        site.alerts.answers = {kYes};
+        EXPECT_TRUE(dialog.remove());
+        EXPECT_EQ(site.alertTexts(), std::vector<std::string>{"RemoveCompTest"});
+        for (const std::string& f : c.gone)
+            EXPECT_FALSE(site.read(f)) << f;
+        for (const std::string& f : c.kept)
+            EXPECT_TRUE(site.read(f)) << f;
+        EXPECT_EQ(dialog.items().size(), 1u);
+    }
 }
 
 TEST(RemoveDialog, RefusesShippedSetsAndDoesNothingWithoutAnItem)

@@ -4,23 +4,26 @@
 #include "base/Files.h"
 #include "base/NameRule.h"
 #include "drills/DrillFiles.h"
+#include "drills/DrillSessionFiles.h"
 #include "tests/TestFiles.h"
 #include "tests/TestFilesList.h"
 
+#include <vector>
 
 namespace qor {
 
 namespace {
 
-// A drill text's name leaves room for its ".txt" in the file name field.
-constexpr size_t kDrillTextItemField = kDrillTextNameField - 4;
+// A drill text is named in the sessions of the drills that use it, which
+// keep 79 bytes of a name.
+constexpr size_t kDrillTextItemField = Drill::kMaxNameBytes + 1;
 
 const EditorKind kDrillText{EditorKindId::DrillText, SetKindId::DrillText, "Save Drill Text",
                             "Remove Drill Text", "Drill text set:", "Drill texts in this set:",
-                            "Save the drill text as:", kDrillTextItemField};
+                            "Save the drill text as:", kDrillTextItemField, kDrillTextExt};
 const EditorKind kCompTest{EditorKindId::CompTest, SetKindId::CompTest, "Save Comprehension Test",
                            "Remove Comprehension Test", "Test set:", "Tests in this set:",
-                           "Save the test as:", kTestNameField};
+                           "Save the test as:", kTestNameField, kStoryExt};
 
 } // namespace
 
@@ -46,13 +49,18 @@ std::unique_ptr<QorCat> editorItems(const EditorKind& kind, const std::string& s
 
 std::string itemNameRuleKey(const EditorKind& kind, std::string_view name)
 {
-    switch (checkName(name, kind.nameField)) {
+    NameProblem problem = checkName(name, kind.nameField);
+    if (problem == NameProblem::None)
+        problem = checkName(std::string(name) + kind.extension);
+    switch (problem) {
     case NameProblem::None:
         return "";
     case NameProblem::Empty:
         return "BlankName";
     case NameProblem::LeadingBlank:
         return "StartWithBlank1";
+    case NameProblem::TooLong:
+        return kind.id == EditorKindId::DrillText ? "DrillTextNameTooLong" : "TestNameTooLong";
     default:
         return "BadItemName";
     }
@@ -68,18 +76,22 @@ bool editorItemExists(const EditorKind& kind, const std::string& externalFolder,
 }
 
 bool removeEditorItem(const EditorKind& kind, const std::string& externalFolder, std::string_view setName,
-                      std::string_view name)
+                      const FileRef& listed)
 {
-    if (kind.id == EditorKindId::DrillText) {
-        // The listed file itself: its path comes from the set folder's own
-        // listing, never from the typed name.
-        std::optional<FileRef> ref = DrillFilesList(std::string(setName), externalFolder).refForName(name);
-        if (ref)
-            fs::removeFile(*ref);
-    } else {
-        TestFiles::removeStoryAndTestFromName(externalFolder, name, setName);
+    std::vector<std::string> files{listed};
+    if (kind.id == EditorKindId::CompTest) {
+        // The quiz of the story's own name: its exact spelling first.
+        std::string name = fs::lastComponent(listed);
+        name.resize(name.size() - std::string_view(kStoryExt).size());
+        if (std::string quiz = TestFiles::getURLRefFromSet(externalFolder, setName, name, kQuizExt); !quiz.empty())
+            files.push_back(quiz);
     }
-    return !editorItemExists(kind, externalFolder, setName, name);
+    bool gone = true;
+    for (const std::string& file : files) {
+        fs::removeFile(file);
+        gone = gone && !fs::exists(file) && !fs::isLink(file);
+    }
+    return gone;
 }
 
 std::optional<std::string> firstUnstorableCharacter(std::string_view utf8)

@@ -31,8 +31,13 @@ struct EditorKind {
     const char* itemsLabel;   // "Drill texts in this set:"
     const char* nameLabel;    // "Save as:"
     // The stored field of an item name, its terminator included: the name
-    // holds at most nameField - 1 bytes in Mac OS Roman.
+    // holds at most nameField - 1 bytes in Mac OS Roman (a drill text 79,
+    // the most a drill session keeps of its name).
     size_t nameField;
+    // The extension of the item's files (".txt", ".sty" and ".tst"): the
+    // name and it fit in the file system's 255 bytes, the name in UTF-8 as
+    // it is on disk.
+    const char* extension;
 };
 
 const EditorKind& editorKind(EditorKindId id);
@@ -43,9 +48,11 @@ std::unique_ptr<QorCat> editorItems(const EditorKind& kind, const std::string& s
                                     const std::string& externalFolder);
 
 // The "Error" key for a typed item name, "" when it may be used: empty
-// ("BlankName"), a leading blank ("StartWithBlank1"), anything else the
-// name rule refuses ("BadItemName": "/", "." or "..", a leading ".", a
-// control byte, a character Mac OS Roman lacks, too long for its field).
+// ("BlankName"), a leading blank ("StartWithBlank1"), too long for its
+// field or its file name ("DrillTextNameTooLong", "TestNameTooLong"),
+// anything else the name rule refuses ("BadItemName": "/", "." or "..", a
+// leading ".", a control byte, a character Mac OS Roman lacks). Every name
+// it accepts can be written.
 std::string itemNameRuleKey(const EditorKind& kind, std::string_view name);
 
 // An item of that name is in the set, letter case ignored (for a test:
@@ -53,9 +60,12 @@ std::string itemNameRuleKey(const EditorKind& kind, std::string_view name);
 bool editorItemExists(const EditorKind& kind, const std::string& externalFolder, std::string_view setName,
                       std::string_view name);
 
-// Removes an item (a test's story and quiz). True when it is gone.
+// Removes the item a catalogue of the set lists at `listed` (its file
+// reference: the drill text, or the test's story, whose quiz of the same
+// name goes with it). That file itself goes, never another whose name
+// differs only in letter case. True when it is gone.
 bool removeEditorItem(const EditorKind& kind, const std::string& externalFolder, std::string_view setName,
-                      std::string_view name);
+                      const FileRef& listed);
 
 // --- the stored text -------------------------------------------------------------------
 

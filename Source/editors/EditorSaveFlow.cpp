@@ -11,11 +11,6 @@ ContentEditorModel::ContentEditorModel(const EditorKind& kind, EditorHost& host,
 {
 }
 
-void ContentEditorModel::editorError(const std::string& key)
-{
-    QorAlert::message(MessageTables::localizedString(key, table::kError), kAlertOK, kSeverityInformational);
-}
-
 void ContentEditorModel::initialize()
 {
     clearContent();
@@ -75,7 +70,7 @@ int ContentEditorModel::checkToSaveBuffer()
     if (answer != kChangesSaved)
         return kStopCommand;
     if (readOnlyItem()) {
-        editorError("ReadOnlySet");
+        QorAlert::showErrorKey("ReadOnlySet");
         return kStopCommand;
     }
     if (!checkBeforeSave())
@@ -114,7 +109,7 @@ bool ContentEditorModel::saveButton()
     if (!checkBeforeSave())
         return false;
     if (readOnlyItem()) {
-        editorError("ReadOnlySet");
+        QorAlert::showErrorKey("ReadOnlySet");
         return false;
     }
     return m_item ? writeUnder(*m_item) : saveUnderChosenName();
@@ -123,7 +118,7 @@ bool ContentEditorModel::saveButton()
 bool ContentEditorModel::saveAsButton()
 {
     if (m_host.text().empty()) {
-        editorError("NoText");
+        QorAlert::showErrorKey("NoText");
         return false;
     }
     return checkBeforeSave() && saveUnderChosenName();
@@ -133,7 +128,7 @@ bool ContentEditorModel::readabilityButton()
 {
     const std::string text = m_host.text();
     if (text.empty()) {
-        editorError("NoText");
+        QorAlert::showErrorKey("NoText");
         return false;
     }
     m_host.runReadability(text);

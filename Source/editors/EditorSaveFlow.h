@@ -93,8 +93,6 @@ protected:
     const EditorKind& kind() const { return m_kind; }
     EditorHost& host() { return m_host; }
     const std::string& external() const { return m_external; }
-    // Shows an "Error" key, type 0, severity 1.
-    static void editorError(const std::string& key);
 
     // Empties what the editor holds beside its text (the quiz).
     virtual void clearContent() {}

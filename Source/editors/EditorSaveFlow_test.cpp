@@ -1,11 +1,14 @@
 #include "editors/EditorSaveFlow.h"
 
 #include "editors/EditorsTestSupport.h"
+#include "editors/TestEditorModel.h"
 #include "editors/TextEditorModel.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -246,6 +249,68 @@ TEST(TextEditor, NamesAreKnownTogetherOrNotAtAll)
     EXPECT_EQ(editor.titleLine(), "Drill Text Set: Not Specified, Drill Text: Not Specified");
     editor.setNames(std::nullopt, std::string("Monday"));
     EXPECT_FALSE(editor.item());
+}
+
+// A link or a special file in an item's place is never replaced by a
+// save: the write is refused and says why, what a link points to is left
+// as it was, and a test whose story or quiz is such a file is not written
+// at all.
+TEST(Editors, NeverSaveOverALinkOrASpecialFile)
+{
+    struct Case {
+        const char* label;
+        EditorKindId kind;
+        std::string planted;  // the special file in the set
+        bool link;            // else a named pipe
+        std::string plain;    // a file of the same item that must keep its bytes ("" none)
+        std::string alert;
+    };
+    const Case cases[] = {
+        {"a linked drill text", EditorKindId::DrillText, "DrillText/Class Texts/Item.txt", true, "",
+         "DrillTextNotAFile"},
+        {"a drill text pipe", EditorKindId::DrillText, "DrillText/Class Texts/Item.txt", false, "",
+         "DrillTextNotAFile"},
+        {"a linked story", EditorKindId::CompTest, "Tests/Grade 5/Item.sty", true, "Tests/Grade 5/Item.tst",
+         "TestNotAFile"},
+        {"a quiz pipe", EditorKindId::CompTest, "Tests/Grade 5/Item.tst", false, "Tests/Grade 5/Item.sty",
+         "TestNotAFile"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EditorSite site;
+        site.drillSet("Class Texts");
+        site.testSet("Grade 5");
+        fs::writeFileAtomic(site.path("elsewhere.txt"), "not the editor's");
+        if (c.link)
+            ASSERT_EQ(::symlink(site.path("elsewhere.txt").c_str(), site.path(c.planted).c_str()), 0);
+        else
+            ASSERT_EQ(::mkfifo(site.path(c.planted).c_str(), 0666), 0);
+        if (!c.plain.empty())
+            fs::writeFileAtomic(site.path(c.plain), "old");
+
+        FakeEditorHost host;
+        host.view = "A new story.";
+        std::unique_ptr<ContentEditorModel> editor;
+        if (c.kind == EditorKindId::DrillText) {
+            editor = std::make_unique<TextEditorModel>(host, site.external);
+        } else {
+            auto test = std::make_unique<TestEditorModel>(host, site.external);
+            test->questionEdited("Why?");
+            test->choiceEdited(0, "So");
+            test->choiceEdited(1, "No");
+            editor = std::move(test);
+        }
+        editor->setNames(c.kind == EditorKindId::DrillText ? "Class Texts" : "Grade 5", std::string("Item"));
+        editor->textChanged();
+        EXPECT_FALSE(editor->saveButton());
+        EXPECT_EQ(site.alertTexts(), std::vector<std::string>{c.alert});
+        EXPECT_TRUE(editor->textIsChanged());
+        EXPECT_EQ(c.link ? fs::isLink(site.path(c.planted)) : !fs::isPlainFile(site.path(c.planted)), true);
+        EXPECT_EQ(site.read("elsewhere.txt"), "not the editor's");
+        if (!c.plain.empty()) {
+            EXPECT_EQ(site.read(c.plain), "old");
+        }
+    }
 }
 
 } // namespace

@@ -10,11 +10,6 @@ namespace qor {
 
 namespace {
 
-void tell(const std::string& text)
-{
-    QorAlert::message(text, kAlertOK, kSeverityInformational);
-}
-
 QuizFocus focusOf(QuizField field)
 {
     switch (field) {
@@ -25,6 +20,36 @@ QuizFocus focusOf(QuizField field)
     default:
         return QuizFocus::Question;
     }
+}
+
+// Reads the quiz of the test `name` into the stored form, in Mac OS Roman.
+// The message that says why it cannot be opened, or none when the records
+// hold it whole as the editor would write it again.
+std::optional<std::string> readStoredQuiz(const std::string& path, const std::string& name, CompTestQuiz& out)
+{
+    TextBuffer quiz = TestFiles::getQuizFileFromURL(path);
+    if (!quiz)
+        return localizedFormat("TestOpenErr", table::kError, {name});
+    // The records are counted in the bytes the editor writes.
+    std::string bytes(quiz.view());
+    if (quiz.encoding() == TextEncoding::Utf8) {
+        if (std::optional<std::string> bad = firstUnstorableCharacter(bytes))
+            return localizedFormat("QuizOpenCharacterErr", table::kError, {name, *bad});
+        bytes = utf8ToMacRomanLossy(bytes);
+    }
+    if (std::optional<CompTestQuiz::Overflow> over = CompTestQuiz::overflowOf(bytes)) {
+        const int number = over->question + 1;
+        switch (over->what) {
+        case CompTestQuiz::Overflow::TooManyChoices:
+            return localizedFormat("QuizTooManyChoicesErr", table::kError, {name, number});
+        case CompTestQuiz::Overflow::TextTooLong:
+            return localizedFormat("QuizTextTooLongErr", table::kError, {name, number});
+        case CompTestQuiz::Overflow::TooManyLines:
+            return localizedFormat("QuizTooManyLinesErr", table::kError, {name, number});
+        }
+    }
+    out.readQuiz(bytes);
+    return std::nullopt;
 }
 
 } // namespace
@@ -64,7 +89,8 @@ bool TestEditorModel::storedForm(CompTestQuiz& out)
     out.clear();
     const std::string story = host().text();
     if (std::optional<std::string> bad = firstUnstorableCharacter(story)) {
-        tell(localizedFormat("TextNotStorableErr", table::kError, {*bad}));
+        QorAlert::message(localizedFormat("TextNotStorableErr", table::kError, {*bad}), kAlertOK,
+                          kSeverityInformational);
         m_quiz.show(m_quiz.currentQuestion(), m_quiz.currentPage(), QuizFocus::Story);
         return false;
     }
@@ -98,36 +124,17 @@ std::optional<EditorItem> TestEditorModel::readItem(const EditorOpenChoice& choi
 {
     const std::string name = itemNameOfPath(choice.path, kStoryExt);
     TextBuffer story = TestFiles::getStoryFileFromURL(choice.path, true, true);
-    if (!story) {
-        tell(localizedFormat("TestOpenErr", table::kError, {name}));
-        return std::nullopt;
-    }
     // A story without its quiz opens with empty questions, A correct.
     CompTestQuiz stored;
-    const std::string quizPath = TestFiles::getURLRefFromSet(external(), choice.set, name, kQuizExt);
-    if (!quizPath.empty()) {
-        TextBuffer quiz = TestFiles::getQuizFileFromURL(quizPath);
-        if (!quiz) {
-            tell(localizedFormat("TestOpenErr", table::kError, {name}));
-            return std::nullopt;
-        }
-        // The records are counted in the bytes the editor writes.
-        std::string bytes(quiz.view());
-        if (quiz.encoding() == TextEncoding::Utf8) {
-            if (std::optional<std::string> bad = firstUnstorableCharacter(bytes)) {
-                tell(localizedFormat("QuizOpenCharacterErr", table::kError, {name, *bad}));
-                return std::nullopt;
-            }
-            bytes = utf8ToMacRomanLossy(bytes);
-        }
-        if (std::optional<CompTestQuiz::Overflow> over = CompTestQuiz::overflowOf(bytes)) {
-            const int number = over->question + 1;
-            tell(over->tooManyChoices
-                     ? localizedFormat("QuizTooManyChoicesErr", table::kError, {name, number})
-                     : localizedFormat("QuizTextTooLongErr", table::kError, {name, number}));
-            return std::nullopt;
-        }
-        stored.readQuiz(bytes);
+    std::optional<std::string> refusal;
+    if (!story)
+        refusal = localizedFormat("TestOpenErr", table::kError, {name});
+    else if (const std::string quiz = TestFiles::getURLRefFromSet(external(), choice.set, name, kQuizExt);
+             !quiz.empty())
+        refusal = readStoredQuiz(quiz, name, stored);
+    if (refusal) {
+        QorAlert::message(*refusal, kAlertOK, kSeverityInformational);
+        return std::nullopt;
     }
     m_quiz.readStored(stored, TextEncoding::MacRoman);
     m_quiz.show(0, 0);

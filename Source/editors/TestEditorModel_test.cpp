@@ -186,6 +186,10 @@ TEST(TestEditor, RefusesAQuizTheRecordsCannotHold)
 {
     const std::string tenChoices = "   A. a\r   B. b\r   C. c\r   D. d\r   E. e\r   F. f\r   G. g\r   H. h\r"
                                    "   I. i\r   J. j\r";
+    // 34 questions of two choices: 102 lines, three more than are read.
+    std::string longQuiz;
+    for (int q = 1; q <= 34; ++q)
+        longQuiz += std::to_string(q) + ". Question?\r  *A. yes\r   B. no\r";
     struct Case {
         std::string quiz;
         std::string alert;
@@ -194,6 +198,7 @@ TEST(TestEditor, RefusesAQuizTheRecordsCannotHold)
         {"1. One?\r   A. a\r   B. b\r2. Two?\r" + tenChoices, "QuizTooManyChoicesErr"},
         {"1. One?\r   A. " + std::string(256, 'x') + "\r   B. b\r", "QuizTextTooLongErr"},
         {"1. Caf\xC3\xA9?\r   A. \xE2\x9C\x93\r   B. b\r", "QuizOpenCharacterErr"},
+        {longQuiz, "QuizTooManyLinesErr"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.alert);
@@ -204,6 +209,7 @@ TEST(TestEditor, RefusesAQuizTheRecordsCannotHold)
         EXPECT_EQ(e.site.alertTexts(), std::vector<std::string>{c.alert});
         EXPECT_EQ(e.host.view, "");
         EXPECT_FALSE(e.editor.item());
+        EXPECT_EQ(e.site.readTest("Tests/Grade 5/Big.tst"), c.quiz);
     }
     // The message says which question.
     Editor e;

@@ -50,14 +50,14 @@ bool TextEditorModel::checkBeforeSave()
 {
     if (!host().text().empty())
         return true;
-    editorError("NoText");
+    QorAlert::showErrorKey("NoText");
     return false;
 }
 
 bool TextEditorModel::writeItem(const EditorItem& item)
 {
     if (ObjUtils::readOnlyName(item.set)) {
-        editorError("ReadOnlySet");
+        QorAlert::showErrorKey("ReadOnlySet");
         return false;
     }
     const std::string text = host().text();
@@ -67,8 +67,14 @@ bool TextEditorModel::writeItem(const EditorItem& item)
         return false;
     }
     const std::optional<std::string> bytes = utf8ToMacRoman(text);
-    if (!bytes || !DrillFiles::saveDrillTextFile(external(), item.set, item.name, *bytes)) {
-        editorError("DrillTextSaveErr");
+    const int status = bytes ? DrillFiles::saveDrillTextFile(external(), item.set, item.name, *bytes) : fs::kParamError;
+    if (status == fs::kNotAFile) {
+        QorAlert::message(localizedFormat("DrillTextNotAFile", table::kError, {item.name, item.set}), kAlertOK,
+                          kSeverityInformational);
+        return false;
+    }
+    if (status != fs::kNoErr) {
+        QorAlert::showErrorKey("DrillTextSaveErr");
         return false;
     }
     return true;

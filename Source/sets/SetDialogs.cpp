@@ -29,7 +29,7 @@ std::string setNameRuleKey(std::string_view name, NamingContext context, bool fi
 
 void showNamingError(const std::string& key)
 {
-    QorAlert::message(MessageTables::localizedString(key, table::kError), kAlertOK, kSeverityInformational);
+    QorAlert::showErrorKey(key);
 }
 
 namespace {

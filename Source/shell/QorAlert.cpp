@@ -46,6 +46,11 @@ int QorAlert::message(const std::string& text, int type, int severity)
     return pressed + 1;
 }
 
+void QorAlert::showErrorKey(const std::string& key)
+{
+    message(MessageTables::localizedString(key, table::kError), kAlertOK, kSeverityInformational);
+}
+
 int QorAlert::question(const std::string& text, int type)
 {
     return message(text, type, kSeverityInformational);

@@ -40,6 +40,9 @@ struct ErrorInfo {
 class QorAlert {
 public:
     static int message(const std::string& text, int type, int severity);
+    // How a command says why it refused: the text of a key of the "Error"
+    // table, type 0, severity 1.
+    static void showErrorKey(const std::string& key);
     static int question(const std::string& text, int type);
     static void displayNSError(const ErrorInfo& error);
     static void displayNSErrorCode(int code);

@@ -66,9 +66,13 @@ QuizProblem choiceProblem(const char* key, int q, int slot)
     return problem(key, q, slot / kChoicesPerPage, QuizField::Choice, slot % kChoicesPerPage);
 }
 
-void showError(const char* key)
+void showSaveFailure(int status, std::string_view testName, std::string_view setName)
 {
-    QorAlert::message(MessageTables::localizedString(key, table::kError), kAlertOK, kSeverityInformational);
+    if (status == fs::kNotAFile)
+        QorAlert::message(localizedFormat("TestNotAFile", table::kError, {testName, setName}), kAlertOK,
+                          kSeverityInformational);
+    else
+        QorAlert::showErrorKey("TestSaveErr");
 }
 
 }  // namespace
@@ -147,11 +151,13 @@ std::optional<CompTestQuiz::Overflow> CompTestQuiz::overflowOf(std::string_view 
         } else if (q < 0) {
             continue;  // before the first question: never read
         } else if (++choices > kMaxChoices) {
-            return Overflow{q, true};
+            return Overflow{q, Overflow::TooManyChoices};
         }
         if (withoutLabel(tool.getSentence(i)).size() >= kQuizTextField)
-            return Overflow{q, false};
+            return Overflow{q, Overflow::TextTooLong};
     }
+    if (tool.cutShort())
+        return Overflow{std::max(q, 0), Overflow::TooManyLines};
     return std::nullopt;
 }
 
@@ -271,11 +277,11 @@ bool CompTestQuiz::validateTheTest()
 int CompTestQuiz::checkSave(std::string_view testName, std::string_view setName, const std::string& quiz) const
 {
     if (ObjUtils::readOnlyName(setName)) {
-        showError("ReadOnlySet");
+        QorAlert::showErrorKey("ReadOnlySet");
         return fs::kWritePermission;
     }
     if (!isValidName(testName, kTestNameField) || !isValidName(setName, kTestNameField) || quiz.empty()) {
-        showError("TestSaveErr");
+        QorAlert::showErrorKey("TestSaveErr");
         return fs::kBadName;
     }
     return fs::kNoErr;
@@ -288,16 +294,19 @@ int CompTestQuiz::saveTheStoryAndQuiz(const std::string& externalFolder, std::st
     if (int s = checkSave(testName, setName, quiz); s != fs::kNoErr)
         return s;
     if (m_story.empty()) {
-        showError("NoText");
+        QorAlert::showErrorKey("NoText");
         return fs::kParamError;
     }
-    // The quiz first: a story without its quiz is no test, and the list
-    // would hide it; a quiz without a new story keeps the old one.
-    int s = TestFiles::saveQuizFile(externalFolder, quiz, testName, setName);
+    // Both files can be written, or neither is. The quiz first: a story
+    // without its quiz is no test, and the list would hide it; a quiz
+    // without a new story keeps the old one.
+    int s = TestFiles::checkSaveTest(externalFolder, testName, setName);
+    if (s == fs::kNoErr)
+        s = TestFiles::saveQuizFile(externalFolder, quiz, testName, setName);
     if (s == fs::kNoErr)
         s = TestFiles::saveStoryFile(externalFolder, m_story, testName, setName);
     if (s != fs::kNoErr)
-        showError("TestSaveErr");
+        showSaveFailure(s, testName, setName);
     return s;
 }
 
@@ -308,22 +317,8 @@ int CompTestQuiz::saveTheQuiz(const std::string& externalFolder, std::string_vie
         return s;
     int s = TestFiles::saveQuizFile(externalFolder, quiz, testName, setName);
     if (s != fs::kNoErr)
-        showError("TestSaveErr");
+        showSaveFailure(s, testName, setName);
     return s;
-}
-
-bool CompTestQuiz::openTest(const std::string& externalFolder, std::string_view setName, std::string_view testName)
-{
-    clear();
-    std::string storyPath = TestFiles::getURLRefFromSet(externalFolder, setName, testName, kStoryExt);
-    std::string quizPath = TestFiles::getURLRefFromSet(externalFolder, setName, testName, kQuizExt);
-    TextBuffer story = TestFiles::getStoryFileFromURL(storyPath, true, true);
-    TextBuffer quiz = TestFiles::getQuizFileFromURL(quizPath);
-    if (!story || !quiz)
-        return false;
-    m_story.assign(story.view());
-    readQuiz(quiz.view());
-    return true;
 }
 
 }  // namespace qor

@@ -65,11 +65,13 @@ public:
     int readQuiz(std::string_view quizText);
     // What readQuiz would leave out of a quiz text: the first question
     // (0-based) that has more than nine choices, or whose question or a
-    // choice is longer than 255 bytes once its label is dropped. None when
-    // the records hold the whole quiz.
+    // choice is longer than 255 bytes once its label is dropped; or, for a
+    // text of more lines than the quiz reader reads, the last question it
+    // reads. None when the records hold the whole quiz.
     struct Overflow {
+        enum What : uint8_t { TooManyChoices, TextTooLong, TooManyLines };
         int question = 0;
-        bool tooManyChoices = false;  // else a text too long
+        What what = TooManyChoices;
         bool operator==(const Overflow&) const = default;
     };
     static std::optional<Overflow> overflowOf(std::string_view quizText);
@@ -94,17 +96,13 @@ public:
 
     // Writes the quiz, then the story, each atomically, into the set. A
     // read-only ("#") set shows "ReadOnlySet"; an empty story "NoText"; a
+    // link or a special file in the place of either file "TestNotAFile"; a
     // quiz the writer cannot write, or a failed write, "TestSaveErr".
     // Nothing is written unless both can be. 0, or a negative status.
     int saveTheStoryAndQuiz(const std::string& externalFolder, std::string_view testName,
                             std::string_view setName);
     // Writes the quiz alone; the same checks and messages.
     int saveTheQuiz(const std::string& externalFolder, std::string_view testName, std::string_view setName);
-
-    // Opens a test of a set: the story as the editor reads it and the quiz
-    // into the records. False (and everything cleared) when either cannot
-    // be read.
-    bool openTest(const std::string& externalFolder, std::string_view setName, std::string_view testName);
 
     int m_nCurrentQuestion = 0;  // 0 to 99
     int m_nCurrentSet = 0;       // the choice page, 0 to 2

@@ -157,18 +157,25 @@ TEST(QuizReader, ReadsRecordsBackAndIgnoresChoicesBeyondTheNinth)
 
 TEST(QuizReader, TellsWhichQuestionTheRecordsCannotHoldWhole)
 {
+    using Overflow = CompTestQuiz::Overflow;
     const std::string ten = "   A. a\r   B. b\r   C. c\r   D. d\r   E. e\r   F. f\r   G. g\r   H. h\r   I. i\r";
     const std::string fits(255, 'x');
+    std::string hundredLines;  // 33 questions of two choices, then one more question
+    for (int q = 1; q <= 34; ++q)
+        hundredLines += std::to_string(q) + ". Q?\r" + (q < 34 ? "   A. a\r   B. b\r" : "");
     struct Case {
         std::string quiz;
         std::optional<CompTestQuiz::Overflow> expected;
     };
     const Case cases[] = {
         {"1. Q?\r" + ten, std::nullopt},
-        {"1. Q?\r   A. a\r   B. b\r2. R?\r" + ten + "   J. j\r", CompTestQuiz::Overflow{1, true}},
+        {"1. Q?\r   A. a\r   B. b\r2. R?\r" + ten + "   J. j\r", CompTestQuiz::Overflow{1, Overflow::TooManyChoices}},
         {"1. " + fits + "\r   A.   " + fits + "\r", std::nullopt},
-        {"1. Q?\r   A. a\r2. R?\r   A. " + fits + "y\r", CompTestQuiz::Overflow{1, false}},
-        {"1. " + fits + "y\r   A. a\r", CompTestQuiz::Overflow{0, false}},
+        {"1. Q?\r   A. a\r2. R?\r   A. " + fits + "y\r", CompTestQuiz::Overflow{1, Overflow::TextTooLong}},
+        {"1. " + fits + "y\r   A. a\r", CompTestQuiz::Overflow{0, Overflow::TextTooLong}},
+        {hundredLines.substr(0, hundredLines.size() - 7), std::nullopt},  // 99 lines
+        {hundredLines, CompTestQuiz::Overflow{32, Overflow::TooManyLines}},
+        {hundredLines.substr(0, hundredLines.size() - 7) + "\r\r  \r", std::nullopt},  // blank lines are no lines
         {std::string(300, 'z') + "\r1. Q?\r   A. a\r", std::nullopt},  // before the first question
     };
     for (const Case& c : cases) {
@@ -201,8 +208,7 @@ TEST(QuizSave, WritesBothOrNothingAndRefusesShippedSets)
 
     EXPECT_EQ(quiz.saveTheStoryAndQuiz(site.external, "T", "Mine"), 0);
     EXPECT_TRUE(site.alerts.shown.empty());
-    CompTestQuiz opened;
-    ASSERT_TRUE(opened.openTest(site.external, "Mine", "t"));
+    CompTestQuiz opened = testing_tests::readTestBack(site.external, "Mine", "t");
     EXPECT_EQ(opened.story(), "The story.");
     EXPECT_EQ(opened.quizText(), quiz.quizText());
 
@@ -215,8 +221,7 @@ TEST(QuizSave, WritesBothOrNothingAndRefusesShippedSets)
     CompTestQuiz broken = makeQuiz({kGood, {"No choices?", {}, 0}}, "New story.");
     EXPECT_NE(broken.saveTheStoryAndQuiz(site.external, "T", "Mine"), 0);
     EXPECT_EQ(site.alertTexts().back(), "TestSaveErr");
-    ASSERT_TRUE(opened.openTest(site.external, "Mine", "T"));
-    EXPECT_EQ(opened.story(), "The story.");
+    EXPECT_EQ(testing_tests::readTestBack(site.external, "Mine", "T").story(), "The story.");
 
     // A failed write is reported, and no story is left without its quiz.
     EXPECT_NE(quiz.saveTheStoryAndQuiz(site.external, "New", "Absent"), 0);

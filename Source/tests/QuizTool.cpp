@@ -24,6 +24,7 @@ void QuizTool::initalize(const char* quiz, int32_t count)
     m_nStart.clear();
     m_aLines.clear();
     m_nLines = 0;
+    m_bCutShort = false;
 }
 
 int QuizTool::generateLines()
@@ -31,9 +32,10 @@ int QuizTool::generateLines()
     m_nStart.clear();
     m_aLines.clear();
     m_nLines = 0;
+    m_bCutShort = false;
     const size_t n = m_quiz.size();
     size_t i = 0;
-    while (i < n && m_nLines < kMaxLines) {
+    while (i < n) {
         size_t start = i;
         while (i < n && !isBreak(m_quiz[i]))
             ++i;
@@ -48,6 +50,10 @@ int QuizTool::generateLines()
             ++first;
         if (first == text.size())
             continue;  // blank line
+        if (m_nLines == kMaxLines) {
+            m_bCutShort = true;
+            break;
+        }
         Line line;
         size_t from = first;
         // Leading spaces (and tabs) go; then a digit starts a question and

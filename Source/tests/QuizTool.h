@@ -34,6 +34,8 @@ public:
     int generateLines();
 
     int lineCount() const { return m_nLines; }
+    // The text held more lines than were read.
+    bool cutShort() const { return m_bCutShort; }
     // The number of question lines.
     int numCatagories() const;
     // The line's text and flags; "" and false outside the lines read.
@@ -50,6 +52,7 @@ private:
     std::vector<int32_t> m_nStart;
     std::vector<Line> m_aLines;
     int m_nLines = 0;
+    bool m_bCutShort = false;
 };
 
 }  // namespace qor

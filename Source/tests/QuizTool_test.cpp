@@ -82,6 +82,12 @@ TEST(QuizToolLines, ReadsAtMost99Lines)
     EXPECT_FALSE(tool.isCorrect(-1));
     EXPECT_EQ(tool.lineStart(0), 0);
     EXPECT_EQ(tool.lineStart(99), -1);
+    EXPECT_TRUE(tool.cutShort());
+
+    // Exactly 99 lines, then blank ones: nothing was left out.
+    tool.initalize(quiz.substr(0, quiz.rfind("   C.")) + "\r\n  \r");
+    EXPECT_EQ(tool.generateLines(), 99);
+    EXPECT_FALSE(tool.cutShort());
 }
 
 TEST(QuizToolLines, KeepsItsOwnCopyOfTheText)

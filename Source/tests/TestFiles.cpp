@@ -122,19 +122,42 @@ TextBuffer TestFiles::getStoryFileFromURL(const std::string& path, bool fromEdit
     return block;
 }
 
-int TestFiles::saveShifted(const std::string& externalFolder, std::string_view content, std::string_view testName,
-                           std::string_view setName, const char* ext)
+int TestFiles::savePath(const std::string& externalFolder, std::string_view testName, std::string_view setName,
+                        const char* ext, std::string& out)
 {
     std::string folder;
-    if (!isValidName(testName, kTestNameField) || !testSetFolderPath(externalFolder, setName, folder))
+    if (!isValidName(testName, kTestNameField) || !isValidName(std::string(testName) + ext) ||
+        !testSetFolderPath(externalFolder, setName, folder))
         return fs::kBadName;
     if (!existingSetFolder(externalFolder, setName, folder))
         return fs::kFolderNotFound;
     // An existing file in another letter case is the same test: keep its
     // spelling rather than leave two files behind.
-    std::string path = findEntry(folder, testName, ext);
-    if (path.empty())
-        path = folder + std::string(testName) + ext;
+    out = findEntry(folder, testName, ext);
+    if (out.empty())
+        out = folder + std::string(testName) + ext;
+    // A write renames over whatever is there: never over a link or a
+    // special file.
+    if (fs::isLink(out) || (fs::exists(out) && !fs::isPlainFile(out)))
+        return fs::kNotAFile;
+    return fs::kNoErr;
+}
+
+int TestFiles::checkSaveTest(const std::string& externalFolder, std::string_view testName, std::string_view setName)
+{
+    std::string path;
+    int status = savePath(externalFolder, testName, setName, kQuizExt, path);
+    if (status == fs::kNoErr)
+        status = savePath(externalFolder, testName, setName, kStoryExt, path);
+    return status;
+}
+
+int TestFiles::saveShifted(const std::string& externalFolder, std::string_view content, std::string_view testName,
+                           std::string_view setName, const char* ext)
+{
+    std::string path;
+    if (int status = savePath(externalFolder, testName, setName, ext, path); status != fs::kNoErr)
+        return status;
     return fs::writeFileAtomic(path, shiftTestText(content), fs::kFileMode);
 }
 

@@ -25,7 +25,8 @@ inline constexpr std::string_view kShiftMarker = "53472116963456146615";
 inline constexpr const char* kStoryExt = ".sty";
 inline constexpr const char* kQuizExt = ".tst";
 // Names of tests and sets as the editor saves them: at most 255 bytes in
-// Mac OS Roman, in fields of 256 bytes.
+// Mac OS Roman, in fields of 256 bytes; a test's name and its extension
+// also fit in the file system's 255 bytes, in UTF-8.
 inline constexpr size_t kTestNameField = 256;
 // The largest story or quiz file read (far above any real one).
 inline constexpr int64_t kMaxTestFileSize = 16 << 20;
@@ -70,11 +71,17 @@ public:
 
     // Writes a story or a quiz in the shifted form, atomically, into an
     // existing set folder. 0, or a file-system status (kBadName for a name
-    // the name rule refuses, kFolderNotFound for a missing set).
+    // the name rule refuses or too long for its file name, kFolderNotFound
+    // for a missing set, kNotAFile when a link or a special file is in the
+    // file's place: it is never replaced).
     static int saveStoryFile(const std::string& externalFolder, std::string_view content,
                              std::string_view testName, std::string_view setName);
     static int saveQuizFile(const std::string& externalFolder, std::string_view content,
                             std::string_view testName, std::string_view setName);
+    // What writing both files of a test would answer, found before anything
+    // is written: 0, or the first status of the quiz's and the story's.
+    static int checkSaveTest(const std::string& externalFolder, std::string_view testName,
+                             std::string_view setName);
 
     // Deletes N.sty and N.tst (spelled in any letter case); a missing file
     // is no failure. False only for a name the name rule refuses.
@@ -82,6 +89,8 @@ public:
                                            std::string_view setName);
 
 private:
+    static int savePath(const std::string& externalFolder, std::string_view testName, std::string_view setName,
+                        const char* ext, std::string& out);
     static int saveShifted(const std::string& externalFolder, std::string_view content,
                            std::string_view testName, std::string_view setName, const char* ext);
 };

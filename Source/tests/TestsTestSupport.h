@@ -8,6 +8,8 @@
 #include "shell/Platform.h"
 #include "shell/QorAlert.h"
 #include "sets/SetKinds.h"
+#include "tests/CompTestQuiz.h"
+#include "tests/TestFiles.h"
 
 #include <string>
 #include <vector>
@@ -58,5 +60,20 @@ struct TestSite {
     std::string external;
     RecordingAlerts alerts;
 };
+
+// A test as its files hold it now: the story as the editor reads it and
+// the quiz read into the records. Empty when either cannot be read.
+inline CompTestQuiz readTestBack(const std::string& external, const std::string& setName, const std::string& name)
+{
+    CompTestQuiz quiz;
+    TextBuffer story = TestFiles::getStoryFileFromURL(
+        TestFiles::getURLRefFromSet(external, setName, name, kStoryExt), true, true);
+    TextBuffer text = TestFiles::getQuizFileFromURL(TestFiles::getURLRefFromSet(external, setName, name, kQuizExt));
+    if (story && text) {
+        quiz.story().assign(story.view());
+        quiz.readQuiz(text.view());
+    }
+    return quiz;
+}
 
 }  // namespace qor::testing_tests

@@ -268,8 +268,8 @@ int wordsOf(const std::string& text)
 void checkShippedTest(const std::string& external, const std::string& set, const std::string& name)
 {
     SCOPED_TRACE(set + "/" + name);
-    CompTestQuiz quiz;
-    ASSERT_TRUE(quiz.openTest(external, set, name));
+    const CompTestQuiz quiz = testing_tests::readTestBack(external, set, name);
+    ASSERT_FALSE(quiz.story().empty());
     std::optional<QuizProblem> problem = quiz.checkTheTest();
     EXPECT_FALSE(problem.has_value()) << (problem ? problem->key + " at question " + std::to_string(problem->question + 1)
                                                   : std::string());

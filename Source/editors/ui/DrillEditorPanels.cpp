@@ -1,5 +1,7 @@
 #include "editors/ui/DrillEditorPanels.h"
 
+#include "display/OptionsRecord.h"
+#include "editors/ui/EditorWidgets.h"
 #include "sets/SetDialogs.h"
 #include "sets/ui/SetPanels.h"
 #include "users/CurrentPrefs.h"
@@ -19,6 +21,9 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+
 namespace qor {
 
 namespace {
@@ -26,41 +31,6 @@ namespace {
 QString qs(const std::string& s)
 {
     return QString::fromStdString(s);
-}
-
-// Fills a list when its names changed (never while it is being clicked
-// otherwise) and selects a row; -1 selects none.
-void fillList(QListWidget* list, const std::vector<std::string>& names, int current)
-{
-    QSignalBlocker block(list);
-    bool same = list->count() == static_cast<int>(names.size());
-    for (int i = 0; same && i < list->count(); ++i)
-        same = list->item(i)->text() == qs(names[static_cast<size_t>(i)]);
-    if (!same) {
-        list->clear();
-        for (const std::string& n : names)
-            list->addItem(qs(n));
-    }
-    list->setCurrentRow(current);
-    if (current < 0)
-        list->clearSelection();
-    else if (QListWidgetItem* item = list->item(current))
-        list->scrollToItem(item);
-}
-
-void fillMenu(QComboBox* menu, const std::vector<std::string>& names, int current, const QString& placeholder)
-{
-    QSignalBlocker block(menu);
-    bool same = menu->count() == static_cast<int>(names.size());
-    for (int i = 0; same && i < menu->count(); ++i)
-        same = menu->itemText(i) == qs(names[static_cast<size_t>(i)]);
-    if (!same) {
-        menu->clear();
-        for (const std::string& n : names)
-            menu->addItem(qs(n));
-    }
-    menu->setPlaceholderText(placeholder);
-    menu->setCurrentIndex(current);
 }
 
 QPushButton* button(const QString& title, const char* name, QWidget* parent)
@@ -163,7 +133,8 @@ NewDrillNamePanel::NewDrillNamePanel(NewDrillNameModel& model, QWidget* parent) 
     setModal(true);
     mSetNameEdit = new QLineEdit(qs(model.initialName()), this);
     mSetNameEdit->setObjectName("mSetNameEdit");
-    mSetNameEdit->setMaxLength(200);
+    // What a drill name keeps: 79 characters (each one byte as stored).
+    mSetNameEdit->setMaxLength(static_cast<int>(Drill::kMaxNameBytes));
     mSetNameEdit->selectAll();
     auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName("mCancelButton");
@@ -212,6 +183,7 @@ DrillEditorPanel::~DrillEditorPanel()
     // by then this panel is half gone, so its fields no longer write back.
     for (QLineEdit* field : findChildren<QLineEdit*>())
         disconnect(field, nullptr, this, nullptr);
+    disconnect(mTextToSpeechEdt, nullptr, this, nullptr);  // the speaking speed finishes its edit too
 }
 
 DrillEditorPanel::DrillEditorPanel(DrillEditorModel& model, QWidget* parent) : QDialog(parent), m_model(model)
@@ -230,7 +202,27 @@ DrillEditorPanel::DrillEditorPanel(DrillEditorModel& model, QWidget* parent) : Q
     mReadOnlyTxt->setObjectName("mReadOnlyTxt");
     mReadOnlyTxt->setWordWrap(true);
 
-    // Drills and sessions.
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(buildDrillColumn(), 2);
+    columns->addSpacing(12);
+    columns->addLayout(buildSessionColumn(), 5);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(mDescriptionText);
+    layout->addWidget(mReadOnlyTxt);
+    layout->addLayout(columns, 1);
+    layout->addLayout(buildButtons());
+    resize(960, 640);
+
+    connectChoices();
+    connectSpeedControls();
+    connectCommands();
+}
+
+// The drills of the set and the sessions of the selected drill, each with
+// its buttons.
+QLayout* DrillEditorPanel::buildDrillColumn()
+{
     mDrillTableView = new QListWidget(this);
     mDrillTableView->setObjectName("mDrillTableView");
     mDrillAddButton = button(tr("&Add Drill..."), "mDrillAddButton", this);
@@ -249,16 +241,21 @@ DrillEditorPanel::DrillEditorPanel(DrillEditorModel& model, QWidget* parent) : Q
     sessionButtons->addWidget(mSessionAddButton);
     sessionButtons->addWidget(mSessionRemoveButton);
     sessionButtons->addStretch();
-    auto* left = new QVBoxLayout;
-    left->addWidget(buddyLabel(tr("&Drills:"), mDrillTableView, this));
-    left->addWidget(mDrillTableView, 3);
-    left->addLayout(drillButtons);
-    left->addSpacing(8);
-    left->addWidget(buddyLabel(tr("Sessio&ns:"), mSessionTableView, this));
-    left->addWidget(mSessionTableView, 2);
-    left->addLayout(sessionButtons);
+    auto* column = new QVBoxLayout;
+    column->addWidget(buddyLabel(tr("&Drills:"), mDrillTableView, this));
+    column->addWidget(mDrillTableView, 3);
+    column->addLayout(drillButtons);
+    column->addSpacing(8);
+    column->addWidget(buddyLabel(tr("Sessio&ns:"), mSessionTableView, this));
+    column->addWidget(mSessionTableView, 2);
+    column->addLayout(sessionButtons);
+    return column;
+}
 
-    // The session: its text, its option, its speed.
+// The selected session: its drill text, its custom option, what is
+// missing of them, and its speed.
+QLayout* DrillEditorPanel::buildSessionColumn()
+{
     mDrillTextSetMenu = new QComboBox(this);
     mDrillTextSetMenu->setObjectName("mDrillTextSetMenu");
     mDrillTextTableView = new QListWidget(this);
@@ -271,16 +268,35 @@ DrillEditorPanel::DrillEditorPanel(DrillEditorModel& model, QWidget* parent) : Q
     mMissingTxt->setObjectName("mMissingTxt");
     mMissingTxt->setWordWrap(true);
 
-    auto* speedBox = new QGroupBox(tr("Speed of the session"), this);
-    mRelativeRadio = new QRadioButton(tr("&Relative to the reader's base reading speed"), speedBox);
+    auto* column = new QGridLayout;
+    column->addWidget(buddyLabel(tr("Drill &text set:"), mDrillTextSetMenu, this), 0, 0);
+    column->addWidget(buddyLabel(tr("&Custom option set:"), mPresetOptionsSetMenu, this), 0, 1);
+    column->addWidget(mDrillTextSetMenu, 1, 0);
+    column->addWidget(mPresetOptionsSetMenu, 1, 1);
+    column->addWidget(buddyLabel(tr("Drill te&xts:"), mDrillTextTableView, this), 2, 0);
+    column->addWidget(buddyLabel(tr("Custom o&ptions:"), mPresetOptionsTableView, this), 2, 1);
+    column->addWidget(mDrillTextTableView, 3, 0);
+    column->addWidget(mPresetOptionsTableView, 3, 1);
+    column->addWidget(mMissingTxt, 4, 0, 1, 2);
+    column->addWidget(buildSpeedBox(), 5, 0, 1, 2);
+    column->setRowStretch(3, 1);
+    return column;
+}
+
+// The two speed radios with the relative and the explicit controls, and
+// the speaking speed that takes their place for a voice option set.
+QGroupBox* DrillEditorPanel::buildSpeedBox()
+{
+    auto* box = new QGroupBox(tr("Speed of the session"), this);
+    mRelativeRadio = new QRadioButton(tr("&Relative to the reader's base reading speed"), box);
     mRelativeRadio->setObjectName("mRelativeRadio");
-    mExplicitRadio = new QRadioButton(tr("Exp&licit speed"), speedBox);
+    mExplicitRadio = new QRadioButton(tr("Exp&licit speed"), box);
     mExplicitRadio->setObjectName("mExplicitRadio");
     mTargetSpeedMatrix = new QButtonGroup(this);
     mTargetSpeedMatrix->addButton(mRelativeRadio, DrillEditorModel::kRelativeRow);
     mTargetSpeedMatrix->addButton(mExplicitRadio, DrillEditorModel::kExplicitRow);
 
-    mRelativeControls = new QWidget(speedBox);
+    mRelativeControls = new QWidget(box);
     mRelativeMultiplierEdit = new QLineEdit(mRelativeControls);
     mRelativeMultiplierEdit->setObjectName("mRelativeMultiplierEdit");
     mRelativeMultiplierEdit->setValidator(new QRegularExpressionValidator(
@@ -297,7 +313,7 @@ DrillEditorPanel::DrillEditorPanel(DrillEditorModel& model, QWidget* parent) : Q
     relative->addWidget(mRelativeForceToCharChk);
     relative->addStretch();
 
-    mExplicitControls = new QWidget(speedBox);
+    mExplicitControls = new QWidget(box);
     mExplicitSpeedEdit = new QLineEdit(mExplicitControls);
     mExplicitSpeedEdit->setObjectName("mExplicitSpeedEdit");
     mExplicitSpeedEdit->setValidator(
@@ -313,7 +329,7 @@ DrillEditorPanel::DrillEditorPanel(DrillEditorModel& model, QWidget* parent) : Q
     explicitRow->addWidget(mExplicitSpeedMenu);
     explicitRow->addStretch();
 
-    mTextToSpeechControls = new QWidget(speedBox);
+    mTextToSpeechControls = new QWidget(box);
     mTextToSpeechEdt = new DrillSpeechSpeedBox(mTextToSpeechControls);
     mTextToSpeechEdt->setObjectName("mTextToSpeechEdt");
     auto* speech = new QHBoxLayout(mTextToSpeechControls);
@@ -324,114 +340,78 @@ DrillEditorPanel::DrillEditorPanel(DrillEditorModel& model, QWidget* parent) : Q
                                  mTextToSpeechControls));
     speech->addStretch();
 
-    auto* speedLayout = new QVBoxLayout(speedBox);
-    speedLayout->addWidget(mRelativeRadio);
-    speedLayout->addWidget(mRelativeControls);
-    speedLayout->addWidget(mExplicitRadio);
-    speedLayout->addWidget(mExplicitControls);
-    speedLayout->addWidget(mTextToSpeechControls);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(mRelativeRadio);
+    layout->addWidget(mRelativeControls);
+    layout->addWidget(mExplicitRadio);
+    layout->addWidget(mExplicitControls);
+    layout->addWidget(mTextToSpeechControls);
+    return box;
+}
 
-    auto* right = new QGridLayout;
-    right->addWidget(buddyLabel(tr("Drill &text set:"), mDrillTextSetMenu, this), 0, 0);
-    right->addWidget(buddyLabel(tr("&Custom option set:"), mPresetOptionsSetMenu, this), 0, 1);
-    right->addWidget(mDrillTextSetMenu, 1, 0);
-    right->addWidget(mPresetOptionsSetMenu, 1, 1);
-    right->addWidget(buddyLabel(tr("Drill te&xts:"), mDrillTextTableView, this), 2, 0);
-    right->addWidget(buddyLabel(tr("Custom o&ptions:"), mPresetOptionsTableView, this), 2, 1);
-    right->addWidget(mDrillTextTableView, 3, 0);
-    right->addWidget(mPresetOptionsTableView, 3, 1);
-    right->addWidget(mMissingTxt, 4, 0, 1, 2);
-    right->addWidget(speedBox, 5, 0, 1, 2);
-    right->setRowStretch(3, 1);
-
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 2);
-    columns->addSpacing(12);
-    columns->addLayout(right, 5);
-
+QLayout* DrillEditorPanel::buildButtons()
+{
     mCancelButton = button(tr("Cancel"), "mCancelButton", this);
     mOKButton = button(tr("&OK"), "mOKButton", this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(mCancelButton);
     buttons->addWidget(mOKButton);
+    return buttons;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(mDescriptionText);
-    layout->addWidget(mReadOnlyTxt);
-    layout->addLayout(columns, 1);
-    layout->addLayout(buttons);
-    resize(960, 640);
+// Each list and pop-up: the model takes the choice, the panel shows the
+// model again.
+void DrillEditorPanel::connectChoices()
+{
+    const auto choice = [this](auto* sender, auto signal, void (DrillEditorModel::*take)(int)) {
+        connect(sender, signal, this, [this, take](int row) {
+            (m_model.*take)(row);
+            refresh();
+        });
+    };
+    choice(mDrillTableView, &QListWidget::currentRowChanged, &DrillEditorModel::selectDrill);
+    choice(mSessionTableView, &QListWidget::currentRowChanged, &DrillEditorModel::selectSession);
+    choice(mDrillTextSetMenu, &QComboBox::activated, &DrillEditorModel::chooseTextSet);
+    choice(mDrillTextTableView, &QListWidget::currentRowChanged, &DrillEditorModel::chooseText);
+    choice(mPresetOptionsSetMenu, &QComboBox::activated, &DrillEditorModel::chooseOptionSet);
+    choice(mPresetOptionsTableView, &QListWidget::currentRowChanged, &DrillEditorModel::chooseOption);
+    choice(mTargetSpeedMatrix, &QButtonGroup::idClicked, &DrillEditorModel::chooseSpeedRow);
+    choice(mExplicitSpeedMenu, &QComboBox::activated, &DrillEditorModel::setUnit);
+}
 
-    const auto nameDialog = [this](NewDrillNameModel& name) { runNameDialog(name); };
-    connect(mDrillTableView, &QListWidget::currentRowChanged, this, [this](int row) {
-        m_model.selectDrill(row);
-        refresh();
-    });
-    connect(mSessionTableView, &QListWidget::currentRowChanged, this, [this](int row) {
-        m_model.selectSession(row);
-        refresh();
-    });
-    connect(mDrillTextSetMenu, &QComboBox::activated, this, [this](int index) {
-        m_model.chooseTextSet(index);
-        refresh();
-    });
-    connect(mDrillTextTableView, &QListWidget::currentRowChanged, this, [this](int row) {
-        m_model.chooseText(row);
-        refresh();
-    });
-    connect(mPresetOptionsSetMenu, &QComboBox::activated, this, [this](int index) {
-        m_model.chooseOptionSet(index);
-        refresh();
-    });
-    connect(mPresetOptionsTableView, &QListWidget::currentRowChanged, this, [this](int row) {
-        m_model.chooseOption(row);
-        refresh();
-    });
-    connect(mTargetSpeedMatrix, &QButtonGroup::idClicked, this, [this](int row) {
-        m_model.chooseSpeedRow(row);
-        refresh();
-    });
+void DrillEditorPanel::connectSpeedControls()
+{
     connect(mRelativeMultiplierEdit, &QLineEdit::editingFinished, this, [this] { commitFactor(); });
     connect(mRelativeForceToCharChk, &QCheckBox::clicked, this, [this](bool on) {
         m_model.setForceToChars(on);
         refresh();
     });
     connect(mExplicitSpeedEdit, &QLineEdit::editingFinished, this, [this] { commitSpeed(); });
-    connect(mExplicitSpeedMenu, &QComboBox::activated, this, [this](int unit) {
-        m_model.setUnit(unit);
-        refresh();
-    });
     connect(mTextToSpeechEdt, &DrillSpeechSpeedBox::stepped, this, [this](int steps) {
         m_model.stepSpeechSpeed(steps);
         refresh();
     });
     connect(mTextToSpeechEdt, &QSpinBox::editingFinished, this, [this] { commitSpeechSpeed(); });
-    connect(mDrillAddButton, &QPushButton::clicked, this, [this, nameDialog] {
-        m_model.addDrill(nameDialog);
-        refresh();
-    });
-    connect(mDrillDuplicateButton, &QPushButton::clicked, this, [this, nameDialog] {
-        m_model.duplicateDrill(nameDialog);
-        refresh();
-    });
-    connect(mDrillRemoveButton, &QPushButton::clicked, this, [this] {
-        m_model.removeDrill();
-        refresh();
-    });
-    connect(mSessionAddButton, &QPushButton::clicked, this, [this] {
-        m_model.addSession();
-        refresh();
-    });
-    connect(mSessionRemoveButton, &QPushButton::clicked, this, [this] {
-        m_model.removeSession();
-        refresh();
-    });
+}
+
+void DrillEditorPanel::connectCommands()
+{
+    const auto nameDialog = [this](NewDrillNameModel& name) { runNameDialog(name); };
+    const auto command = [this](QPushButton* b, std::function<void()> run) {
+        connect(b, &QPushButton::clicked, this, [this, run] {
+            run();
+            refresh();
+        });
+    };
+    command(mDrillAddButton, [this, nameDialog] { m_model.addDrill(nameDialog); });
+    command(mDrillDuplicateButton, [this, nameDialog] { m_model.duplicateDrill(nameDialog); });
+    command(mDrillRemoveButton, [this] { m_model.removeDrill(); });
+    command(mSessionAddButton, [this] { m_model.addSession(); });
+    command(mSessionRemoveButton, [this] { m_model.removeSession(); });
     connect(mCancelButton, &QPushButton::clicked, this, [this] { done(Rejected); });
     connect(mOKButton, &QPushButton::clicked, this, [this] {
-        commitFactor();
-        commitSpeed();
-        commitSpeechSpeed();
+        commitTypedFigures();
         if (m_model.ok())
             accept();
     });
@@ -445,9 +425,7 @@ void DrillEditorPanel::initialize()
 
 void DrillEditorPanel::reject()
 {
-    commitFactor();
-    commitSpeed();
-    commitSpeechSpeed();
+    commitTypedFigures();
     if (m_model.close())
         QDialog::reject();
 }
@@ -462,6 +440,13 @@ void DrillEditorPanel::runNameDialog(NewDrillNameModel& name)
 // Typed figures reach the model when the field is left or Return is
 // pressed, and only when they were typed: a field merely passed through
 // writes nothing.
+void DrillEditorPanel::commitTypedFigures()
+{
+    commitFactor();
+    commitSpeed();
+    commitSpeechSpeed();
+}
+
 void DrillEditorPanel::commitFactor()
 {
     if (!mRelativeMultiplierEdit->isModified())
@@ -513,7 +498,13 @@ void DrillEditorPanel::refresh()
         mRelativeForceToCharChk->setChecked(m.forceToChars());
         if (!mExplicitSpeedEdit->isModified())
             mExplicitSpeedEdit->setText(QString::number(m.explicitSpeed()));
-        mExplicitSpeedMenu->setCurrentIndex(m.unit() >= 0 && m.unit() <= 2 ? m.unit() : 0);
+        // A stored unit or speaking speed the controls do not offer is
+        // shown as it is (the unit flagged), never replaced by one they do.
+        const bool knownUnit = m.unit() >= kUnitWPM && m.unit() <= kUnitCPM;
+        mExplicitSpeedMenu->setPlaceholderText(knownUnit ? QString() : tr("unknown unit (%1)").arg(m.unit()));
+        mExplicitSpeedMenu->setCurrentIndex(knownUnit ? m.unit() : -1);
+        mTextToSpeechEdt->setRange(std::min(m.speechSpeed(), +DrillEditorModel::kMinSpeechSpeed),
+                                   std::max(m.speechSpeed(), +DrillEditorModel::kMaxSpeechSpeed));
         mTextToSpeechEdt->setValue(m.speechSpeed());
     }
     mRelativeRadio->setVisible(!m.speechMode());

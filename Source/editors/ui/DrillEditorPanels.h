@@ -17,6 +17,8 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -113,8 +115,17 @@ public:
     QPushButton* cancelButton() const { return mCancelButton; }
 
 private:
+    QLayout* buildDrillColumn();
+    QLayout* buildSessionColumn();
+    QGroupBox* buildSpeedBox();
+    QLayout* buildButtons();
+    void connectChoices();
+    void connectSpeedControls();
+    void connectCommands();
+
     void refresh();
     void runNameDialog(NewDrillNameModel& name);
+    void commitTypedFigures();
     void commitFactor();
     void commitSpeed();
     void commitSpeechSpeed();

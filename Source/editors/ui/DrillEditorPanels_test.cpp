@@ -143,6 +143,42 @@ TEST(DrillEditorPanel, TheVoiceOptionSetsShowTheSpeakingSpeed)
     EXPECT_TRUE(p.factorField()->isVisible());
 }
 
+// Values the controls do not offer are shown as stored (a speaking speed
+// of 30) or flagged (unit 7), and merely looking at them, the focus passing
+// through, writes nothing on OK.
+TEST(DrillEditorPanel, LookingAtValuesOutOfRangeThenOKWritesNothing)
+{
+    DrillEditorSite s;
+    DrillSession loud =
+        testing_editors::sessionOf("# Phrase Drills", "01 Night Sky", "# Standard Voice Options", "Voice, slow");
+    loud.speechSpeed = 30;
+    DrillSession odd = testing_editors::sessionOf("Class Texts", "Monday", "Class Options", "Big print");
+    odd.unit = 7;
+    s.drills("Odd", {testing_editors::drillOf("Loud", {loud}), testing_editors::drillOf("Odd unit", {odd})});
+    const std::string before = s.setBytes("Odd");
+    const long long modified = s.modified("Odd");
+
+    OpenEditor e(s, "Odd");
+    DrillEditorPanel& p = e.panel;
+    e.selectDrill("Odd unit");
+    ASSERT_TRUE(p.unitMenu()->isVisible());
+    EXPECT_EQ(p.unitMenu()->currentIndex(), -1);
+    EXPECT_TRUE(p.unitMenu()->placeholderText().contains("7")) << p.unitMenu()->placeholderText().toStdString();
+    shoot(p, "drill-editor-unknown-unit");
+    p.speedField()->setFocus();
+    QTest::keyClick(p.speedField(), Qt::Key_Tab);
+    e.selectDrill("Loud");
+    ASSERT_TRUE(p.speechSpeedBox()->isVisible());
+    EXPECT_EQ(p.speechSpeedBox()->value(), 30);
+    p.speechSpeedBox()->setFocus();
+    QTest::keyClick(p.speechSpeedBox(), Qt::Key_Tab);
+    EXPECT_FALSE(e.model.changed());
+    QTest::mouseClick(p.okButton(), Qt::LeftButton);
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_EQ(s.setBytes("Odd"), before);
+    EXPECT_EQ(s.modified("Odd"), modified);
+}
+
 // A session whose text set is gone names it in the empty pop-up and says so.
 TEST(DrillEditorPanel, AMissingTextSetIsNamedNotReplaced)
 {
@@ -178,6 +214,9 @@ TEST(DrillEditorPanel, AddDrillAsksForANameAndSelectsTheNewDrill)
     ModalWatch names([](QWidget* panel) {
         auto* field = child<QLineEdit>(panel, "mSetNameEdit");
         EXPECT_EQ(field->text(), "");
+        // The field holds what a drill name keeps, 79 characters.
+        QTest::keyClicks(field, QString(90, 'n'));
+        EXPECT_EQ(field->text(), QString(79, 'n'));
         for (const char* name : {"", "Morning Run"}) {
             field->setText(name);
             QTest::mouseClick(child<QPushButton>(panel, "mOKButton"), Qt::LeftButton);

@@ -1,5 +1,6 @@
 #include "editors/ui/EditorDialogPanels.h"
 
+#include "editors/ui/EditorWidgets.h"
 #include "sets/ui/SetPanels.h"
 
 #include <QComboBox>
@@ -8,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -18,26 +18,6 @@ namespace {
 QString q(const std::string& s)
 {
     return QString::fromStdString(s);
-}
-
-void fill(QComboBox* menu, const std::vector<std::string>& names, int selected)
-{
-    QSignalBlocker block(menu);
-    menu->clear();
-    for (const std::string& n : names)
-        menu->addItem(q(n));
-    menu->setCurrentIndex(selected);
-}
-
-void fill(QListWidget* list, const std::vector<std::string>& names, int selected)
-{
-    QSignalBlocker block(list);
-    list->clear();
-    for (const std::string& n : names)
-        list->addItem(q(n));
-    list->setCurrentRow(selected);
-    if (list->currentItem())
-        list->scrollToItem(list->currentItem());
 }
 
 } // namespace
@@ -109,14 +89,14 @@ SaveItemPanel::SaveItemPanel(SaveItemDialogModel& model, QWidget* parent) : QDia
 
 void SaveItemPanel::showModel()
 {
-    fill(mSetMenu, m_model.sets(), m_model.selectedSet());
+    fillMenu(mSetMenu, m_model.sets(), m_model.selectedSet());
     reloadItems();
     mNameEdit->setText(q(m_model.nameField()));
 }
 
 void SaveItemPanel::reloadItems()
 {
-    fill(mItemList, m_model.items(), m_model.selectedItem());
+    fillList(mItemList, m_model.items(), m_model.selectedItem());
     mOKButton->setEnabled(m_model.okEnabled());
 }
 
@@ -197,13 +177,13 @@ RemoveItemPanel::RemoveItemPanel(RemoveItemDialogModel& model, QWidget* parent) 
     });
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
 
-    fill(mSetMenu, m_model.sets(), m_model.selectedSet());
+    fillMenu(mSetMenu, m_model.sets(), m_model.selectedSet());
     reloadItems();
 }
 
 void RemoveItemPanel::reloadItems()
 {
-    fill(mItemList, m_model.items(), m_model.selectedItem());
+    fillList(mItemList, m_model.items(), m_model.selectedItem());
     mRemoveButton->setEnabled(m_model.removeEnabled());
 }
 
