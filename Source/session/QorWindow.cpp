@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "controls/TTS.h"
 #include "display/CurrentOptions.h"
+#include "display/ReadingAids.h"
 #include "display/SpeedUnits.h"
 #include "session/DisplayRecommendation.h"
 #include "session/SessionView.h"
@@ -116,6 +117,7 @@ void QorWindow::registerHandlers()
     on(note::kToggleControlView, [this](const Notification&) { toggleControlView(); });
     on(note::kScreenSizeUpdate, [this](const Notification&) { screenSizeUpdate(); });
     on(note::kDisplayRecommendation, [this](const Notification&) { receiveDisplayRecommendation(); });
+    on(note::kToggleFocusLetter, [this](const Notification&) { toggleFocusLetter(); });
 }
 
 void QorWindow::changed()
@@ -164,6 +166,7 @@ void QorWindow::startRun(bool burst)
     }
     m_nStartTick = m_clock.ticks();
     stopTooltips();
+    setPaused(false);
 
     // Without a speech channel (no engine on this machine) a spoken run is
     // paced by its timing instead, rather than racing through the text.
@@ -192,7 +195,14 @@ void QorWindow::requestStop()
     m_bTimerOn = false;
     m_stopPending = true;
     startTooltips();
+    setPaused(true);
     m_bus.post(note::kForcedStopPlay, false);
+}
+
+void QorWindow::setPaused(bool paused)
+{
+    m_view.setPaused(paused);
+    m_view.redraw();
 }
 
 void QorWindow::takeRunStatistics(int64_t nowMicros)
@@ -748,6 +758,12 @@ void QorWindow::resizeScreenWidth(int widthCode, int heightCode)
     m_host.setFrame({vis.x + (vis.width - w) / 2, vis.y + vis.height - h, w, h});
 }
 
+void QorWindow::toggleFocusLetter()
+{
+    setFocusLetter(m_prefs, !readingAids(m_prefs).focusLetter);
+    m_bus.post(note::kOptionsUpdate);
+}
+
 void QorWindow::receiveDisplayRecommendation()
 {
     const OptionsRecord rec = m_options.options();
@@ -816,6 +832,7 @@ void QorWindow::loadText(TextBuffer block, const std::string* path, int32_t posi
     m_hasFile = path != nullptr;
     m_curFileName = path ? *path : std::string();
     const int32_t size = block ? block.size() : 0;
+    m_view.setPaused(false);
     m_view.initData(std::move(block));
     const int32_t pos = std::clamp(position, 0, size);
     m_view.setPosition(pos);

@@ -122,6 +122,8 @@ public:
     void toggleControlView();
     void screenSizeUpdate();
     void receiveDisplayRecommendation();
+    // The focus letter on or off for the reader; the view follows.
+    void toggleFocusLetter();
     // The window was moved or resized: its frame goes into the options
     // (held, and saved by flushFrame once the changes settle).
     void windowDidMove();
@@ -182,6 +184,7 @@ private:
     void saveReadTime();
     void storeFrame();
     void loadText(TextBuffer block, const std::string* path, int32_t position);
+    void setPaused(bool paused);
     void changed();
 
     SessionView& m_view;
