@@ -13,6 +13,7 @@
 #include "shell/QorAlert.h"
 #include "shell/QorVersion.h"
 #include "text/QorFile.h"
+#include "text/ReadingWindowTarget.h"
 #include "users/CurrentPrefs.h"
 
 #include <algorithm>
@@ -224,6 +225,7 @@ void QorWindow::takeRunStatistics(int64_t nowMicros)
 void QorWindow::finishStoppedRun()
 {
     takeRunStatistics(m_clock.microseconds());
+    rememberPlace();
     m_stopPending = false;
     m_bManualMode = false;
     m_bTimeFirstDisplay = false;
@@ -828,9 +830,13 @@ void QorWindow::loadText(TextBuffer block, const std::string* path, int32_t posi
 {
     // The view is about to drop the text a run (and its speech) reads.
     endRunNow();
+    rememberPlace();
     m_nWordCount = block ? QorFile::getWordCount(block.data(), block.size()) : 0;
     m_hasFile = path != nullptr;
     m_curFileName = path ? *path : std::string();
+    m_resumeKey = path ? resumeKeyOf(*path) : ResumeKey{};
+    if (path && position == kLastReadPosition)
+        position = resumePosition(m_prefs, m_resumeKey).value_or(0);
     const int32_t size = block ? block.size() : 0;
     m_view.setPaused(false);
     m_view.initData(std::move(block));
@@ -865,8 +871,15 @@ void QorWindow::initForUser()
 void QorWindow::cleanup()
 {
     endRunNow();
+    rememberPlace();
     flushFrame();
     saveReadTime();
+}
+
+void QorWindow::rememberPlace()
+{
+    if (m_resumeKey.valid() && m_view.hasText())
+        rememberPosition(m_prefs, m_resumeKey, m_view.getStart());
 }
 
 void QorWindow::saveReadTime()
