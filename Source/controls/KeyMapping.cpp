@@ -40,6 +40,7 @@ constexpr std::array<FunctionRow, KeyMapping::kFunctionCount> kFunctions = {{
     {"Burst Forward", note::kBurstForward, 47, false, false},
     {"Manual Forward", note::kManualForward, 124, true, false},
     {"Manual Back", note::kManualBack, 123, true, false},
+    {"Focus Letter Toggle", note::kToggleFocusLetter, 3, false, false},
 }};
 
 struct KeyRow {

@@ -1,17 +1,20 @@
 #pragma once
 // The key map: which key stroke (a key code, with or without Shift and
-// Control) gives which of the eighteen reader functions, each of which is
+// Control) gives which of the nineteen reader functions, each of which is
 // a notification on the bus.
 //
 // Key codes are the virtual key codes of a US (ANSI) keyboard as the key
 // table lists them; they are what "keyPrefs" stores, whatever keyboard the
 // platform reports (see ui/KeyCodes.h for the translation).
 //
-// The map always holds eighteen entries in function-table order. A stored
+// The map always holds nineteen entries in function-table order. A stored
 // map is taken entry by entry: the function's name and notification always
 // come from the function table, a stored key stroke is taken only when its
 // key code is a number, and every entry that is missing or unusable gets
-// the function's default key.
+// the function's default key. New functions come last, so a map stored
+// before one existed keeps its strokes and gives the new one its default;
+// should a stroke there already belong to an older function, the older
+// function keeps it (the first entry in map order wins).
 
 #include "base/PropertyList.h"
 
@@ -36,7 +39,7 @@ struct KeyMapEntry {
 
 class KeyMapping {
 public:
-    static constexpr int kFunctionCount = 18;
+    static constexpr int kFunctionCount = 19;
     static constexpr int kDescriptionCount = 41;
     static constexpr const char* kFileName = "keyPrefs";
     static constexpr const char* kTopKey = "KeyMapping";

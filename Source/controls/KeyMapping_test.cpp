@@ -99,6 +99,8 @@ TEST(KeyMapping, DefaultLookUps)
         {"Control Up Arrow", 126, false, true, note::kFasterSpeedOneUnit},
         {"Shift Left Arrow", 123, true, false, note::kManualBack},
         {"F5", 96, false, false, ""},
+        {"F", 3, false, false, note::kToggleFocusLetter},
+        {"Shift F", 3, true, false, ""},
     };
     for (const Case& c : cases) {
         std::vector<std::string> all;
@@ -157,12 +159,12 @@ TEST(KeyMapping, MissingFileGivesDefaultsWrittenWithIntegers)
     EXPECT_EQ(e0.find("control")->type(), PlistValue::Type::Integer);
     EXPECT_EQ(e0.find("control")->toInt(), 1);
     EXPECT_EQ(e0.find("notification")->toString(), "ToggleSliderViewNotification");
-    EXPECT_EQ(f.stored().find("KeyMapping")->items().size(), 18u);
+    EXPECT_EQ(f.stored().find("KeyMapping")->items().size(), 19u);
     EXPECT_EQ(f.map.keyStrokeByIndex(0), "Control D");
     EXPECT_EQ(f.map.keyStrokeByIndex(12), "Shift Control B");
 }
 
-TEST(KeyMapping, CorruptStoredMapStillGivesEighteenEntries)
+TEST(KeyMapping, CorruptStoredMapStillGivesEveryEntry)
 {
     // Entry 0 takes F5 from the file; entry 1 has a key code that is text;
     // entry 2 is no dictionary; entry 3 a code out of range; entry 4 a
@@ -189,9 +191,9 @@ TEST(KeyMapping, CorruptStoredMapStillGivesEighteenEntries)
     EXPECT_EQ(f.map.keyStrokeByIndex(0), "Shift F5");
     // The stored name and notification are never used.
     EXPECT_EQ(f.map.notificationFromKey(96, true, false), "ToggleSliderViewNotification");
-    // The next save writes all eighteen, names from the table.
+    // The next save writes all nineteen, names from the table.
     ASSERT_TRUE(f.map.savePrefs());
-    EXPECT_EQ(f.stored().find("KeyMapping")->items().size(), 18u);
+    EXPECT_EQ(f.stored().find("KeyMapping")->items().size(), 19u);
     EXPECT_EQ(f.storedEntry(0).find("KeyName")->toString(), "Hide/Show Top Controls Toggle");
     EXPECT_EQ(f.storedEntry(0).find("notification")->toString(), "ToggleSliderViewNotification");
 }
@@ -222,11 +224,13 @@ TEST(KeyMapping, ExtraStoredEntriesAreIgnored)
     KeyMapFixture f;
     PlistValue::Array many;
     for (int i = 0; i < 30; ++i)
-        many.push_back(entry(PlistValue::integer(i < 18 ? KeyMapping::valueByIndex(17 - i) : 96),
+        many.push_back(entry(PlistValue::integer(i < KeyMapping::kFunctionCount
+                                                     ? KeyMapping::valueByIndex(KeyMapping::kFunctionCount - 1 - i)
+                                                     : 96),
                              PlistValue::integer(0), PlistValue::integer(0)));
     f.store(fileOf(many));
     ASSERT_TRUE(f.map.loadPrefsFileForUser("Ann"));
-    EXPECT_EQ(f.map.dictAtIndex(0).value, 123);
+    EXPECT_EQ(f.map.dictAtIndex(0).value, KeyMapping::valueByIndex(KeyMapping::kFunctionCount - 1));
     EXPECT_EQ(f.map.notificationFromKey(96, false, false), "");
 }
 
@@ -242,6 +246,28 @@ TEST(KeyMapping, StoredBooleansAndIntegersReadAlike)
     ASSERT_TRUE(f.map.loadPrefsFileForUser("Ann"));
     EXPECT_EQ(f.map.notificationFromKey(11, true, true), "GotoBookMarkNotification");
     EXPECT_EQ(f.map.notificationFromKey(2, false, true), "ToggleSliderViewNotification");
+}
+
+TEST(KeyMapping, AMapStoredBeforeTheFocusLetterKeepsItsKeysAndGainsF)
+{
+    // Eighteen entries, as written before the focus letter had a key; one
+    // reader gave F to Sentence Search, another left it free.
+    for (bool fTaken : {false, true}) {
+        SCOPED_TRACE(fTaken);
+        KeyMapFixture f;
+        PlistValue::Array entries;
+        for (int i = 0; i < 18; ++i)
+            entries.push_back(entry(PlistValue::integer(fTaken && i == 13 ? 3 : KeyMapping::valueByIndex(i)),
+                                    PlistValue::integer(KeyMapping::shiftByIndex(i)),
+                                    PlistValue::integer(KeyMapping::controlByIndex(i))));
+        f.store(fileOf(entries));
+        ASSERT_TRUE(f.map.loadPrefsFileForUser("Ann"));
+        EXPECT_EQ(f.map.functionByIndex(18), "Focus Letter Toggle");
+        EXPECT_EQ(f.map.keyStrokeByIndex(18), "F");
+        EXPECT_EQ(f.map.notificationFromKey(3, false, false),
+                  fTaken ? "SentenceSearchNotification" : "ToggleFocusLetterNotification");
+        EXPECT_EQ(f.map.notificationFromKey(11, true, true), "GotoBookMarkNotification");
+    }
 }
 
 TEST(KeyMapping, HandEditedDuplicateFirstEntryWins)
@@ -369,7 +395,7 @@ TEST(ChangeKeyMapModel, NoRowOrNoFunctionDoesNothing)
     EXPECT_FALSE(dialog.errorVisible());
     EXPECT_EQ(f.map.dictAtIndex(3).value, 125);
 
-    dialog.initializeWithIndex(18);
+    dialog.initializeWithIndex(KeyMapping::kFunctionCount);
     dialog.selectRow(33);
     EXPECT_EQ(dialog.ok(), ChangeKeyMapModel::OkResult::NoRow);
     EXPECT_EQ(f.map.notificationFromKey(96, false, false), "");

@@ -2,6 +2,7 @@
 
 #include "display/CurrentOptions.h"
 #include "display/PresetFontInfo.h"
+#include "display/ReadingAids.h"
 #include "shell/NotificationBus.h"
 #include "shell/Notifications.h"
 
@@ -10,14 +11,15 @@
 
 namespace qor {
 
-FontAndColorsModel::FontAndColorsModel(CurrentOptions& options, NotificationBus& bus)
-    : m_options(options), m_bus(bus)
+FontAndColorsModel::FontAndColorsModel(CurrentOptions& options, NotificationBus& bus, CurrentPrefs* prefs)
+    : m_options(options), m_bus(bus), m_prefs(prefs), m_focusColor(ReadingAids{}.focusColor)
 {
 }
 
 void FontAndColorsModel::initialize()
 {
     m_font = m_options.options().font;
+    m_focusColor = m_prefs ? readingAids(*m_prefs).focusColor : ReadingAids{}.focusColor;
 }
 
 void FontAndColorsModel::setFont(std::string_view storedName, double pointSize)
@@ -41,6 +43,7 @@ std::string_view FontAndColorsModel::colorTitle(ColorRole role)
     case kBackgroundColor: return "Background Color";
     case kHighlightFontColor: return "Highlight Font Color";
     case kHighlightBackgroundColor: return "Highlight Background Color";
+    case kFocusLetterColor: return "Focus Letter Color";
     }
     return {};
 }
@@ -51,6 +54,7 @@ QorColor& FontAndColorsModel::colorRef(ColorRole role)
     case kBackgroundColor: return m_font.backgroundColor;
     case kHighlightFontColor: return m_font.highlightFontColor;
     case kHighlightBackgroundColor: return m_font.highlightBackgroundColor;
+    case kFocusLetterColor: return m_focusColor;
     case kFontColor: break;
     }
     return m_font.fontColor;
@@ -83,6 +87,8 @@ void FontAndColorsModel::ok()
     int status = m_options.setOptions(rec);
     if (status != 0)
         alertOptionsNotSaved(status);
+    if (m_prefs && !sameColor(readingAids(*m_prefs).focusColor, m_focusColor))
+        setFocusColor(*m_prefs, m_focusColor);
     m_bus.post(note::kOptionsUpdate);
 }
 

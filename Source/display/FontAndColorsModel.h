@@ -3,7 +3,9 @@
 //
 // The dialog works on a copy of the font sub-record. OK copies only the
 // colours, the size and the font name into the options: the column width
-// and the style never change here, whatever a preset holds.
+// and the style never change here, whatever a preset holds. Given the
+// reader's preferences it also sets the colour of the focus letter, which
+// is kept there (ReadingAids) and which the presets leave alone.
 
 #include "display/OptionsRecord.h"
 
@@ -14,18 +16,29 @@
 namespace qor {
 
 class CurrentOptions;
+class CurrentPrefs;
 class NotificationBus;
 
 class FontAndColorsModel {
 public:
-    enum ColorRole { kFontColor = 0, kBackgroundColor, kHighlightFontColor, kHighlightBackgroundColor };
+    enum ColorRole {
+        kFontColor = 0,
+        kBackgroundColor,
+        kHighlightFontColor,
+        kHighlightBackgroundColor,
+        kFocusLetterColor
+    };
+    // The roles of the options record; the focus letter's comes after them.
     static constexpr int kColorRoleCount = 4;
 
-    FontAndColorsModel(CurrentOptions& options, NotificationBus& bus);
+    // Without preferences the focus letter's colour is not offered.
+    FontAndColorsModel(CurrentOptions& options, NotificationBus& bus, CurrentPrefs* prefs = nullptr);
 
-    // Takes the working copy from the current options.
+    // Takes the working copy from the current options (and the focus
+    // letter's colour from the preferences).
     void initialize();
     const FontTrait& working() const { return m_font; }
+    bool offersFocusColor() const { return m_prefs != nullptr; }
 
     // The font chooser's answer: a stored (PostScript, Mac OS Roman) name,
     // cut to 127 bytes, and a point size, truncated and kept within the
@@ -44,7 +57,8 @@ public:
     bool applyPreset(int index);
 
     // OK: colours, size and name go into the options (copyFontTrait), which
-    // are saved, and "OptionsUpdateNotification" is posted.
+    // are saved, the focus letter's colour into the preferences, and
+    // "OptionsUpdateNotification" is posted.
     void ok();
 
 private:
@@ -52,7 +66,9 @@ private:
 
     CurrentOptions& m_options;
     NotificationBus& m_bus;
+    CurrentPrefs* m_prefs;
     FontTrait m_font;
+    QorColor m_focusColor;
 };
 
 // The preset chooser: the ten preset names in a list; OK or a double click

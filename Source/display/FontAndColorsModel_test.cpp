@@ -2,6 +2,9 @@
 
 #include "display/DisplayTestSupport.h"
 #include "display/PresetFontInfo.h"
+#include "display/ReadingAids.h"
+#include "users/CurrentPrefs.h"
+#include "users/UsersTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,44 @@ TEST(FontAndColorsModel, ChoosersSetNameSizeAndColours)
     EXPECT_TRUE(sameColor(d.model.color(FontAndColorsModel::kHighlightFontColor), {65535, 0, 65535, 65535}));
     EXPECT_EQ(FontAndColorsModel::colorTitle(FontAndColorsModel::kHighlightBackgroundColor),
               "Highlight Background Color");
+}
+
+TEST(FontAndColorsModel, TheFocusLetterColourGoesToThePreferencesAndPresetsLeaveIt)
+{
+    testing_site::Site site;
+    site.addUser("Ann");
+    CurrentPrefs prefs(*site.admin);
+    ASSERT_TRUE(prefs.loadPrefsFileForUser("Ann"));
+    NotificationBus bus;
+    CurrentOptions options;
+    options.setUserFolderSource([&site] { return site.users() + "Ann/"; });
+    options.loadOptionsFile();
+    testing::BusLog log(bus, {note::kOptionsUpdate});
+
+    FontAndColorsModel plain(options, bus);
+    EXPECT_FALSE(plain.offersFocusColor());
+    FontAndColorsModel model(options, bus, &prefs);
+    model.initialize();
+    ASSERT_TRUE(model.offersFocusColor());
+    EXPECT_TRUE(sameColor(model.color(FontAndColorsModel::kFocusLetterColor), ReadingAids{}.focusColor));
+    EXPECT_EQ(FontAndColorsModel::colorTitle(FontAndColorsModel::kFocusLetterColor), "Focus Letter Color");
+    model.setColor(FontAndColorsModel::kFocusLetterColor, 0, 40000, 70000);
+    ASSERT_TRUE(model.applyPreset(2));
+    EXPECT_TRUE(sameColor(model.color(FontAndColorsModel::kFocusLetterColor), {0, 40000, 65535, 65535}));
+    // Cancel (no OK) keeps the reader's colour.
+    EXPECT_TRUE(sameColor(readingAids(prefs).focusColor, ReadingAids{}.focusColor));
+    model.ok();
+    EXPECT_EQ(log.posts, std::vector<std::string>{"OptionsUpdateNotification"});
+    CurrentPrefs onDisk(*site.admin);
+    onDisk.loadPrefsFileForUser("Ann");
+    EXPECT_TRUE(sameColor(readingAids(onDisk).focusColor, {0, 40000, 65535, 65535}));
+    // The options record is what it always was: 436 bytes, no colour added.
+    std::string bytes;
+    fs::readFile(options.optionsFilePath(), bytes, 1 << 16);
+    EXPECT_EQ(bytes.size(), kOptionsRecordSize);
+    FontAndColorsModel again(options, bus, &prefs);
+    again.initialize();
+    EXPECT_TRUE(sameColor(again.color(FontAndColorsModel::kFocusLetterColor), {0, 40000, 65535, 65535}));
 }
 
 TEST(PresetFontColorModel, StartsOnTheMatchingPreset)

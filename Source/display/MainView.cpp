@@ -550,14 +550,21 @@ bool MainView::nextPicture()
 
 // --- the two views ----------------------------------------------------------------
 
-MainViewExpert::MainViewExpert(TextMeasurer& measurer, CurrentOptions& options, NotificationBus& bus)
-    : MainView(measurer, options), m_observer(bus)
+MainViewExpert::MainViewExpert(TextMeasurer& measurer, CurrentOptions& options, NotificationBus& bus,
+                               ReadingAidsSource aids)
+    : MainView(measurer, options), m_aidsSource(std::move(aids)), m_observer(bus)
 {
     FontTrait f;
     copyFontTrait(f, getOptions().font);
     setFontAttribute(f);
     reset();
-    m_observer.observe(note::kOptionsUpdate, [this](const Notification&) { optionsUpdate(); });
+    if (m_aidsSource)
+        setReadingAids(m_aidsSource());
+    m_observer.observe(note::kOptionsUpdate, [this](const Notification&) {
+        if (m_aidsSource)
+            setReadingAids(m_aidsSource());
+        optionsUpdate();
+    });
 }
 
 MainViewTest::MainViewTest(TextMeasurer& measurer, CurrentOptions& options) : MainView(measurer, options)

@@ -17,12 +17,15 @@
 // MainViewLines.cpp (the line builder, options 0 to 6, and its placement),
 // MainViewHighlight.cpp (the highlight builder, options 7 to 9, its
 // placement and the page text behind), MainViewBack.cpp (back steps and
-// burst repeats), MainViewDraw.cpp (what to draw). FixationZones holds the
-// zone fit of options 1 and 8, ChunkHistory the kept highlighted chunks.
+// burst repeats), MainViewDraw.cpp (what to draw), MainViewAids.cpp (the
+// focus letter and the sentence on pause, drawn over what the modes
+// placed). FixationZones holds the zone fit of options 1 and 8,
+// ChunkHistory the kept highlighted chunks.
 
 #include "display/ChunkHistory.h"
 #include "display/DelayCounts.h"
 #include "display/OptionsRecord.h"
+#include "display/ReadingAids.h"
 #include "display/TextMeasurer.h"
 #include "shell/NotificationBus.h"
 #include "text/DispImg.h"
@@ -66,6 +69,8 @@ struct DrawText {
     float y = 0;
     std::string bytes;  // as stored; the widget decodes UTF-8 first, Mac OS Roman second
     bool highlight = false;
+    bool accent = false;  // the focus letter: drawn in the frame's accent colour
+    bool quiet = false;   // the sentence on pause: drawn fainter than the words
 };
 
 struct DisplayFrame {
@@ -78,6 +83,8 @@ struct DisplayFrame {
     // The single character: centred, drawn with the highlight colours in
     // the highlight options.
     bool singleChar = false;
+    // The colour of the focus letter.
+    QorColor accent{0, 0, 0, 65535};
 };
 
 class MainView {
@@ -171,6 +178,22 @@ public:
     static int32_t countPunctuations(std::string_view line);
     static int32_t getCharCount(std::string_view line);
 
+    // --- the reading aids ---
+    // The reader's aids (the focus letter, the sentence on pause).
+    void setReadingAids(const ReadingAids& aids);
+    const ReadingAids& readingAids() const { return m_aids; }
+    // A run stopped (the sentence around the words is shown under them,
+    // when the aid is on and the mode shows single words or phrases) or
+    // started again.
+    void setPaused(bool paused);
+    bool paused() const { return m_bPaused; }
+    // Whether the chunk on screen is drawn with its focus letter, and
+    // where that letter's middle stays.
+    bool focusLetterShown() const;
+    float focusAnchorX();
+    // Whether the sentence on pause is drawn now.
+    bool pauseContextShown() const;
+
     // --- what to draw ---
     void frame(DisplayFrame& out);
     bool needsDisplay() const { return m_bNeedsDisplay; }
@@ -258,6 +281,11 @@ private:
     int32_t chunkDelay();
     int16_t chunkPunctuations() const;
 
+    // --- the reading aids (MainViewAids.cpp) ---
+    // The chunk's one line as the focus letter splits it, at its place.
+    void drawFocusWord(DisplayFrame& out, std::string_view word, float y);
+    void drawPauseContext(DisplayFrame& out);
+
     // --- back steps (MainViewBack.cpp) ---
     // The word before the cursor; the cursor is left at its start.
     struct PreviousWord {
@@ -307,6 +335,8 @@ private:
     bool m_bGraphics = false;
     std::unique_ptr<DispImg> m_pDispImg;
     bool m_bNeedsDisplay = false;
+    ReadingAids m_aids;
+    bool m_bPaused = false;
     float m_viewWidth = 640;
     float m_viewHeight = 480;
     // Per entry point: measured once.
@@ -324,12 +354,15 @@ private:
     } m_layoutKey;
 };
 
-// The reading window's view: re-reads the options on "OptionsUpdateNotification".
+// The reading window's view: re-reads the options, and the reading aids
+// from `aids` when given, on "OptionsUpdateNotification".
 class MainViewExpert : public MainView {
 public:
-    MainViewExpert(TextMeasurer& measurer, CurrentOptions& options, NotificationBus& bus = NotificationBus::instance());
+    MainViewExpert(TextMeasurer& measurer, CurrentOptions& options, NotificationBus& bus = NotificationBus::instance(),
+                   ReadingAidsSource aids = {});
 
 private:
+    ReadingAidsSource m_aidsSource;
     NotificationObserver m_observer;
 };
 

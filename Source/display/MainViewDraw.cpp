@@ -1,5 +1,6 @@
 // What to draw: the chunk (over the page text in the highlight options),
-// the single character, or the picture.
+// the single character, or the picture; the reading aids are added by
+// MainViewAids.cpp.
 #include "display/MainView.h"
 
 #include <algorithm>
@@ -25,6 +26,8 @@ void MainView::frame(DisplayFrame& out)
     out.singleChar = false;
     out.background = m_font.backgroundColor;
     out.background.alpha = 65535;
+    out.accent = m_aids.focusColor;
+    out.accent.alpha = 65535;
     if (m_bGraphics) {
         out.background = {0, 0, 0, 65535};
         if (!m_pDispImg)
@@ -75,13 +78,20 @@ void MainView::frame(DisplayFrame& out)
         }
         return;
     }
+    const bool focus = focusLetterShown();
     for (int i = 0; i < m_nLines && i < kMaxChunkLines; ++i) {
         std::string_view l = m_line[static_cast<size_t>(i)].view();
         if (!l.empty() && l.back() == ' ')
             l.remove_suffix(1);
-        if (!l.empty())
+        if (l.empty())
+            continue;
+        if (focus)
+            drawFocusWord(out, l, m_sY + static_cast<float>(i) * h);
+        else
             out.texts.push_back({m_sX, m_sY + static_cast<float>(i) * h, std::string(l), false});
     }
+    if (pauseContextShown())
+        drawPauseContext(out);
 }
 
 }  // namespace qor

@@ -8,6 +8,7 @@
 #include "shell/Notifications.h"
 #include "text/MaterialLoader.h"
 #include "text/PdfReader.h"
+#include "text/ReadingWindowTarget.h"
 #include "users/CurrentPrefs.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ MaterialRequest openDocumentRequest(const std::string& path)
 {
     MaterialRequest r;
     r.path = path;
+    r.position = kLastReadPosition;
     r.isStory = isStoryPath(path);
     r.isPdf = !r.isStory && isPdfDocument(path);
     return r;

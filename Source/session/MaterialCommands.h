@@ -24,16 +24,18 @@ struct MaterialRequest {
     bool isPdf = false;
 };
 
-// Open..., the recent-documents menu and a document named when the
-// program starts: a story by its suffix, a PDF by the one PDF rule.
+// Open..., the recent-documents menu, a document named when the program
+// starts and one dropped on the reading window: a story by its suffix, a
+// PDF by the one PDF rule, at the place where the reader left the file
+// (kLastReadPosition: the reading window knows it).
 MaterialRequest openDocumentRequest(const std::string& path);
 // A bookmarked file at its position.
 MaterialRequest bookmarkRequest(const std::string& path, int32_t position);
 
-// Open..., a recent document, a document named when the program starts:
-// hands the document to the material entry by the one rule above; once it
-// has loaded it joins the recent documents. False when it did not load
-// (the material entry has said why).
+// Open..., a recent document, a document named when the program starts or
+// dropped on the window: hands the document to the material entry by the
+// one rule above; once it has loaded it joins the recent documents. False
+// when it did not load (the material entry has said why).
 bool openDocument(MaterialLoader& material, CurrentPrefs& prefs, const std::string& path);
 
 // The reader's recent documents, most recent first, kept in the

@@ -30,7 +30,7 @@ TEST(MaterialCommands, DocumentsAreHandedOnByOneRule)
         MaterialRequest r = openDocumentRequest(c.path);
         EXPECT_EQ(r.isStory, c.story) << c.path;
         EXPECT_EQ(r.isPdf, c.pdf) << c.path;
-        EXPECT_EQ(r.position, 0);
+        EXPECT_EQ(r.position, kLastReadPosition);
     }
     EXPECT_EQ(bookmarkRequest("/t/a.sty", 120).position, 120);
     EXPECT_TRUE(bookmarkRequest("/t/a.sty", 120).isStory);

@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "controls/TTS.h"
 #include "display/CurrentOptions.h"
+#include "display/ReadingAids.h"
 #include "display/SpeedUnits.h"
 #include "session/DisplayRecommendation.h"
 #include "session/SessionView.h"
@@ -12,6 +13,7 @@
 #include "shell/QorAlert.h"
 #include "shell/QorVersion.h"
 #include "text/QorFile.h"
+#include "text/ReadingWindowTarget.h"
 #include "users/CurrentPrefs.h"
 
 #include <algorithm>
@@ -116,6 +118,7 @@ void QorWindow::registerHandlers()
     on(note::kToggleControlView, [this](const Notification&) { toggleControlView(); });
     on(note::kScreenSizeUpdate, [this](const Notification&) { screenSizeUpdate(); });
     on(note::kDisplayRecommendation, [this](const Notification&) { receiveDisplayRecommendation(); });
+    on(note::kToggleFocusLetter, [this](const Notification&) { toggleFocusLetter(); });
 }
 
 void QorWindow::changed()
@@ -164,6 +167,7 @@ void QorWindow::startRun(bool burst)
     }
     m_nStartTick = m_clock.ticks();
     stopTooltips();
+    setPaused(false);
 
     // Without a speech channel (no engine on this machine) a spoken run is
     // paced by its timing instead, rather than racing through the text.
@@ -192,7 +196,14 @@ void QorWindow::requestStop()
     m_bTimerOn = false;
     m_stopPending = true;
     startTooltips();
+    setPaused(true);
     m_bus.post(note::kForcedStopPlay, false);
+}
+
+void QorWindow::setPaused(bool paused)
+{
+    m_view.setPaused(paused);
+    m_view.redraw();
 }
 
 void QorWindow::takeRunStatistics(int64_t nowMicros)
@@ -214,6 +225,7 @@ void QorWindow::takeRunStatistics(int64_t nowMicros)
 void QorWindow::finishStoppedRun()
 {
     takeRunStatistics(m_clock.microseconds());
+    rememberPlace();
     m_stopPending = false;
     m_bManualMode = false;
     m_bTimeFirstDisplay = false;
@@ -748,6 +760,12 @@ void QorWindow::resizeScreenWidth(int widthCode, int heightCode)
     m_host.setFrame({vis.x + (vis.width - w) / 2, vis.y + vis.height - h, w, h});
 }
 
+void QorWindow::toggleFocusLetter()
+{
+    setFocusLetter(m_prefs, !readingAids(m_prefs).focusLetter);
+    m_bus.post(note::kOptionsUpdate);
+}
+
 void QorWindow::receiveDisplayRecommendation()
 {
     const OptionsRecord rec = m_options.options();
@@ -812,10 +830,15 @@ void QorWindow::loadText(TextBuffer block, const std::string* path, int32_t posi
 {
     // The view is about to drop the text a run (and its speech) reads.
     endRunNow();
+    rememberPlace();
     m_nWordCount = block ? QorFile::getWordCount(block.data(), block.size()) : 0;
     m_hasFile = path != nullptr;
     m_curFileName = path ? *path : std::string();
+    m_resumeKey = path ? resumeKeyOf(*path) : ResumeKey{};
+    if (path && position == kLastReadPosition)
+        position = resumePosition(m_prefs, m_resumeKey).value_or(0);
     const int32_t size = block ? block.size() : 0;
+    m_view.setPaused(false);
     m_view.initData(std::move(block));
     const int32_t pos = std::clamp(position, 0, size);
     m_view.setPosition(pos);
@@ -848,8 +871,15 @@ void QorWindow::initForUser()
 void QorWindow::cleanup()
 {
     endRunNow();
+    rememberPlace();
     flushFrame();
     saveReadTime();
+}
+
+void QorWindow::rememberPlace()
+{
+    if (m_resumeKey.valid() && m_view.hasText())
+        rememberPosition(m_prefs, m_resumeKey, m_view.getStart());
 }
 
 void QorWindow::saveReadTime()

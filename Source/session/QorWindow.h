@@ -18,6 +18,7 @@
 // switching speech on or off mid-run changes nothing until the next run.
 
 #include "display/DelayCounts.h"
+#include "session/ResumePlaces.h"
 #include "session/WindowHost.h"
 #include "shell/NotificationBus.h"
 #include "text/TextBuffer.h"
@@ -122,6 +123,8 @@ public:
     void toggleControlView();
     void screenSizeUpdate();
     void receiveDisplayRecommendation();
+    // The focus letter on or off for the reader; the view follows.
+    void toggleFocusLetter();
     // The window was moved or resized: its frame goes into the options
     // (held, and saved by flushFrame once the changes settle).
     void windowDidMove();
@@ -143,7 +146,9 @@ public:
     int readingAreaGrowth() const;
     void setTitleLogon(const std::string* user);
 
-    // The last steps of loading a text: a run in progress ends first.
+    // The last steps of loading a text: a run in progress ends first, and
+    // the place of a file on screen is kept (ResumePlaces) before it goes.
+    // A file's position kLastReadPosition is the place kept for it.
     void loadTextBuffer(TextBuffer block, const std::string& path, int32_t position);
     void loadTextFromClipboardBuffer(TextBuffer block);
     const char* bufferAndSize(int32_t& size) const;
@@ -182,6 +187,9 @@ private:
     void saveReadTime();
     void storeFrame();
     void loadText(TextBuffer block, const std::string* path, int32_t position);
+    // Keeps the reading position of the file on screen for the reader.
+    void rememberPlace();
+    void setPaused(bool paused);
     void changed();
 
     SessionView& m_view;
@@ -225,6 +233,7 @@ private:
 
     // Window state.
     std::string m_curFileName;
+    ResumeKey m_resumeKey;  // the file on screen as the reader's places know it
     bool m_hasFile = false;
     bool m_bBroadcast = true;
     bool m_sliderHidden = false;

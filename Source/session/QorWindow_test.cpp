@@ -399,6 +399,57 @@ TEST(Runs, LoadingATextEndsTheRunAndItsSpeech)
     EXPECT_EQ(s.view.position(), 13);
 }
 
+TEST(Runs, AStoppedRunPausesTheViewUntilTheNextStartOrText)
+{
+    Session s;
+    s.withOptions([](OptionsRecord& r) {
+        r.unit = kUnitWPM;
+        r.speed = 60;
+        r.burst.burstType = 1;
+        r.burst.burstNum = 2;
+    });
+    s.view.setRuns(runsOfWords({1, 1, 1, 1, 1, 1, 1}));
+    // Polls until nothing more happens without a command.
+    auto settle = [&s] { s.runUntil(s.clock.microseconds() + 60000000); };
+    s.post(note::kStartPlaying);
+    EXPECT_FALSE(s.view.paused);
+    s.runUntil(1500000);
+    s.post(note::kStopPlaying);
+    EXPECT_TRUE(s.view.paused) << "at Stop, while the last display still has its time";
+    settle();
+    s.post(note::kWordForward);
+    EXPECT_TRUE(s.view.paused) << "steps keep the pause";
+    s.post(note::kStartPlaying);
+    EXPECT_FALSE(s.view.paused);
+    s.post(note::kStopPlaying);
+    settle();
+    s.post(note::kBurstForward);
+    EXPECT_FALSE(s.view.paused);
+    settle();
+    EXPECT_TRUE(s.view.paused) << "a burst that reached its count";
+    s.post(note::kStartPlaying);
+    settle();
+    EXPECT_TRUE(s.view.endOfText());
+    EXPECT_TRUE(s.view.paused) << "the end of the text";
+    s.window->loadTextBuffer(TextBuffer::fromBytes("a new text", TextEncoding::Utf8), "/x/new.txt", 0);
+    EXPECT_FALSE(s.view.paused);
+}
+
+TEST(Window, TheFocusLetterKeyTurnsTheAidOnAndOffForTheReader)
+{
+    Session s;
+    BusLog log(s.bus, {note::kOptionsUpdate});
+    EXPECT_FALSE(s.prefs.boolValue(prefkey::kFocusLetter));
+    s.post(note::kToggleFocusLetter);
+    EXPECT_TRUE(s.prefs.boolValue(prefkey::kFocusLetter));
+    CurrentPrefs onDisk(*s.site.admin);
+    onDisk.loadPrefsFileForUser("Ann");
+    EXPECT_TRUE(onDisk.boolValue(prefkey::kFocusLetter));
+    s.post(note::kToggleFocusLetter);
+    EXPECT_FALSE(s.prefs.boolValue(prefkey::kFocusLetter));
+    EXPECT_EQ(log.posts, (std::vector<std::string>{"OptionsUpdateNotification", "OptionsUpdateNotification"}));
+}
+
 // --- speech pacing ------------------------------------------------------------------
 
 TEST(SpeechPacing, ADisplayAdvancesWhenSpeechPassesItsEndOrIsDone)

@@ -60,6 +60,7 @@ public:
     std::vector<int64_t> onsets;
     std::vector<bool> resetLines;
     int redraws = 0;
+    bool paused = false;
     bool backOK = true;
     bool backHighlightOnly = false;
     int32_t percentSet = -1;
@@ -172,6 +173,7 @@ public:
         size = textSize();
         return m_text.data();
     }
+    void setPaused(bool p) override { paused = p; }
     void redraw() override { ++redraws; }
 
     int32_t position() const { return m_position; }

@@ -46,6 +46,8 @@ bool MainViewSession::doesXNumLinesFit(int n) { return m_view.doesXNumLinesFit(n
 void MainViewSession::setFontAttribute(const FontTrait& font) { m_view.setFontAttribute(font); }
 const char* MainViewSession::bufferAndSize(int32_t& size) const { return m_view.bufferAndSize(size); }
 
+void MainViewSession::setPaused(bool paused) { m_view.setPaused(paused); }
+
 void MainViewSession::redraw()
 {
     if (m_redraw)

@@ -47,6 +47,9 @@ public:
     virtual bool doesXNumLinesFit(int n) = 0;
     virtual void setFontAttribute(const FontTrait& font) = 0;
     virtual const char* bufferAndSize(int32_t& size) const = 0;
+    // A run stopped (true) or started again: the view may show more while
+    // the reader pauses.
+    virtual void setPaused(bool paused) = 0;
     // Puts what the view now holds on screen.
     virtual void redraw() = 0;
 };
@@ -84,6 +87,7 @@ public:
     bool doesXNumLinesFit(int n) override;
     void setFontAttribute(const FontTrait& font) override;
     const char* bufferAndSize(int32_t& size) const override;
+    void setPaused(bool paused) override;
     void redraw() override;
 
 private:

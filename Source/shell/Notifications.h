@@ -64,6 +64,7 @@ inline constexpr std::string_view kMaximizeMargins = "MaximizeMarginsNotificatio
 inline constexpr std::string_view kUpdateMarginsFromUser = "UpdateMarginsNotificationFromUser";  // none
 inline constexpr std::string_view kToggleSliderView = "ToggleSliderViewNotification";    // none
 inline constexpr std::string_view kToggleControlView = "ToggleControlViewNotification";  // none
+inline constexpr std::string_view kToggleFocusLetter = "ToggleFocusLetterNotification";  // none
 inline constexpr std::string_view kTurnOnToolTips = "TurnOnToolTipsNotification";        // BOOL
 inline constexpr std::string_view kUserChanged = "UserChangedNotification";              // none
 
@@ -78,7 +79,7 @@ inline constexpr std::string_view kChangeGameButton = "ChangeGameButtonNotificat
 inline constexpr std::string_view kReturnAnswer = "ReturnAnswerNotification";            // string
 
 // Every name above, once.
-inline constexpr std::array<std::string_view, 48> kAll = {
+inline constexpr std::array<std::string_view, 49> kAll = {
     kStartPlaying, kStopPlaying, kToggleStopPlay, kForcedStopPlay, kTurnOnLightingBolt,
     kBurstRepeat, kBurstForward, kManualBack, kManualForward, kManualStartTimer,
     kManualStopTimer, kWordBack, kWordForward, kPageBack, kPageForward,
@@ -88,17 +89,17 @@ inline constexpr std::array<std::string_view, 48> kAll = {
     kTargetSpeedLimits, kFasterSpeedBarUnit, kSlowerSpeedBarUnit, kFasterSpeedOneUnit,
     kSlowerSpeedOneUnit, kFineTuneOn, kOptionsUpdate, kScreenSizeUpdate,
     kDisplayRecommendation, kMaximizeMargins, kUpdateMarginsFromUser, kToggleSliderView,
-    kToggleControlView, kTurnOnToolTips, kUserChanged, kLaunchWizardPanel, kPerformMenuTask,
-    kPerformAdminTask, kChangeGameButton, kReturnAnswer,
+    kToggleControlView, kToggleFocusLetter, kTurnOnToolTips, kUserChanged, kLaunchWizardPanel,
+    kPerformMenuTask, kPerformAdminTask, kChangeGameButton, kReturnAnswer,
 };
 
 // The notifications a key of the key map can be bound to. Their handlers
 // never read the object: a key-map post carries none.
-inline constexpr std::array<std::string_view, 18> kKeyMapBindable = {
+inline constexpr std::array<std::string_view, 19> kKeyMapBindable = {
     kToggleStopPlay, kBurstRepeat, kBurstForward, kManualBack, kManualForward,
     kWordBack, kWordForward, kPageBack, kPageForward, kSetBookMark, kGotoBookMark,
     kSentenceSearch, kFasterSpeedBarUnit, kSlowerSpeedBarUnit, kFasterSpeedOneUnit,
-    kSlowerSpeedOneUnit, kToggleSliderView, kToggleControlView,
+    kSlowerSpeedOneUnit, kToggleSliderView, kToggleControlView, kToggleFocusLetter,
 };
 
 }  // namespace note

@@ -98,6 +98,11 @@ std::vector<PrefDefault> CurrentPrefs::defaultsTable() const
         {kForcedSpeedCustomSpeed, I(200)},
         {kForcedSpeedSpeedType, I(0)},
         {kForcedSpeedIgnoreFineTune, B(false)},
+        {kFocusLetter, B(false)},
+        {kFocusLetterRed, I(62000)},
+        {kFocusLetterGreen, I(12000)},
+        {kFocusLetterBlue, I(12000)},
+        {kSentenceOnPause, B(true)},
     };
 }
 
@@ -295,6 +300,11 @@ bool CurrentPrefs::setStringArrayValue(const std::vector<std::string>& values, s
     for (const std::string& s : values)
         items.push_back(PlistValue::string(s));
     return set(key, PlistValue::array(std::move(items)));
+}
+
+bool CurrentPrefs::setValue(PlistValue value, std::string_view key)
+{
+    return set(key, std::move(value));
 }
 
 bool CurrentPrefs::setInt64Values(std::initializer_list<std::pair<std::string_view, int64_t>> values)

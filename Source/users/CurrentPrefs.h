@@ -1,8 +1,9 @@
 #pragma once
 // The current reader's preferences: the property list "prefs" in the
 // reader's folder, one dictionary of integers, booleans, reals and
-// strings. Every change rewrites the whole file atomically, so nothing is
-// lost when the application ends abnormally.
+// strings, and the lists of the stores that keep theirs here. Every change
+// rewrites the whole file atomically, so nothing is lost when the
+// application ends abnormally.
 //
 // A key the file lacks reads as its default from the table below, never as
 // 0: a missing speed or factor must not turn into a speed of 0. When the
@@ -52,6 +53,15 @@ inline constexpr const char* kForcedSpeedForceToChar = "ForcedSpeedForceToChar";
 inline constexpr const char* kForcedSpeedCustomSpeed = "ForcedSpeedCustomSpeed";
 inline constexpr const char* kForcedSpeedSpeedType = "ForcedSpeedSpeedType";
 inline constexpr const char* kForcedSpeedIgnoreFineTune = "ForcedSpeedIgnoreFineTune";
+// The reading aids: the focus letter with its accent colour (components
+// 0 to 65535), the sentence shown while a run is paused, and where the
+// reader left each file (see session/ResumePlaces.h).
+inline constexpr const char* kFocusLetter = "FocusLetter";
+inline constexpr const char* kFocusLetterRed = "FocusLetterRed";
+inline constexpr const char* kFocusLetterGreen = "FocusLetterGreen";
+inline constexpr const char* kFocusLetterBlue = "FocusLetterBlue";
+inline constexpr const char* kSentenceOnPause = "SentenceOnPause";
+inline constexpr const char* kResumePlaces = "ResumePlaces";
 }  // namespace prefkey
 
 struct PrefDefault {
@@ -106,6 +116,10 @@ public:
     // A list of strings (a missing key, or another type, reads as empty).
     std::vector<std::string> stringArrayValue(std::string_view key) const;
     bool setStringArrayValue(const std::vector<std::string>& values, std::string_view key);
+    // A value of any shape, for a store with a stored form of its own
+    // (nullptr when the key is missing); set whole, then saved.
+    const PlistValue* value(std::string_view key) const { return lookup(key); }
+    bool setValue(PlistValue value, std::string_view key);
     // Several integers with one save.
     bool setInt64Values(std::initializer_list<std::pair<std::string_view, int64_t>> values);
     bool setBOOLValue(bool value, std::string_view key);

@@ -50,7 +50,9 @@ TEST(CurrentPrefs, FirstLogonWritesEveryKey)
     EXPECT_EQ(prefs.doubleValue("ForcedSpeedSpeedFactor"), 1.5);
     EXPECT_TRUE(prefs.boolValue("ForcedSpeedForceToChar"));
     EXPECT_FALSE(prefs.boolValue("SpeakingOn"));
-    EXPECT_EQ(table.size(), 53u);
+    EXPECT_FALSE(prefs.boolValue("FocusLetter"));
+    EXPECT_TRUE(prefs.boolValue("SentenceOnPause"));
+    EXPECT_EQ(table.size(), 58u);
 }
 
 TEST(CurrentPrefs, VoiceDefaultsComeFromTheSpeechEngine)

@@ -1,6 +1,6 @@
 // The reader's key map and bookmarks as stored: any property list gives a
-// map of eighteen entries and a list of well-formed bookmarks, and what is
-// written back reads again the same.
+// full map of the nineteen functions and a list of well-formed bookmarks,
+// and what is written back reads again the same.
 #include "controls/BookMarks.h"
 #include "controls/KeyMapping.h"
 

@@ -327,6 +327,7 @@ Application::Application() : m(std::make_unique<Parts>())
     m->window.setMinimumSize(640, 460);
     m->window.setReadingArea(m->session->readingArea(), m->session);
     m->window.material().setStoryReader(&m->stories);
+    m->window.setDropHandler([this](const std::string& path) { return openDocument(path); });
     m->core().setKeyHandler(&m->keys);
     m->core().setBookmarkService(&m->bookmarks);
     const ReadingStrips strips = buildReadingStrips(&m->window);

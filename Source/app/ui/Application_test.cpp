@@ -5,10 +5,13 @@
 #include "app/ui/ReadingWindow.h"
 #include "controls/BookmarkDialogs.h"
 #include "display/CurrentOptions.h"
+#include "display/MainView.h"
 #include "display/PresetFontInfo.h"
 #include "display/StandardOptions.h"
 #include "readability/WordLists.h"
 #include "session/MaterialCommands.h"
+#include "display/ui/MainViewWidget.h"
+#include "session/ui/ReadingSession.h"
 #include "shell/Messages.h"
 #include "shell/Notifications.h"
 #include "shell/TaskDispatcher.h"
@@ -30,6 +33,10 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLabel>
@@ -44,6 +51,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <set>
 
@@ -747,6 +755,121 @@ TEST(Launcher, HelpShowsTheTipOfTheDay)
     tip->trigger();
     EXPECT_EQ(panels.titles(), std::vector<QString>{"Tip of the Day"});
     EXPECT_EQ(shown.toStdString(), MessageTables::localizedString("tip01", table::kTips));
+}
+
+// Where the pictures of these tests go for a look (QOR_SHOT_DIR), if set.
+void saveShot(QWidget& w, const char* name)
+{
+    if (const char* dir = std::getenv("QOR_SHOT_DIR"))
+        w.grab().save(QString("%1/%2.png").arg(dir, name));
+}
+
+// A file dropped on the reading window opens as File > Open opens it. The
+// drag and the drop go to the window's platform window, which hands them to
+// the widget under the point (here the reading view, which takes no drops,
+// so they reach the window), as a drop from another program does.
+TEST(ReadingWindowDrop, ADroppedFileOpensAsOpenDoes)
+{
+    AppFixture f;
+    ReadingWindow& w = f.app->window();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const std::string path = f.site.external + "Dropped notes.txt";
+    ASSERT_EQ(fs::writeFileAtomic(path, "Words dropped on the window are read from the start."), fs::kNoErr);
+    QWidget* view = f.app->session().viewWidget();
+    const QPoint at = view->mapTo(&w, view->rect().center());
+    auto drop = [&](const QList<QUrl>& urls) {
+        QMimeData mime;
+        mime.setUrls(urls);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.windowHandle(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.windowHandle(), &move);
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.windowHandle(), &dropped);
+        return enter.isAccepted() && move.isAccepted() && dropped.isAccepted();
+    };
+    ASSERT_TRUE(w.material().loadMaterialFromText("Something else to read."));
+    // A folder and a web address are not taken: nothing changes.
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(QString::fromStdString(f.site.external))}));
+    EXPECT_FALSE(drop({QUrl("https://example.invalid/notes.txt")}));
+    EXPECT_EQ(w.material().caption(), "Text: (4 Words)");
+    // The first plain file of a drop is opened.
+    EXPECT_TRUE(drop({QUrl("https://example.invalid/notes.txt"), QUrl::fromLocalFile(QString::fromStdString(path))}));
+    EXPECT_EQ(w.material().caption(), "File: Dropped notes.txt (10 Words)");
+    EXPECT_EQ(f.app->session().core().fileName(), path);
+    EXPECT_EQ(recentDocuments(CurrentPrefs::instance()).front(), path);
+    EXPECT_TRUE(f.alerts().empty());
+    saveShot(w, "dropped-file");
+}
+
+// A run stopped in a single-word mode shows the sentence around the word
+// under it, until play resumes; the focus letter is drawn in its accent.
+// Both aids are switched from the Options menu.
+TEST(ReadingAids, APausedRunShowsItsSentenceUnderTheWord)
+{
+    AppFixture f;
+    CurrentOptions& options = CurrentOptions::instance();
+    OptionsRecord rec = options.options();
+    rec.displayMode = {0, 0, 1, 0};
+    rec.unit = kUnitWPM;
+    rec.speed = 600;
+    rec.font.size = 36;
+    options.setOptions(rec);
+    NotificationBus::instance().post(note::kOptionsUpdate);
+    ReadingWindow& w = f.app->window();
+    w.resize(900, 640);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    MainView& view = f.app->session().view();
+
+    QAction* focus = f.entry("Focus Letter");
+    QAction* sentence = f.entry("Sentence on Pause");
+    ASSERT_NE(focus, nullptr);
+    ASSERT_NE(sentence, nullptr);
+    focus->trigger();
+    EXPECT_TRUE(CurrentPrefs::instance().boolValue(prefkey::kFocusLetter));
+    EXPECT_TRUE(view.readingAids().focusLetter);
+
+    const std::string path = f.site.external + "Practice.txt";
+    ASSERT_EQ(fs::writeFileAtomic(path, "Reading faster starts with seeing more at a glance. The eye rests on "
+                                        "one letter of each word, while the sentence waits below the word "
+                                        "for a reader who stops to look back. Practise a little every day."),
+              fs::kNoErr);
+    ASSERT_TRUE(f.app->openDocument(path));
+    NotificationBus::instance().post(note::kStartPlaying);
+    QTest::qWait(1300);
+    NotificationBus::instance().post(note::kStopPlaying);
+    QTest::qWait(300);
+    ASSERT_FALSE(f.app->session().core().playing());
+    EXPECT_TRUE(view.focusLetterShown());
+    EXPECT_TRUE(view.pauseContextShown());
+    DisplayFrame frame;
+    view.frame(frame);
+    std::string marked, sentenceShown;
+    for (const DrawText& t : frame.texts) {
+        if (t.highlight)
+            marked = t.bytes;
+        if (t.quiet || t.highlight)
+            sentenceShown += t.bytes;
+    }
+    EXPECT_NE(sentenceShown.find("The eye rests on"), std::string::npos) << sentenceShown;
+    EXPECT_EQ(sentenceShown.find("glance"), std::string::npos) << sentenceShown;
+    std::string onScreen(view.line(0));
+    if (!onScreen.empty() && onScreen.back() == ' ')
+        onScreen.pop_back();
+    EXPECT_EQ(marked, onScreen);
+    saveShot(w, "paused-run-with-sentence");
+
+    // Play hides it; so does the switch.
+    NotificationBus::instance().post(note::kStartPlaying);
+    EXPECT_FALSE(view.pauseContextShown());
+    NotificationBus::instance().post(note::kStopPlaying);
+    QTest::qWait(300);
+    EXPECT_TRUE(view.pauseContextShown());
+    sentence->trigger();
+    EXPECT_FALSE(CurrentPrefs::instance().boolValue(prefkey::kSentenceOnPause));
+    EXPECT_FALSE(view.pauseContextShown());
 }
 
 } // namespace

@@ -6,7 +6,12 @@
 #include "shell/QorVersion.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMimeData>
+#include <QUrl>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -46,6 +51,47 @@ void ReadingWindow::showAbout()
     box.setText(QString::fromStdString(QorVersion::qorVersionString()));
     box.setInformativeText(tr("Version %1").arg(QString::fromStdString(ObjUtils::version())));
     box.exec();
+}
+
+void ReadingWindow::setDropHandler(std::function<bool(const std::string&)> open)
+{
+    m_openDropped = std::move(open);
+    setAcceptDrops(static_cast<bool>(m_openDropped));
+}
+
+std::string ReadingWindow::droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        if (QFileInfo(path).isFile())
+            return path.toStdString();
+    }
+    return {};
+}
+
+void ReadingWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (m_openDropped && !droppedFile(event->mimeData()).empty())
+        event->acceptProposedAction();
+}
+
+void ReadingWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (m_openDropped && !droppedFile(event->mimeData()).empty())
+        event->acceptProposedAction();
+}
+
+void ReadingWindow::dropEvent(QDropEvent* event)
+{
+    const std::string path = droppedFile(event->mimeData());
+    if (!m_openDropped || path.empty())
+        return;
+    event->acceptProposedAction();
+    m_openDropped(path);
 }
 
 void ReadingWindow::loadTextBuffer(TextBuffer block, const std::string& path, int32_t position)

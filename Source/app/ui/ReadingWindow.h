@@ -10,7 +10,11 @@
 #include <functional>
 #include <memory>
 
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QLabel;
+class QMimeData;
 class QPlainTextEdit;
 
 namespace qor {
@@ -33,11 +37,23 @@ public:
     void setReadingArea(QWidget* area, ReadingWindowTarget* target);
     // The about box.
     void showAbout();
+    // Files dropped on the window: the first plain file of a drop goes to
+    // `open` (the application opens it as File > Open does). Until a
+    // handler is set, the window takes no drops.
+    void setDropHandler(std::function<bool(const std::string&)> open);
+    // The file a drop would open: the first of its addresses that names a
+    // plain local file; "" when there is none.
+    static std::string droppedFile(const QMimeData* data);
 
     // ReadingWindowTarget
     void loadTextBuffer(TextBuffer block, const std::string& path, int32_t position) override;
     void loadTextFromClipboardBuffer(TextBuffer block) override;
     void setMaterialCaption(const std::string& caption) override;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void showText();
@@ -48,6 +64,7 @@ private:
     std::string m_path;
     int32_t m_position = 0;
     bool m_fromFile = false;
+    std::function<bool(const std::string&)> m_openDropped;
 
     QLabel* mCaption = nullptr;
     QPlainTextEdit* mText = nullptr;

@@ -171,7 +171,7 @@ TEST(KeyMappingSeams, ServeTheWindowAndThePreferences)
     addKeyMapHooks(hooks, seams);
     ASSERT_EQ(hooks.keyMap, &seams);
     ASSERT_TRUE(hooks.editKey);
-    EXPECT_EQ(hooks.keyMap->functionCount(), 18);
+    EXPECT_EQ(hooks.keyMap->functionCount(), 19);
     EXPECT_EQ(hooks.keyMap->functionByIndex(6), "Stop/Play Toggle");
     EXPECT_EQ(hooks.keyMap->keyStrokeByIndex(6), "SpaceBar");
     ASSERT_TRUE(f.map.setKey(96, false, false, 6));

@@ -2,9 +2,12 @@
 
 #include "display/CurrentOptions.h"
 #include "display/OptionsRecord.h"
+#include "display/ReadingAids.h"
 #include "display/StandardOptions.h"
 #include "display/ui/OptionDialogs.h"
 #include "shell/NotificationBus.h"
+#include "shell/Notifications.h"
+#include "users/CurrentPrefs.h"
 
 #include <QAction>
 #include <QMenu>
@@ -59,6 +62,27 @@ QAction* addPreset(MenuBuilder& menus, QMenu* menu, const QString& title, int co
 
 } // namespace
 
+void DisplayMenus::addReadingAids(MenuBuilder& menus)
+{
+    // Switches of the reader's own: checked from the preferences each time
+    // the menu opens; the reading view follows the options' notification.
+    auto aid = [&menus](const QString& title, bool (*store)(CurrentPrefs&, bool), bool ReadingAids::*field) {
+        QAction* a = menus.addCommand(MenuSection::OptionsStrips, title, [store, field] {
+            CurrentPrefs& prefs = CurrentPrefs::instance();
+            store(prefs, !(readingAids(prefs).*field));
+            NotificationBus::instance().post(note::kOptionsUpdate);
+        });
+        a->setCheckable(true);
+        QMenu* menu = menus.menu(MenuSection::OptionsStrips);
+        QObject::connect(menu, &QMenu::aboutToShow, a,
+                         [a, field] { a->setChecked(readingAids(CurrentPrefs::instance()).*field); });
+        return a;
+    };
+    aid(QMenu::tr("Focus Letter"), &setFocusLetter, &ReadingAids::focusLetter)->setObjectName("focusLetterEntry");
+    aid(QMenu::tr("Sentence on Pause"), &setSentenceOnPause, &ReadingAids::sentenceOnPause)
+        ->setObjectName("sentenceOnPauseEntry");
+}
+
 void DisplayMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
 {
     QWidget* w = app.window;
@@ -69,6 +93,8 @@ void DisplayMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
     menus.addCommand(dialogs, QMenu::tr("Fine Tune..."), [w] { runFineTuneDialog(w); });
     menus.addCommand(dialogs, QMenu::tr("Font and Colors..."), [w] { runFontAndColorsDialog(w); });
     menus.addCommand(dialogs, QMenu::tr("Preset Fonts and Colors..."), [w] { runPresetFontsAndColors(w); });
+
+    addReadingAids(menus);
 
     QMenu* presets = menus.addSubmenu(MenuSection::OptionsPresets, QMenu::tr("Presets"));
     addPreset(menus, presets, QMenu::tr("Original Settings"), StandardOptions::kOriginalCode);

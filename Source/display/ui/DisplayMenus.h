@@ -1,6 +1,7 @@
 #pragma once
 // The reading options in the application: the option dialogs, the font
-// and colour presets and the standard presets of the Options menu.
+// and colour presets, the switches of the reading aids and the standard
+// presets of the Options menu.
 
 #include "shell/ui/AppModule.h"
 
@@ -27,6 +28,11 @@ class DisplayMenus final : public AppModule {
 public:
     std::string_view moduleName() const override { return "display"; }
     void addMenuEntries(MenuBuilder& menus, const AppContext& app) override;
+
+private:
+    // The switches of the reading aids (the focus letter, the sentence on
+    // pause).
+    static void addReadingAids(MenuBuilder& menus);
 };
 
 } // namespace qor

@@ -15,6 +15,14 @@ QColor paintColor(const QorColor& c)
     return QColor::fromRgbF(static_cast<float>(f(c.red)), static_cast<float>(f(c.green)), static_cast<float>(f(c.blue)), 1.0f);
 }
 
+QColor quietColor(const QorColor& text, const QorColor& page)
+{
+    const QColor t = paintColor(text);
+    const QColor b = paintColor(page);
+    auto mix = [](float a, float c) { return 0.6f * a + 0.4f * c; };
+    return QColor::fromRgbF(mix(t.redF(), b.redF()), mix(t.greenF(), b.greenF()), mix(t.blueF(), b.blueF()), 1.0f);
+}
+
 MainViewWidget::MainViewWidget(MainView& view, QtTextMeasurer& measurer, QWidget* parent)
     : QWidget(parent), m_view(view), m_measurer(measurer)
 {
@@ -50,7 +58,7 @@ QRegion MainViewWidget::changedRegion(const DisplayFrame& next) const
                             sameColor(font.highlightFontColor, m_paintedColors.highlightFontColor) &&
                             sameColor(font.highlightBackgroundColor, m_paintedColors.highlightBackgroundColor);
     if (!m_painted || next.picture || m_frame.picture || !sameColor(next.background, m_frame.background) ||
-        !sameColors || m_measurer.font() != m_paintedFont)
+        !sameColor(next.accent, m_frame.accent) || !sameColors || m_measurer.font() != m_paintedFont)
         return rect();
     // Each text's box, with room for glyphs that reach past their advance.
     const QFontMetricsF& fm = m_measurer.metrics();
@@ -94,6 +102,10 @@ void MainViewWidget::paintEvent(QPaintEvent*)
         if (t.highlight) {
             p.fillRect(QRectF(t.x, t.y, fm.horizontalAdvance(s), lineH), paintColor(font.highlightBackgroundColor));
             p.setPen(paintColor(font.highlightFontColor));
+        } else if (t.accent) {
+            p.setPen(paintColor(m_frame.accent));
+        } else if (t.quiet) {
+            p.setPen(quietColor(font.fontColor, m_frame.background));
         } else {
             p.setPen(paintColor(font.fontColor));
         }

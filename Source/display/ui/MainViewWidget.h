@@ -38,5 +38,8 @@ private:
 };
 
 QColor paintColor(const QorColor& c);
+// Text drawn fainter than the words: six parts of its colour to four of
+// the page's.
+QColor quietColor(const QorColor& text, const QorColor& page);
 
 }  // namespace qor

@@ -19,6 +19,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace qor {
@@ -132,6 +134,76 @@ TEST(MainViewWidget, PaintingWhatChangedLeavesNothingBehind)
             widget.paintNowIfNeeded();
             ASSERT_EQ(onScreen(), wholePaint()) << "after display " << i;
         }
+    }
+}
+
+// The focus letter in the real view, painted with QPainter into an image
+// with the real font: for ten words in a row its ink stands at one x (each
+// glyph's own ink offset taken into account), in both single-word modes.
+TEST(MainViewWidget, TheFocusLetterKeepsOneXForTenWordsInARow)
+{
+    QtTextMeasurer measurer;
+    NotificationBus bus;
+    CurrentOptions holder;
+    holder.setUserFolderSource([] { return std::string(); });
+    OptionsRecord rec = holder.options();
+    rec.font.size = 40;
+    rec.font.margin = 520;
+    rec.font.fontColor = colors::kYellow;
+    rec.font.backgroundColor = colors::kBlack;
+    holder.setOptions(rec);
+    MainViewExpert view(measurer, holder, bus);
+    ReadingAids aids;
+    aids.focusLetter = true;
+    aids.focusColor = colors::kRed;
+    view.setReadingAids(aids);
+    MainViewWidget widget(view, measurer);
+    widget.resize(600, 200);
+    view.setViewSize(600, 200);
+    const char* text =
+        "The quick readers practised comprehension daily, and \"everyone\" improved 1234567 remarkably.";
+    const char* letters[] = {"h", "u", "a", "a", "p", "a", "n", "e", "p", "3"};
+    const char* shots = std::getenv("QOR_SHOT_DIR");
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        rec.displayMode = {mode, 0, 1, 0};
+        holder.setOptions(rec);
+        view.optionsUpdate();
+        view.initData(TextBuffer::fromBytes(text, TextEncoding::Utf8));
+        view.setPosition(0);
+        const float anchor = view.focusAnchorX();
+        std::vector<float> middles;
+        for (int i = 0; i < 10; ++i) {
+            if (i) {
+                DelayCounts dc;
+                int32_t delay = 0, chars = 0;
+                ASSERT_EQ(view.displayTextBurst(dc, delay, chars, false), 1);
+            }
+            ASSERT_TRUE(view.focusLetterShown());
+            QImage img(widget.size(), QImage::Format_RGB32);
+            widget.render(&img);
+            if (shots && i < 3)
+                img.save(QString("%1/focus-letter-mode%2-word%3.png").arg(shots).arg(mode).arg(i));
+            // The accent's ink: red well above green and blue (the yellow
+            // text's edges have as much green as red).
+            int left = img.width(), right = -1;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const QColor c = img.pixelColor(x, y);
+                    if (c.red() > 80 && c.green() * 3 < c.red() && c.blue() * 3 < c.red()) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            ASSERT_GE(right, left) << "no accent in word " << i;
+            const QString letter = QString::fromUtf8(letters[i]);
+            const QRectF ink = measurer.metrics().boundingRect(letter);
+            const float origin = static_cast<float>((left + right + 1) / 2.0 - (ink.left() + ink.width() / 2));
+            middles.push_back(origin + static_cast<float>(measurer.metrics().horizontalAdvance(letter)) / 2);
+            EXPECT_NEAR(middles.back(), anchor, 1.5) << "word " << i;
+        }
+        const auto [lo, hi] = std::minmax_element(middles.begin(), middles.end());
+        EXPECT_LE(*hi - *lo, 2.0f);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "display/ui/SetFontAndColorsPanel.h"
 #include "display/ui/SpeedOptionsPanel.h"
 #include "shell/NotificationBus.h"
+#include "users/CurrentPrefs.h"
 
 namespace qor {
 
@@ -46,7 +47,7 @@ bool runFineTuneDialog(QWidget* parent)
 
 bool runFontAndColorsDialog(QWidget* parent)
 {
-    FontAndColorsModel model(CurrentOptions::instance(), NotificationBus::instance());
+    FontAndColorsModel model(CurrentOptions::instance(), NotificationBus::instance(), &CurrentPrefs::instance());
     model.initialize();
     SetFontAndColorsPanel panel(model, parent);
     return panel.exec() == QDialog::Accepted;

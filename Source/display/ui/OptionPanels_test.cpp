@@ -10,6 +10,9 @@
 #include "display/ui/SetFontAndColorsPanel.h"
 #include "display/ui/SpeedOptionsPanel.h"
 #include "shell/Messages.h"
+#include "display/ReadingAids.h"
+#include "users/CurrentPrefs.h"
+#include "users/UsersTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -227,6 +230,36 @@ TEST(SetFontAndColorsPanel, ChoosersAndPresetReachTheRecord)
 
     child<QPushButton>(&panel, "presetButton")->click();
     EXPECT_EQ(PresetFontInfo::matchingPreset(model.working()), 4);
+}
+
+TEST(SetFontAndColorsPanel, TheFocusLetterColourHasItsButtonWhenThePreferencesAreGiven)
+{
+    testing_site::Site site;
+    site.addUser("Ann");
+    CurrentPrefs prefs(*site.admin);
+    ASSERT_TRUE(prefs.loadPrefsFileForUser("Ann"));
+    testing::ReaderFixture f;
+    f.store(f.defaults());
+    {
+        FontAndColorsModel model(f.options, f.bus);
+        model.initialize();
+        SetFontAndColorsPanel panel(model);
+        EXPECT_EQ(panel.findChild<QPushButton*>("colorButton4"), nullptr);
+    }
+    FontAndColorsModel model(f.options, f.bus, &prefs);
+    model.initialize();
+    SetFontAndColorsPanel panel(model);
+    QString askedTitle;
+    panel.chooseColor = [&](const QColor&, const QString& title) -> std::optional<QColor> {
+        askedTitle = title;
+        return QColor::fromRgba64(0, 0, 65535);
+    };
+    panel.show();
+    child<QPushButton>(&panel, "colorButton4")->click();
+    EXPECT_EQ(askedTitle, "Focus Letter Color");
+    child<QPushButton>(&panel, "okButton")->click();
+    EXPECT_TRUE(sameColor(readingAids(prefs).focusColor, colors::kBlue));
+    EXPECT_TRUE(sameColor(f.options.record().font.fontColor, f.defaults().font.fontColor));
 }
 
 TEST(PresetFontColorPanel, DoubleClickApplies)

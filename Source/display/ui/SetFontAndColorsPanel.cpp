@@ -51,6 +51,12 @@ void FontSampleView::setTrait(const FontTrait& font)
     update();
 }
 
+void FontSampleView::setFocusColor(std::optional<QorColor> color)
+{
+    m_focusColor = color;
+    update();
+}
+
 void FontSampleView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -70,6 +76,15 @@ void FontSampleView::paintEvent(QPaintEvent*)
     double x = 12, y = (height() - 2.2 * fm.height()) / 2 + fm.ascent();
     p.setPen(toQColor(m_font.fontColor));
     p.drawText(QPointF(x, y), plain);
+    if (m_focusColor) {
+        // "Read": its second letter is its focus letter.
+        const QString lead = plain.left(1);
+        const QString letter = plain.mid(1, 1);
+        p.fillRect(QRectF(x + fm.horizontalAdvance(lead), y - fm.ascent(), fm.horizontalAdvance(letter), fm.height()),
+                   toQColor(m_font.backgroundColor));
+        p.setPen(toQColor(*m_focusColor));
+        p.drawText(QPointF(x + fm.horizontalAdvance(lead), y), letter);
+    }
     double w = fm.horizontalAdvance(marked);
     double hx = x + fm.horizontalAdvance(plain);
     p.fillRect(QRectF(hx, y - fm.ascent(), w, fm.height()), toQColor(m_font.highlightBackgroundColor));
@@ -152,8 +167,10 @@ SetFontAndColorsPanel::SetFontAndColorsPanel(FontAndColorsModel& model, QWidget*
     auto* grid = new QGridLayout;
     const FontAndColorsModel::ColorRole roles[] = {
         FontAndColorsModel::kFontColor, FontAndColorsModel::kBackgroundColor,
-        FontAndColorsModel::kHighlightFontColor, FontAndColorsModel::kHighlightBackgroundColor};
-    for (int i = 0; i < FontAndColorsModel::kColorRoleCount; ++i) {
+        FontAndColorsModel::kHighlightFontColor, FontAndColorsModel::kHighlightBackgroundColor,
+        FontAndColorsModel::kFocusLetterColor};
+    const int shown = FontAndColorsModel::kColorRoleCount + (m_model.offersFocusColor() ? 1 : 0);
+    for (int i = 0; i < shown; ++i) {
         FontAndColorsModel::ColorRole role = roles[i];
         auto* b = new QPushButton(q(FontAndColorsModel::colorTitle(role)), this);
         b->setObjectName(QString("colorButton%1").arg(int(role)));
@@ -225,9 +242,13 @@ void SetFontAndColorsPanel::refresh()
                             .arg(f.size)
                             .arg(info.family())
                             .arg(info.bold() ? tr(" Bold") : QString()));
-    for (int role = 0; role < FontAndColorsModel::kColorRoleCount; ++role)
-        mColorButtons[role]->setIcon(swatch(m_model.color(static_cast<FontAndColorsModel::ColorRole>(role))));
+    for (size_t role = 0; role < mColorButtons.size(); ++role)
+        if (mColorButtons[role])
+            mColorButtons[role]->setIcon(swatch(m_model.color(static_cast<FontAndColorsModel::ColorRole>(role))));
     mSample->setTrait(f);
+    mSample->setFocusColor(m_model.offersFocusColor()
+                               ? std::optional<QorColor>(m_model.color(FontAndColorsModel::kFocusLetterColor))
+                               : std::nullopt);
 }
 
 }  // namespace qor

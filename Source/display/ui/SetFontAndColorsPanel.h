@@ -23,6 +23,8 @@ class FontSampleView : public QWidget {
 public:
     explicit FontSampleView(QWidget* parent = nullptr);
     void setTrait(const FontTrait& font);
+    // The first word's focus letter in this colour; none without one.
+    void setFocusColor(std::optional<QorColor> color);
     QSize sizeHint() const override { return {460, 120}; }
 
 protected:
@@ -30,6 +32,7 @@ protected:
 
 private:
     FontTrait m_font;
+    std::optional<QorColor> m_focusColor;
 };
 
 // The preset chooser: double click or OK applies.
@@ -65,7 +68,8 @@ private:
 
     FontAndColorsModel& m_model;
     QLabel* mFontLabel = nullptr;
-    std::array<QPushButton*, FontAndColorsModel::kColorRoleCount> mColorButtons{};
+    // The record's four colours, then the focus letter's (when offered).
+    std::array<QPushButton*, FontAndColorsModel::kColorRoleCount + 1> mColorButtons{};
     FontSampleView* mSample = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "session/ui/ReadingSession.h"
 
 #include "display/CurrentOptions.h"
+#include "display/ReadingAids.h"
 #include "display/ui/BorderViewWidget.h"
 #include "display/ui/MainViewWidget.h"
 #include "controls/ui/KeyCodes.h"
@@ -30,7 +31,7 @@ ReadingSession::ReadingSession(QMainWindow& window, ReadingWindowTarget& caption
     : QObject(&window),
       m_window(window),
       m_caption(caption),
-      m_view(m_measurer, options, bus),
+      m_view(m_measurer, options, bus, [&prefs] { return readingAids(prefs); }),
       m_border(options, bus, true),
       m_session(m_view),
       m_timer(clock)
