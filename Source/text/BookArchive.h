@@ -74,4 +74,4 @@ enum class XmlResult {
 // are decoded.
 using XmlParseFn = XmlResult (*)(const char* data, size_t size, XmlSink* sink);
 
-}  // namespace qor
+} // namespace qor

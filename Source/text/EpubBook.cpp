@@ -1,10 +1,10 @@
 #include "text/EpubBook.h"
 
+#include "text/EpubMarkup.h"
 #include "text/QorFile.h"
 
 #include <algorithm>
 #include <map>
-#include <new>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,53 +13,21 @@
 
 namespace qor {
 
+using epub::attribute;
+using epub::DocumentText;
+using epub::hasToken;
+using epub::titleText;
+using epub::TocEntry;
+using epub::trimmed;
+
 namespace {
 
 constexpr std::string_view kContainerPath = "META-INF/container.xml";
 constexpr std::string_view kEncryptionPath = "META-INF/encryption.xml";
-constexpr std::string_view kOpsNamespace = "http://www.idpf.org/2007/ops";
 // Manifest items and spine entries a package may list.
 constexpr size_t kMaxParts = 20000;
 // A chapter without a title of its own is named by the start of its text.
 constexpr size_t kShortTitleBytes = 60;
-
-bool isSpace(unsigned char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
-std::string_view trimmed(std::string_view s)
-{
-    while (!s.empty() && isSpace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && isSpace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
-
-bool hasToken(std::string_view list, std::string_view token)
-{
-    size_t i = 0;
-    while (i < list.size()) {
-        while (i < list.size() && isSpace(static_cast<unsigned char>(list[i])))
-            ++i;
-        size_t j = i;
-        while (j < list.size() && !isSpace(static_cast<unsigned char>(list[j])))
-            ++j;
-        if (j > i && list.substr(i, j - i) == token)
-            return true;
-        i = j;
-    }
-    return false;
-}
-
-std::string_view attribute(const XmlAttribute* attributes, size_t count, std::string_view name)
-{
-    for (size_t i = 0; i < count; ++i)
-        if (attributes[i].name == name)
-            return attributes[i].value;
-    return {};
-}
 
 int hexValue(char c)
 {
@@ -96,111 +64,6 @@ std::string fragmentOf(std::string_view href)
 {
     const size_t hash = href.find('#');
     return hash == std::string_view::npos ? std::string() : percentDecoded(href.substr(hash + 1));
-}
-
-// --- collecting text ------------------------------------------------------------------
-
-// Character data gathered as lines of visible text: each run of blanks
-// becomes one space between words, never at a line's start or end; no-break
-// and other wide spaces count as blanks; soft hyphens and zero-width spaces
-// vanish; control bytes are dropped.
-class TextRun {
-public:
-    explicit TextRun(size_t limit) : m_limit(limit) {}
-
-    void add(std::string_view s, bool lineBreaks)
-    {
-        const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-        const size_t n = s.size();
-        for (size_t i = 0; i < n;) {
-            const unsigned char c = p[i];
-            if (c < 0x80) {
-                if (c > 32 && c != 127) {
-                    put(p + i, 1);
-                } else if (c == '\n' && lineBreaks) {
-                    endLine();
-                } else if (isSpace(c)) {
-                    m_space = true;
-                }
-                ++i;
-                continue;
-            }
-            size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-            len = std::min(len, n - i);
-            const uint32_t cp = codePoint(p + i, len);
-            if (isWideSpace(cp))
-                m_space = true;
-            else if (cp == 0x2028 || cp == 0x2029)
-                lineBreaks ? endLine() : void(m_space = true);
-            else if (!isInvisible(cp))
-                put(p + i, len);
-            i += len;
-        }
-    }
-
-    void endLine()
-    {
-        if (open()) {
-            m_text.push_back('\n');
-            ++m_lines;
-        }
-        m_space = false;
-    }
-
-    // A blank between two words that the markup separates (table cells).
-    void separate() { m_space = true; }
-
-    bool open() const { return !m_text.empty() && m_text.back() != '\n'; }
-    bool full() const { return m_text.size() > m_limit; }
-    int lines() const { return m_lines; }
-    std::string& text() { return m_text; }
-
-private:
-    static uint32_t codePoint(const unsigned char* p, size_t len)
-    {
-        switch (len) {
-        case 2: return (uint32_t(p[0] & 0x1F) << 6) | (p[1] & 0x3F);
-        case 3: return (uint32_t(p[0] & 0x0F) << 12) | (uint32_t(p[1] & 0x3F) << 6) | (p[2] & 0x3F);
-        case 4:
-            return (uint32_t(p[0] & 0x07) << 18) | (uint32_t(p[1] & 0x3F) << 12) | (uint32_t(p[2] & 0x3F) << 6) |
-                   (p[3] & 0x3F);
-        default: return 0xFFFD;
-        }
-    }
-    static bool isWideSpace(uint32_t cp)
-    {
-        return cp == 0xA0 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x202F || cp == 0x205F || cp == 0x3000;
-    }
-    static bool isInvisible(uint32_t cp)
-    {
-        return cp == 0xAD || cp == 0x200B || cp == 0x2060 || cp == 0xFEFF || (cp >= 0x80 && cp < 0xA0);
-    }
-    void put(const unsigned char* p, size_t len)
-    {
-        if (full())
-            return;
-        if (m_space && open())
-            m_text.push_back(' ');
-        m_space = false;
-        m_text.append(reinterpret_cast<const char*>(p), len);
-    }
-
-    size_t m_limit;
-    std::string m_text;
-    bool m_space = false;
-    int m_lines = 0;
-};
-
-// A title: one line of at most kMaxTitleBytes, cut on a character boundary.
-std::string titleText(std::string s)
-{
-    if (s.size() <= kMaxTitleBytes)
-        return s;
-    size_t cut = kMaxTitleBytes;
-    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
-        --cut;
-    s.resize(cut);
-    return s;
 }
 
 // The start of a line of text as a title: its first words, cut at a blank.
@@ -286,8 +149,8 @@ public:
                 tooMany = true;
                 return;
             }
-            spine.push_back({std::string(trimmed(attribute(a, n, "idref"))),
-                             trimmed(attribute(a, n, "linear")) != "no"});
+            spine.push_back(
+                {std::string(trimmed(attribute(a, n, "idref"))), trimmed(attribute(a, n, "linear")) != "no"});
         } else if (name == "spine") {
             spineFound = true;
             toc = std::string(trimmed(attribute(a, n, "toc")));
@@ -306,340 +169,21 @@ private:
     int m_depth = 0;
 };
 
-// --- the table of contents ---------------------------------------------------------
-
-struct TocEntry {
-    std::string title;
-    std::string href;
-    int level = 0;
-};
-
-// EPUB 3: the <nav> whose epub:type names "toc" (else the first <nav>), its
-// nested lists of links.
-class NavSink final : public XmlSink {
-public:
-    void startElement(std::string_view name, std::string_view, const XmlAttribute* a, size_t n) override
-    {
-        if (m_done)
-            return;
-        if (!m_nav) {
-            if (name != "nav")
-                return;
-            bool toc = false;
-            for (size_t i = 0; i < n; ++i)
-                if (a[i].name == "type" && a[i].ns == kOpsNamespace && hasToken(a[i].value, "toc"))
-                    toc = true;
-            if (!toc && m_firstNavSeen)
-                return;
-            m_firstNavSeen = true;
-            m_nav = true;
-            m_isToc = toc;
-            m_entries.clear();
-            m_open.clear();
-            m_depth = m_lists = m_label = 0;
-            return;
-        }
-        ++m_depth;
-        if (name == "ol" || name == "ul") {
-            ++m_lists;
-            if (!m_open.empty())
-                m_entries[m_open.back()].labelDone = true;
-        } else if (name == "li") {
-            m_open.push_back(m_entries.size());
-            m_entries.push_back({});
-            m_entries.back().entry.level = std::max(0, m_lists - 1);
-            if (m_entries.size() > static_cast<size_t>(kMaxChapters))
-                m_done = true;
-        } else if ((name == "a" || name == "span") && !m_open.empty()) {
-            Item& item = m_entries[m_open.back()];
-            if (!item.labelDone) {
-                ++m_label;
-                if (name == "a" && item.entry.href.empty())
-                    item.entry.href = std::string(attribute(a, n, "href"));
-            }
-        }
-    }
-    void endElement(std::string_view name) override
-    {
-        if (!m_nav || m_done)
-            return;
-        if (m_depth == 0) { // the <nav> ends
-            m_nav = false;
-            if (m_isToc) {
-                m_done = true;
-                m_tocFound = true;
-            }
-            if (m_isToc || m_fallback.empty())
-                m_fallback.swap(m_entries);
-            return;
-        }
-        --m_depth;
-        if (name == "ol" || name == "ul") {
-            --m_lists;
-        } else if (name == "li") {
-            if (!m_open.empty())
-                m_open.pop_back();
-        } else if ((name == "a" || name == "span") && m_label > 0) {
-            --m_label;
-            if (m_label == 0 && !m_open.empty())
-                m_entries[m_open.back()].labelDone = true;
-        }
-    }
-    void characters(std::string_view text) override
-    {
-        if (m_nav && !m_done && m_label > 0 && !m_open.empty())
-            m_entries[m_open.back()].label.add(text, false);
-    }
-
-    std::vector<TocEntry> entries()
-    {
-        std::vector<TocEntry> out;
-        for (Item& item : m_fallback) {
-            item.entry.title = titleText(std::move(item.label.text()));
-            out.push_back(std::move(item.entry));
-        }
-        return out;
-    }
-
-private:
-    struct Item {
-        TocEntry entry;
-        TextRun label{kMaxTitleBytes * 2};
-        bool labelDone = false;
-    };
-    std::vector<Item> m_entries;
-    std::vector<Item> m_fallback;
-    std::vector<size_t> m_open;
-    bool m_nav = false, m_isToc = false, m_firstNavSeen = false, m_done = false, m_tocFound = false;
-    int m_depth = 0, m_lists = 0, m_label = 0;
-};
-
-// EPUB 2: the NCX's navMap, nested navPoints with a navLabel and a content.
-class NcxSink final : public XmlSink {
-public:
-    void startElement(std::string_view name, std::string_view, const XmlAttribute* a, size_t n) override
-    {
-        if (name == "navMap") {
-            ++m_map;
-        } else if (m_map == 0) {
-            return;
-        } else if (name == "navPoint") {
-            if (m_items.size() >= static_cast<size_t>(kMaxChapters)) {
-                ++m_ignored;
-                return;
-            }
-            m_open.push_back(m_items.size());
-            m_items.push_back({});
-            m_items.back().entry.level = static_cast<int>(m_open.size()) - 1;
-        } else if (name == "navLabel" && !m_open.empty()) {
-            m_label = !m_items[m_open.back()].labelDone;
-        } else if (name == "content" && !m_open.empty()) {
-            TocEntry& entry = m_items[m_open.back()].entry;
-            if (entry.href.empty())
-                entry.href = std::string(attribute(a, n, "src"));
-        }
-    }
-    void endElement(std::string_view name) override
-    {
-        if (name == "navMap") {
-            m_map = std::max(0, m_map - 1);
-        } else if (m_map == 0) {
-            return;
-        } else if (name == "navPoint") {
-            if (m_ignored > 0)
-                --m_ignored;
-            else if (!m_open.empty())
-                m_open.pop_back();
-        } else if (name == "navLabel" && m_label) {
-            m_label = false;
-            if (!m_open.empty())
-                m_items[m_open.back()].labelDone = true;
-        }
-    }
-    void characters(std::string_view text) override
-    {
-        if (m_label && !m_open.empty())
-            m_items[m_open.back()].label.add(text, false);
-    }
-
-    std::vector<TocEntry> entries()
-    {
-        std::vector<TocEntry> out;
-        for (Item& item : m_items) {
-            item.entry.title = titleText(std::move(item.label.text()));
-            out.push_back(std::move(item.entry));
-        }
-        return out;
-    }
-
-private:
-    struct Item {
-        TocEntry entry;
-        TextRun label{kMaxTitleBytes * 2};
-        bool labelDone = false;
-    };
-    std::vector<Item> m_items;
-    std::vector<size_t> m_open;
-    int m_map = 0;
-    int m_ignored = 0;
-    bool m_label = false;
-};
-
-// --- the documents' text -------------------------------------------------------------
-
-enum class Kind : uint8_t { Inline, Block, Cell, Skip, LineBreak, Head, Heading, Preformatted };
-
-Kind kindOf(std::string_view name)
-{
-    struct Entry {
-        std::string_view name;
-        Kind kind;
-    };
-    static constexpr Entry kTable[] = {
-        {"address", Kind::Block},   {"article", Kind::Block},    {"aside", Kind::Block},
-        {"blockquote", Kind::Block}, {"body", Kind::Block},      {"br", Kind::LineBreak},
-        {"caption", Kind::Block},   {"center", Kind::Block},     {"dd", Kind::Block},
-        {"details", Kind::Block},   {"dialog", Kind::Block},     {"dir", Kind::Block},
-        {"div", Kind::Block},       {"dl", Kind::Block},         {"dt", Kind::Block},
-        {"fieldset", Kind::Block},  {"figcaption", Kind::Block}, {"figure", Kind::Block},
-        {"footer", Kind::Block},    {"form", Kind::Block},       {"h1", Kind::Heading},
-        {"h2", Kind::Heading},      {"h3", Kind::Heading},       {"h4", Kind::Heading},
-        {"h5", Kind::Heading},      {"h6", Kind::Heading},       {"head", Kind::Head},
-        {"header", Kind::Block},    {"hgroup", Kind::Block},     {"hr", Kind::LineBreak},
-        {"html", Kind::Block},      {"legend", Kind::Block},     {"li", Kind::Block},
-        {"main", Kind::Block},      {"menu", Kind::Block},       {"nav", Kind::Block},
-        {"noframes", Kind::Skip},   {"ol", Kind::Block},         {"p", Kind::Block},
-        {"pre", Kind::Preformatted}, {"rp", Kind::Skip},         {"rt", Kind::Skip},
-        {"script", Kind::Skip},     {"section", Kind::Block},    {"style", Kind::Skip},
-        {"summary", Kind::Block},   {"table", Kind::Block},      {"tbody", Kind::Block},
-        {"td", Kind::Cell},         {"template", Kind::Skip},    {"tfoot", Kind::Block},
-        {"th", Kind::Cell},         {"thead", Kind::Block},      {"title", Kind::Inline},
-        {"tr", Kind::Block},        {"ul", Kind::Block},         {"video", Kind::Skip},
-        {"audio", Kind::Skip},
-    };
-    for (const Entry& e : kTable)
-        if (e.name == name)
-            return e.kind;
-    return Kind::Inline;
-}
-
-// One XHTML document as lines of text. Records the line at which each
-// element with a wanted id starts, the first heading and the title.
-class ContentSink final : public XmlSink {
-public:
-    ContentSink(const std::set<std::string>* wanted, size_t limit) : m_text(limit), m_wanted(wanted) {}
-
-    void startElement(std::string_view name, std::string_view, const XmlAttribute* a, size_t n) override
-    {
-        const Kind kind = kindOf(name);
-        m_stack.push_back(kind);
-        if (m_skip > 0 || kind == Kind::Skip) {
-            ++m_skip;
-            return;
-        }
-        if (m_head > 0 || kind == Kind::Head) {
-            ++m_head;
-            if (name == "title")
-                ++m_inTitle;
-            return;
-        }
-        switch (kind) {
-        case Kind::Block:
-        case Kind::Preformatted:
-        case Kind::Heading:
-        case Kind::LineBreak: m_text.endLine(); break;
-        case Kind::Cell: m_text.separate(); break;
-        default: break;
-        }
-        if (kind == Kind::Preformatted)
-            ++m_pre;
-        if (kind == Kind::Heading && m_headingDepth++ == 0 && !m_headingDone)
-            m_heading = TextRun(kMaxTitleBytes * 2);
-        if (m_wanted && !m_wanted->empty()) {
-            const std::string_view id = attribute(a, n, "id");
-            if (!id.empty() && m_wanted->count(std::string(id)))
-                anchors.emplace(std::string(id), m_text.lines());
-        }
-    }
-
-    void endElement(std::string_view) override
-    {
-        if (m_stack.empty())
-            return;
-        const Kind kind = m_stack.back();
-        m_stack.pop_back();
-        if (m_skip > 0) {
-            --m_skip;
-            return;
-        }
-        if (m_head > 0) {
-            --m_head;
-            if (m_inTitle > 0 && m_head > 0)
-                m_inTitle = 0;
-            return;
-        }
-        switch (kind) {
-        case Kind::Block:
-        case Kind::Heading: m_text.endLine(); break;
-        case Kind::Preformatted:
-            m_text.endLine();
-            --m_pre;
-            break;
-        case Kind::Cell: m_text.separate(); break;
-        default: break;
-        }
-        if (kind == Kind::Heading && --m_headingDepth == 0 && !m_headingDone) {
-            heading = m_heading.text();
-            m_headingDone = !heading.empty();
-        }
-    }
-
-    void characters(std::string_view s) override
-    {
-        if (m_skip > 0)
-            return;
-        if (m_head > 0) {
-            if (m_inTitle > 0)
-                m_title.add(s, false);
-            return;
-        }
-        m_text.add(s, m_pre > 0);
-        if (m_headingDepth > 0 && !m_headingDone)
-            m_heading.add(s, false);
-    }
-
-    // Ends the last line; the lines, each followed by "\n".
-    std::string& finish()
-    {
-        m_text.endLine();
-        return m_text.text();
-    }
-    bool tooLarge() const { return m_text.full(); }
-    std::string title() { return titleText(m_title.text()); }
-
-    std::map<std::string, int> anchors; // id to line
-    std::string heading;
-
-private:
-    TextRun m_text;
-    TextRun m_heading{kMaxTitleBytes * 2};
-    TextRun m_title{kMaxTitleBytes * 2};
-    const std::set<std::string>* m_wanted;
-    std::vector<Kind> m_stack;
-    int m_skip = 0, m_head = 0, m_inTitle = 0, m_pre = 0, m_headingDepth = 0;
-    bool m_headingDone = false;
-};
-
 // --- putting the book together -----------------------------------------------------
 
 EpubStatus statusOf(ArchiveStatus s, EpubStatus whenMissing)
 {
     switch (s) {
-    case ArchiveStatus::Ok: return EpubStatus::Text;
-    case ArchiveStatus::Missing: return whenMissing;
-    case ArchiveStatus::TooLarge: return EpubStatus::TooLarge;
-    case ArchiveStatus::Encrypted: return EpubStatus::Encrypted;
-    case ArchiveStatus::Damaged: break;
+    case ArchiveStatus::Ok:
+        return EpubStatus::Text;
+    case ArchiveStatus::Missing:
+        return whenMissing;
+    case ArchiveStatus::TooLarge:
+        return EpubStatus::TooLarge;
+    case ArchiveStatus::Encrypted:
+        return EpubStatus::Encrypted;
+    case ArchiveStatus::Damaged:
+        break;
     }
     return EpubStatus::Damaged;
 }
@@ -688,41 +232,37 @@ void appendLines(std::string& book, std::string& lines, std::vector<int32_t>& li
     lineStarts.push_back(static_cast<int32_t>(book.empty() ? 0 : book.size() + 1));
 }
 
+// The contents: the navigation document's, else the NCX's; none when
+// neither can be read.
 std::vector<TocEntry> readContents(BookArchive& archive, XmlParseFn parse, const PackageSink& package,
                                    const std::string& packagePath, const std::set<std::string>& encrypted,
                                    std::string& tocPath)
 {
-    auto load = [&](const ManifestItem& item, XmlSink& sink) {
-        std::optional<std::string> path = resolveBookPath(packagePath, item.href);
-        if (!path || encrypted.count(*path))
-            return false;
+    using Reader = XmlResult (*)(std::string_view, XmlParseFn, std::vector<TocEntry>&);
+    auto load = [&](const ManifestItem* item, Reader reader) {
+        std::vector<TocEntry> entries;
+        std::optional<std::string> path;
+        if (item)
+            path = resolveBookPath(packagePath, item->href);
         std::string bytes;
-        if (archive.read(*path, bytes) != ArchiveStatus::Ok || parse(bytes.data(), bytes.size(), &sink) == XmlResult::Failed)
-            return false;
+        if (!path || encrypted.count(*path) || archive.read(*path, bytes) != ArchiveStatus::Ok ||
+            reader(bytes, parse, entries) == XmlResult::Failed)
+            return std::vector<TocEntry>();
         tocPath = *path;
-        return true;
+        return entries;
     };
-    for (const auto& [id, item] : package.items) {
-        if (!hasToken(item.properties, "nav"))
-            continue;
-        NavSink nav;
-        if (load(item, nav)) {
-            std::vector<TocEntry> entries = nav.entries();
-            if (!entries.empty())
-                return entries;
-        }
-        break;
-    }
+    const ManifestItem* nav = nullptr;
     const ManifestItem* ncx = nullptr;
     if (auto it = package.items.find(package.toc); it != package.items.end())
         ncx = &it->second;
-    for (const auto& [id, item] : package.items)
+    for (const auto& [id, item] : package.items) {
+        if (!nav && hasToken(item.properties, "nav"))
+            nav = &item;
         if (!ncx && item.mediaType == "application/x-dtbncx+xml")
             ncx = &item;
-    NcxSink sink;
-    if (ncx && load(*ncx, sink))
-        return sink.entries();
-    return {};
+    }
+    std::vector<TocEntry> entries = load(nav, epub::readNavigation);
+    return entries.empty() ? load(ncx, epub::readNcx) : entries;
 }
 
 EpubContent failure(EpubStatus status, std::string part)
@@ -733,7 +273,7 @@ EpubContent failure(EpubStatus status, std::string part)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::string> resolveBookPath(std::string_view base, std::string_view href)
 {
@@ -858,23 +398,25 @@ EpubContent readEpubBook(BookArchive& archive, XmlParseFn parse, size_t textLimi
         if (read != ArchiveStatus::Ok)
             return failure(statusOf(read, EpubStatus::MissingPart), doc.path);
         auto w = wanted.find(doc.path);
-        ContentSink sink(w == wanted.end() ? nullptr : &w->second, textLimit - std::min(textLimit, book.size()));
-        if (!bytes.empty() && parse(bytes.data(), bytes.size(), &sink) == XmlResult::Failed)
+        DocumentText text;
+        if (epub::readDocumentText(bytes, parse, w == wanted.end() ? nullptr : &w->second,
+                                   textLimit - std::min(textLimit, book.size()), text) == XmlResult::Failed)
             return failure(EpubStatus::Damaged, doc.path);
-        if (sink.tooLarge())
+        if (text.tooLarge)
             return failure(EpubStatus::TooLarge, doc.path);
         std::string().swap(bytes);
         lineStarts.clear();
         const size_t before = book.size();
-        appendLines(book, sink.finish(), lineStarts);
+        appendLines(book, text.lines, lineStarts);
         if (book.size() > textLimit)
             return failure(EpubStatus::TooLarge, doc.path);
         doc.start = lineStarts.front();
         doc.hasText = book.size() > before;
-        for (const auto& [id, line] : sink.anchors)
-            doc.anchors.emplace(id, lineStarts[std::min<size_t>(static_cast<size_t>(line), lineStarts.size() - 1)]);
-        doc.heading = std::move(sink.heading);
-        doc.title = sink.title();
+        for (const auto& [id, line] : text.anchors)
+            doc.anchors.emplace(
+                id, lineStarts[std::min<size_t>(static_cast<size_t>(line), lineStarts.size() - 1)]);
+        doc.heading = std::move(text.heading);
+        doc.title = std::move(text.title);
     }
     if (book.empty())
         return failure(EpubStatus::NoText, *packagePath);
@@ -885,7 +427,8 @@ EpubContent readEpubBook(BookArchive& archive, XmlParseFn parse, size_t textLimi
     auto lineAt = [&book](int32_t position) {
         const size_t end = book.find('\r', static_cast<size_t>(position));
         return std::string_view(book).substr(static_cast<size_t>(position),
-                                             (end == std::string::npos ? book.size() : end) - static_cast<size_t>(position));
+                                             (end == std::string::npos ? book.size() : end) -
+                                                 static_cast<size_t>(position));
     };
     std::unordered_map<std::string_view, const Document*> byPath;
     for (const Document& doc : docs)
@@ -917,4 +460,4 @@ EpubContent readEpubBook(BookArchive& archive, XmlParseFn parse, size_t textLimi
     return out;
 }
 
-}  // namespace qor
+} // namespace qor

@@ -31,4 +31,4 @@ EpubContent readEpubBook(BookArchive& archive, XmlParseFn parse, size_t textLimi
 // "." and ".." resolved. Nothing when it leaves the archive.
 std::optional<std::string> resolveBookPath(std::string_view base, std::string_view href);
 
-}  // namespace qor
+} // namespace qor

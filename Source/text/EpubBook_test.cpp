@@ -90,9 +90,10 @@ TEST(EpubBook, MarkupBecomesLinesOfWords)
     const Case cases[] = {
         {"paragraphs and headings are lines", "<h1>Title</h1><p>One  two\n three.</p><p>Four</p>",
          "Title\rOne two three.\rFour"},
-        {"inline markup joins, blanks between elements stay",
-         "<p>a<em>b</em>c <span>d</span> <b>e</b></p>", "abc d e"},
-        {"nested blocks give no empty lines", "<div><div><p>x</p></div>\n\n<div></div><p>y</p></div>", "x\ry"},
+        {"inline markup joins, blanks between elements stay", "<p>a<em>b</em>c <span>d</span> <b>e</b></p>",
+         "abc d e"},
+        {"nested blocks give no empty lines", "<div><div><p>x</p></div>\n\n<div></div><p>y</p></div>",
+         "x\ry"},
         {"line breaks and rules", "<p>one<br/>two</p><hr/><p>three</p>", "one\rtwo\rthree"},
         {"preformatted lines stay lines", "<pre>line one\n  line two\n\nline three</pre>",
          "line one\rline two\rline three"},
@@ -108,7 +109,8 @@ TEST(EpubBook, MarkupBecomesLinesOfWords)
          "<p>no&nbsp;break\xE2\x80\x83wide in&shy;visible zero\xE2\x80\x8Bwidth</p>",
          "no break wide invisible zerowidth"},
         {"cleaning as any text: words over 255 bytes are cut, leading at signs go",
-         "<p>@name x" + std::string(300, 'w') + "</p>", "name x" + std::string(254, 'w') + " " + std::string(45, 'w')},
+         "<p>@name x" + std::string(300, 'w') + "</p>",
+         "name x" + std::string(254, 'w') + " " + std::string(45, 'w')},
         {"a stray ampersand spoils no entity after it", "<p>Tom & Jerry &amp; &mdash; &unknown; friends</p>",
          "Tom & Jerry & \xE2\x80\x94 friends"},
         {"CDATA is text as it stands", "<p><![CDATA[a < b &amp; c]]></p>", "a < b &amp; c"},
@@ -128,7 +130,8 @@ TEST(EpubBook, TheTextIsAlreadyClean)
         EpubContent book = readBook(archive);
         ASSERT_EQ(book.status, EpubStatus::Text);
         std::string again = book.text;
-        again.resize(static_cast<size_t>(QorFile::cleanData(again.data(), static_cast<int32_t>(again.size()), true)));
+        again.resize(
+            static_cast<size_t>(QorFile::cleanData(again.data(), static_cast<int32_t>(again.size()), true)));
         EXPECT_EQ(again, book.text) << "cleaning must keep every chapter's position";
     }
 }
@@ -138,14 +141,15 @@ TEST(EpubBook, DeclaredEntitiesAreNeitherExpandedNorFetched)
     Book book = oneChapter("<p>start &lol4; &outside; end</p>");
     MemoryArchive archive(book);
     std::string& doc = archive.entries["OEBPS/only.xhtml"];
-    const std::string dtd = "<!DOCTYPE html [\n"
-                            "<!ENTITY lol \"lol\">\n"
-                            "<!ENTITY lol1 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">\n"
-                            "<!ENTITY lol2 \"&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;\">\n"
-                            "<!ENTITY lol3 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">\n"
-                            "<!ENTITY lol4 \"&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;\">\n"
-                            "<!ENTITY outside SYSTEM \"file:///etc/hostname\">\n"
-                            "]>\n";
+    const std::string dtd =
+        "<!DOCTYPE html [\n"
+        "<!ENTITY lol \"lol\">\n"
+        "<!ENTITY lol1 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">\n"
+        "<!ENTITY lol2 \"&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;\">\n"
+        "<!ENTITY lol3 \"&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;\">\n"
+        "<!ENTITY lol4 \"&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;&lol3;\">\n"
+        "<!ENTITY outside SYSTEM \"file:///etc/hostname\">\n"
+        "]>\n";
     doc.replace(doc.find("<!DOCTYPE html>\n"), 16, dtd);
     EpubContent read = readBook(archive);
     ASSERT_EQ(read.status, EpubStatus::Text);
@@ -171,7 +175,8 @@ TEST(EpubBook, WithoutContentsEachDocumentIsAChapterNamedByItsHeading)
 {
     Book book = testbooks::smallBook(3);
     book.chapters.push_back(
-        {"ch3.xhtml", "", "<p>No heading in this one, only a long first line of words that goes on and on.</p>"});
+        {"ch3.xhtml", "",
+         "<p>No heading in this one, only a long first line of words that goes on and on.</p>"});
     MemoryArchive archive(book);
     std::string& opf = archive.entries["OEBPS/content.opf"];
     opf.replace(opf.find(" properties=\"nav\""), 17, ""); // no navigation document, and no NCX
@@ -212,5 +217,5 @@ TEST(EpubBook, TextBeyondTheLimitIsRefused)
     EXPECT_TRUE(over.text.empty());
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

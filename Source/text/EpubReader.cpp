@@ -24,7 +24,7 @@ EpubStatus openFailure(ArchiveStatus s)
     return s == ArchiveStatus::TooLarge ? EpubStatus::TooLarge : EpubStatus::Damaged;
 }
 
-}  // namespace
+} // namespace
 
 XmlParseFn standardXmlParser()
 {
@@ -85,13 +85,19 @@ bool isEpubDocument(const std::string& path)
 const char* epubMessageKey(EpubStatus status)
 {
     switch (status) {
-    case EpubStatus::MissingPart: return "BookPartMissing";
-    case EpubStatus::Encrypted: return "BookEncrypted";
-    case EpubStatus::TooLarge: return "BookTooLarge";
-    case EpubStatus::NoText: return "BookNoText";
-    case EpubStatus::NoReader: return "BookNoReader";
+    case EpubStatus::MissingPart:
+        return "BookPartMissing";
+    case EpubStatus::Encrypted:
+        return "BookEncrypted";
+    case EpubStatus::TooLarge:
+        return "BookTooLarge";
+    case EpubStatus::NoText:
+        return "BookNoText";
+    case EpubStatus::NoReader:
+        return "BookNoReader";
     case EpubStatus::Text:
-    case EpubStatus::Damaged: break;
+    case EpubStatus::Damaged:
+        break;
     }
     return "BookDamaged";
 }

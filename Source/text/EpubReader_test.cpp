@@ -16,8 +16,8 @@ namespace {
 
 using testbooks::bookEntries;
 using testbooks::smallBook;
-using testbooks::ZipEntry;
 using testbooks::zipBytes;
+using testbooks::ZipEntry;
 
 using Entries = std::vector<ZipEntry>;
 
@@ -125,21 +125,25 @@ TEST_F(EpubReaderTest, BooksThatCannotBeReadSayWhy)
          EpubStatus::Encrypted, "OEBPS/ch1.xhtml"},
         {"no container", [](Entries& e) { remove(e, "META-INF/container.xml"); }, EpubStatus::Damaged,
          "META-INF/container.xml"},
-        {"the container names no package",
-         [](Entries& e) { remove(e, "OEBPS/content.opf"); }, EpubStatus::Damaged, "OEBPS/content.opf"},
+        {"the container names no package", [](Entries& e) { remove(e, "OEBPS/content.opf"); },
+         EpubStatus::Damaged, "OEBPS/content.opf"},
         {"the package is not XML",
          [](Entries& e) { entryNamed(e, "OEBPS/content.opf")->data = "not xml at all"; }, EpubStatus::Damaged,
          "OEBPS/content.opf"},
         {"an entry name climbs out of the folder",
-         [](Entries& e) { e.push_back({"OEBPS/../../evil.txt", "x"}); }, EpubStatus::Damaged, ""},
+         [](Entries& e) {
+             e.push_back({"OEBPS/../../evil.txt", "x"});
+         },
+         EpubStatus::Damaged, ""},
         {"a chapter would unpack to 8 MB from a few kilobytes",
          [&bomb](Entries& e) { entryNamed(e, "OEBPS/ch2.xhtml")->data = bomb; }, EpubStatus::TooLarge,
          "OEBPS/ch2.xhtml"},
         {"pictures only",
          [](Entries& e) {
              for (const char* ch : {"OEBPS/ch1.xhtml", "OEBPS/ch2.xhtml"})
-                 entryNamed(e, ch)->data = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><img src=\"a.png\" "
-                                           "alt=\"\"/></body></html>";
+                 entryNamed(e, ch)->data =
+                     "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><img src=\"a.png\" "
+                     "alt=\"\"/></body></html>";
          },
          EpubStatus::NoText, "OEBPS/content.opf"},
     };
@@ -158,10 +162,10 @@ TEST_F(EpubReaderTest, DamagedFilesAreNoBooks)
 {
     const std::string whole = zipBytes(bookEntries(smallBook(3)));
     const std::string files[] = {
-        whole.substr(0, whole.size() / 2),      // truncated
-        whole.substr(0, whole.size() - 10),     // the end of the directory cut off
-        "just some words, not a zip",           // not a zip
-        "",                                     // empty
+        whole.substr(0, whole.size() / 2),  // truncated
+        whole.substr(0, whole.size() - 10), // the end of the directory cut off
+        "just some words, not a zip",       // not a zip
+        "",                                 // empty
     };
     for (const std::string& bytes : files)
         EXPECT_EQ(standardEpubReader().read(write("damaged.epub", bytes)).status, EpubStatus::Damaged)
@@ -230,7 +234,8 @@ TEST_F(EpubReaderTest, EbooksAreKnownByNameOrByTheirFirstEntry)
 
 TEST(EpubChapters, APositionIsInTheLastChapterStartingAtOrBeforeIt)
 {
-    const std::vector<EpubChapter> chapters = {{"Part", 0, 0}, {"One", 0, 1}, {"Two", 50, 1}, {"Notes", 20, 0}};
+    const std::vector<EpubChapter> chapters = {
+        {"Part", 0, 0}, {"One", 0, 1}, {"Two", 50, 1}, {"Notes", 20, 0}};
     const struct {
         int32_t position;
         int index;
@@ -241,5 +246,5 @@ TEST(EpubChapters, APositionIsInTheLastChapterStartingAtOrBeforeIt)
     EXPECT_EQ(chapterIndexAt({}, 5), -1);
 }
 
-}  // namespace
-}  // namespace qor
+} // namespace
+} // namespace qor

@@ -3,8 +3,8 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
-#include <zip.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <climits>
 #include <cstring>
@@ -75,8 +75,8 @@ public:
             return ArchiveStatus::Damaged;
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
             return ArchiveStatus::Encrypted;
-        if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE) || !(st.valid & ZIP_STAT_COMP_METHOD) ||
-            !zip_compression_method_supported(st.comp_method, 0))
+        if (!(st.valid & ZIP_STAT_SIZE) || !(st.valid & ZIP_STAT_COMP_SIZE) ||
+            !(st.valid & ZIP_STAT_COMP_METHOD) || !zip_compression_method_supported(st.comp_method, 0))
             return ArchiveStatus::Damaged;
         const auto size = static_cast<int64_t>(std::min<zip_uint64_t>(st.size, INT64_MAX));
         const auto packed = static_cast<int64_t>(std::min<zip_uint64_t>(st.comp_size, INT64_MAX));
@@ -151,8 +151,7 @@ std::string_view view(const xmlChar* s)
 
 // A failure inside the sink (no memory) stops the parse instead of
 // unwinding through the parser.
-template <typename F>
-void guarded(void* user, F&& f)
+template <typename F> void guarded(void* user, F&& f)
 {
     auto* state = static_cast<ParseState*>(user);
     if (state->failed)
@@ -165,17 +164,17 @@ void guarded(void* user, F&& f)
     }
 }
 
-void onStart(void* user, const xmlChar* name, const xmlChar*, const xmlChar* uri, int, const xmlChar**, int count,
-             int, const xmlChar** a)
+void onStart(void* user, const xmlChar* name, const xmlChar*, const xmlChar* uri, int, const xmlChar**,
+             int count, int, const xmlChar** a)
 {
     guarded(user, [&](ParseState& s) {
         s.started = true;
         s.attributes.clear();
         for (int i = 0; i < count; ++i) {
             const xmlChar** at = a + 5 * i;
-            s.attributes.push_back({view(at[0]), view(at[2]),
-                                    std::string_view(reinterpret_cast<const char*>(at[3]),
-                                                     static_cast<size_t>(at[4] - at[3]))});
+            s.attributes.push_back(
+                {view(at[0]), view(at[2]),
+                 std::string_view(reinterpret_cast<const char*>(at[3]), static_cast<size_t>(at[4] - at[3]))});
         }
         s.sink->startElement(view(name), view(uri), s.attributes.data(), s.attributes.size());
     });
@@ -248,8 +247,8 @@ std::string withCharacterReferences(std::string_view in)
         out.append(in.substr(i, amp - i));
         i = amp;
         if (in[i] == '<') {
-            for (const auto& [open, close] : {std::pair<std::string_view, std::string_view>{"<![CDATA[", "]]>"},
-                                              {"<!--", "-->"}}) {
+            for (const auto& [open, close] :
+                 {std::pair<std::string_view, std::string_view>{"<![CDATA[", "]]>"}, {"<!--", "-->"}}) {
                 if (in.substr(i, open.size()) == open) {
                     const size_t end = in.find(close, i + open.size());
                     const size_t stop = end == std::string_view::npos ? in.size() : end + close.size();
@@ -311,7 +310,7 @@ void initOnce()
     (void)done;
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<BookArchive> openZipFile(int fd, const ArchiveLimits& limits, ArchiveStatus& status)
 {
@@ -388,4 +387,4 @@ XmlResult parseXml(const char* data, size_t size, XmlSink* sink)
     return wellFormed ? XmlResult::WellFormed : XmlResult::Recovered;
 }
 
-}  // namespace qor::epub_backend
+} // namespace qor::epub_backend

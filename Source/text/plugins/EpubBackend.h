@@ -21,4 +21,4 @@ std::unique_ptr<BookArchive> openZipBytes(const void* data, size_t size, const A
 
 XmlResult parseXml(const char* data, size_t size, XmlSink* sink);
 
-}  // namespace qor::epub_backend
+} // namespace qor::epub_backend

@@ -23,8 +23,8 @@ qor_epub_open(int fd, const qor::ArchiveLimits* limits, qor::ArchiveStatus* stat
     }
 }
 
-extern "C" __attribute__((visibility("default"))) qor::XmlResult qor_epub_parse_xml(const char* data, size_t size,
-                                                                                     qor::XmlSink* sink)
+extern "C" __attribute__((visibility("default"))) qor::XmlResult
+qor_epub_parse_xml(const char* data, size_t size, qor::XmlSink* sink)
 {
     return qor::epub_backend::parseXml(data, size, sink);
 }

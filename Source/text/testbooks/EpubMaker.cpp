@@ -31,7 +31,8 @@ std::string packageXml(const Book& book)
            "    <dc:language>en</dc:language>\n"
            "  </metadata>\n"
            "  <manifest>\n" +
-           (three ? "    <item id=\"nav\" href=\"nav.xhtml\" media-type=\"application/xhtml+xml\" properties=\"nav\"/>\n"
+           (three ? "    <item id=\"nav\" href=\"nav.xhtml\" media-type=\"application/xhtml+xml\" "
+                    "properties=\"nav\"/>\n"
                   : "    <item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>\n") +
            items + "  </manifest>\n  <spine" + (three ? "" : " toc=\"ncx\"") + ">\n" + spine +
            "  </spine>\n</package>\n";
@@ -97,10 +98,9 @@ std::string ncxXml(const Book& book)
 
 std::string chapterXhtml(const Book& book, const Chapter& c)
 {
-    const std::string doctype = book.version >= 3
-                                    ? "<!DOCTYPE html>\n"
-                                    : "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" "
-                                      "\"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">\n";
+    const std::string doctype = book.version >= 3 ? "<!DOCTYPE html>\n"
+                                                  : "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" "
+                                                    "\"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">\n";
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype +
            "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n<head><title>" + c.title + "</title>" + book.head +
            "</head>\n<body>\n" + c.body + "\n</body>\n</html>\n";
@@ -112,11 +112,11 @@ public:
     std::string next()
     {
         static const char* const kWords[] = {
-            "the",    "reader", "moves",  "across", "each",    "line",   "with",  "steady", "eyes",
-            "and",    "a",      "calm",   "mind",   "while",   "words",  "flow",  "past",   "like",
-            "water",  "over",   "stones", "in",     "rivers",  "that",   "never", "stop",   "running",
-            "toward", "distant", "seas",  "where",  "sailors", "tell",   "long",  "stories", "of",
-            "storms", "islands", "maps",  "stars",  "harbours", "lights", "quiet", "morning", "bells"};
+            "the",    "reader",  "moves",  "across", "each",     "line",   "with",  "steady",  "eyes",
+            "and",    "a",       "calm",   "mind",   "while",    "words",  "flow",  "past",    "like",
+            "water",  "over",    "stones", "in",     "rivers",   "that",   "never", "stop",    "running",
+            "toward", "distant", "seas",   "where",  "sailors",  "tell",   "long",  "stories", "of",
+            "storms", "islands", "maps",   "stars",  "harbours", "lights", "quiet", "morning", "bells"};
         m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
         return kWords[(m_state >> 33) % (sizeof kWords / sizeof kWords[0])];
     }
@@ -134,19 +134,34 @@ std::string paragraph(Words& words, int count, int& serial)
         ++serial;
         const std::string w = words.next();
         switch (serial % 23) {
-        case 3: p += "<em>" + w + "</em>"; break;
-        case 7: p += "<strong>" + w + " <a href=\"#top\">" + words.next() + "</a></strong>"; ++i; break;
-        case 11: p += w + " &amp;"; break;
-        case 13: p += w + "&#8217;s"; break;
-        case 17: p += w + " &mdash;"; break;
-        case 19: p += "caf&eacute;&nbsp;" + w; ++i; break;
-        default: p += w;
+        case 3:
+            p += "<em>" + w + "</em>";
+            break;
+        case 7:
+            p += "<strong>" + w + " <a href=\"#top\">" + words.next() + "</a></strong>";
+            ++i;
+            break;
+        case 11:
+            p += w + " &amp;";
+            break;
+        case 13:
+            p += w + "&#8217;s";
+            break;
+        case 17:
+            p += w + " &mdash;";
+            break;
+        case 19:
+            p += "caf&eacute;&nbsp;" + w;
+            ++i;
+            break;
+        default:
+            p += w;
         }
     }
     return p + ".</p>\n";
 }
 
-}  // namespace
+} // namespace
 
 std::string zipBytes(const std::vector<ZipEntry>& entries)
 {
@@ -201,13 +216,14 @@ std::vector<ZipEntry> bookEntries(const Book& book)
 {
     std::vector<ZipEntry> entries;
     entries.push_back({"mimetype", "application/epub+zip", true});
-    entries.push_back({"META-INF/container.xml",
-                       "<?xml version=\"1.0\"?>\n"
-                       "<container version=\"1.0\" xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">\n"
-                       "  <rootfiles>\n"
-                       "    <rootfile full-path=\"OEBPS/content.opf\" media-type=\"application/oebps-package+xml\"/>\n"
-                       "  </rootfiles>\n"
-                       "</container>\n"});
+    entries.push_back(
+        {"META-INF/container.xml",
+         "<?xml version=\"1.0\"?>\n"
+         "<container version=\"1.0\" xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">\n"
+         "  <rootfiles>\n"
+         "    <rootfile full-path=\"OEBPS/content.opf\" media-type=\"application/oebps-package+xml\"/>\n"
+         "  </rootfiles>\n"
+         "</container>\n"});
     entries.push_back({"OEBPS/content.opf", packageXml(book)});
     if (book.version >= 3)
         entries.push_back({"OEBPS/nav.xhtml", navXhtml(book)});
@@ -235,7 +251,8 @@ Book smallBook(int version)
          "<li>Pears &lt;ripe&gt;</li></ul>\n"
          "<p>The end.</p>\n</section>"},
     };
-    book.toc = {{"Chapter One", "ch1.xhtml", 0}, {"Chapter Two", "ch2.xhtml#c2", 0}, {"Fruit", "ch2.xhtml#fruit", 1}};
+    book.toc = {
+        {"Chapter One", "ch1.xhtml", 0}, {"Chapter Two", "ch2.xhtml#c2", 0}, {"Fruit", "ch2.xhtml#fruit", 1}};
     book.head = "<style type=\"text/css\">p { margin: 0; }</style>"
                 "<script type=\"text/javascript\">var hidden = \"script words\";</script>";
     return book;
@@ -255,19 +272,21 @@ Book longBook(int pages)
             body += "<div class=\"page\">\n";
             for (int p = 0; p < 4; ++p)
                 body += paragraph(words, 64, serial);
-            body += "<ul><li>" + words.next() + " " + words.next() + "<ul><li><em>" + words.next() + "</em> " +
-                    words.next() + "</li><li>" + words.next() + " &amp; " + words.next() +
+            body += "<ul><li>" + words.next() + " " + words.next() + "<ul><li><em>" + words.next() +
+                    "</em> " + words.next() + "</li><li>" + words.next() + " &amp; " + words.next() +
                     "</li></ul></li><li>" + words.next() + "</li></ul>\n";
             body += "<blockquote><p>" + words.next() + " <span><em>" + words.next() + "</em></span> " +
                     words.next() + "&hellip;</p></blockquote>\n";
-            body += "<div><div><p>" + words.next() + " " + words.next() + " " + words.next() + "</p></div></div>\n";
+            body += "<div><div><p>" + words.next() + " " + words.next() + " " + words.next() +
+                    "</p></div></div>\n";
             body += paragraph(words, 30, serial);
             body += "</div>\n";
         }
         body += "</section>";
-        book.chapters.push_back({"chapter" + std::to_string(n) + ".xhtml", "Chapter " + std::to_string(n), body});
+        book.chapters.push_back(
+            {"chapter" + std::to_string(n) + ".xhtml", "Chapter " + std::to_string(n), body});
     }
     return book;
 }
 
-}  // namespace qor::testbooks
+} // namespace qor::testbooks

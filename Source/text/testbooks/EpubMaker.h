@@ -10,8 +10,8 @@ namespace qor::testbooks {
 struct ZipEntry {
     std::string name;
     std::string data;
-    bool stored = false;        // kept as it is (the mimetype must be), else deflated
-    std::string password = {};  // encrypts the entry inside the zip (AES-256)
+    bool stored = false;       // kept as it is (the mimetype must be), else deflated
+    std::string password = {}; // encrypts the entry inside the zip (AES-256)
 };
 
 // The bytes of a zip archive holding the entries in their order; empty when
@@ -52,4 +52,4 @@ Book smallBook(int version);
 // chapters of 10 pages, with entities, nested lists and inline markup.
 Book longBook(int pages);
 
-}  // namespace qor::testbooks
+} // namespace qor::testbooks
