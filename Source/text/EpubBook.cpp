@@ -4,10 +4,15 @@
 #include "text/QorFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <mutex>
+#include <new>
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -265,6 +270,75 @@ std::vector<TocEntry> readContents(BookArchive& archive, XmlParseFn parse, const
     return entries.empty() ? load(ncx, epub::readNcx) : entries;
 }
 
+// One document of the reading order, unpacked and read.
+struct DocumentRead {
+    bool done = false;
+    ArchiveStatus archive = ArchiveStatus::Ok;
+    XmlResult xml = XmlResult::WellFormed;
+    DocumentText text;
+};
+
+// Unpacks and reads the documents, two at a time: a second thread takes
+// every other one as the first is done with it (the archive itself is used
+// by one thread at a time). A document that fails, or text past the limit,
+// stops the work after the documents before it; those after it are left
+// undone.
+std::vector<DocumentRead> readDocuments(BookArchive& archive, XmlParseFn parse,
+                                        const std::vector<Document>& docs,
+                                        const std::map<std::string, std::set<std::string>>& wanted,
+                                        size_t textLimit)
+{
+    std::vector<DocumentRead> reads(docs.size());
+    std::mutex archiveLock;
+    std::atomic<size_t> next{0};
+    std::atomic<size_t> stopAt{docs.size()};
+    // Each line's "\n" stands for the CR before it in the book (the first
+    // line has none): the lines of all documents hold one byte more than
+    // the text they give before it is cleaned.
+    std::atomic<size_t> lineBytes{0};
+    auto stop = [&stopAt](size_t i) {
+        size_t at = stopAt.load();
+        while (i < at && !stopAt.compare_exchange_weak(at, i)) {
+        }
+    };
+    auto work = [&] {
+        std::string bytes;
+        for (size_t i = next++; i < docs.size() && i < stopAt.load(); i = next++) {
+            DocumentRead& r = reads[i];
+            try {
+                {
+                    std::lock_guard<std::mutex> hold(archiveLock);
+                    r.archive = archive.read(docs[i].path, bytes);
+                }
+                if (r.archive == ArchiveStatus::Ok) {
+                    auto w = wanted.find(docs[i].path);
+                    r.xml = epub::readDocumentText(bytes, parse, w == wanted.end() ? nullptr : &w->second,
+                                                   textLimit + 1, r.text);
+                    if (lineBytes += r.text.lines.size(); lineBytes.load() > textLimit + 1)
+                        r.text.tooLarge = true;
+                }
+            } catch (const std::bad_alloc&) {
+                r.text.tooLarge = true;
+            }
+            r.done = true;
+            if (r.archive != ArchiveStatus::Ok || r.xml == XmlResult::Failed || r.text.tooLarge)
+                stop(i);
+        }
+    };
+    std::thread helper;
+    if (docs.size() > 1) {
+        try {
+            helper = std::thread(work);
+        } catch (const std::system_error&) {
+            // No second thread: one does it all.
+        }
+    }
+    work();
+    if (helper.joinable())
+        helper.join();
+    return reads;
+}
+
 EpubContent failure(EpubStatus status, std::string part)
 {
     EpubContent out;
@@ -390,33 +464,32 @@ EpubContent readEpubBook(BookArchive& archive, XmlParseFn parse, size_t textLimi
         targets.emplace_back(path.value_or(std::string()), std::move(fragment));
     }
 
-    // The text.
+    // The text, the documents put together in order.
+    std::vector<DocumentRead> reads = readDocuments(archive, parse, docs, wanted, textLimit);
     std::string book;
     std::vector<int32_t> lineStarts;
-    for (Document& doc : docs) {
-        read = archive.read(doc.path, bytes);
-        if (read != ArchiveStatus::Ok)
-            return failure(statusOf(read, EpubStatus::MissingPart), doc.path);
-        auto w = wanted.find(doc.path);
-        DocumentText text;
-        if (epub::readDocumentText(bytes, parse, w == wanted.end() ? nullptr : &w->second,
-                                   textLimit - std::min(textLimit, book.size()), text) == XmlResult::Failed)
+    for (size_t i = 0; i < docs.size(); ++i) {
+        Document& doc = docs[i];
+        DocumentRead& r = reads[i];
+        if (r.archive != ArchiveStatus::Ok)
+            return failure(statusOf(r.archive, EpubStatus::MissingPart), doc.path);
+        if (r.xml == XmlResult::Failed)
             return failure(EpubStatus::Damaged, doc.path);
-        if (text.tooLarge)
+        if (r.text.tooLarge || !r.done)
             return failure(EpubStatus::TooLarge, doc.path);
-        std::string().swap(bytes);
         lineStarts.clear();
         const size_t before = book.size();
-        appendLines(book, text.lines, lineStarts);
+        appendLines(book, r.text.lines, lineStarts);
+        std::string().swap(r.text.lines);
         if (book.size() > textLimit)
             return failure(EpubStatus::TooLarge, doc.path);
         doc.start = lineStarts.front();
         doc.hasText = book.size() > before;
-        for (const auto& [id, line] : text.anchors)
+        for (const auto& [id, line] : r.text.anchors)
             doc.anchors.emplace(
                 id, lineStarts[std::min<size_t>(static_cast<size_t>(line), lineStarts.size() - 1)]);
-        doc.heading = std::move(text.heading);
-        doc.title = std::move(text.title);
+        doc.heading = std::move(r.text.heading);
+        doc.title = std::move(r.text.title);
     }
     if (book.empty())
         return failure(EpubStatus::NoText, *packagePath);

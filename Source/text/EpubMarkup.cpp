@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 
 namespace qor::epub {
 
@@ -21,47 +22,73 @@ public:
 
     void add(std::string_view s, bool lineBreaks)
     {
+        if (full())
+            return;
         const auto* p = reinterpret_cast<const unsigned char*>(s.data());
         const size_t n = s.size();
+        // Written in place: each byte gives at most one, and a blank is
+        // written only for a run of them (or for the blank due before).
+        const size_t old = m_text.size();
+        m_text.resize(old + n + 1);
+        char* const base = m_text.data();
+        char* o = base + old;
         for (size_t i = 0; i < n;) {
             const unsigned char c = p[i];
+            if (c > 32 && c < 127) { // a run of visible ASCII
+                if (m_space && m_open)
+                    *o++ = ' ';
+                m_space = false;
+                m_open = true;
+                do
+                    *o++ = static_cast<char>(p[i++]);
+                while (i < n && p[i] > 32 && p[i] < 127);
+                continue;
+            }
             if (c < 0x80) {
-                if (c > 32 && c != 127) {
-                    put(p + i, 1);
-                } else if (c == '\n' && lineBreaks) {
-                    endLine();
-                } else if (isSpace(c)) {
+                if (c == '\n' && lineBreaks)
+                    o = endLineAt(o);
+                else if (isSpace(c))
                     m_space = true;
-                }
                 ++i;
                 continue;
             }
             size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
             len = std::min(len, n - i);
             const uint32_t cp = codePoint(p + i, len);
-            if (isWideSpace(cp))
+            if (isWideSpace(cp)) {
                 m_space = true;
-            else if (cp == 0x2028 || cp == 0x2029)
-                lineBreaks ? endLine() : void(m_space = true);
-            else if (!isInvisible(cp))
-                put(p + i, len);
+            } else if (cp == 0x2028 || cp == 0x2029) {
+                if (lineBreaks)
+                    o = endLineAt(o);
+                else
+                    m_space = true;
+            } else if (!isInvisible(cp)) {
+                if (m_space && m_open)
+                    *o++ = ' ';
+                m_space = false;
+                m_open = true;
+                for (size_t k = 0; k < len; ++k)
+                    *o++ = static_cast<char>(p[i + k]);
+            }
             i += len;
         }
+        m_text.resize(static_cast<size_t>(o - base));
     }
 
     void endLine()
     {
-        if (open()) {
+        if (m_open) {
             m_text.push_back('\n');
             ++m_lines;
         }
+        m_open = false;
         m_space = false;
     }
 
     // A blank between two words that the markup separates (table cells).
     void separate() { m_space = true; }
 
-    bool open() const { return !m_text.empty() && m_text.back() != '\n'; }
+    bool open() const { return m_open; }
     bool full() const { return m_text.size() > m_limit; }
     int lines() const { return m_lines; }
     std::string& text() { return m_text; }
@@ -89,19 +116,22 @@ private:
     {
         return cp == 0xAD || cp == 0x200B || cp == 0x2060 || cp == 0xFEFF || (cp >= 0x80 && cp < 0xA0);
     }
-    void put(const unsigned char* p, size_t len)
+    // endLine() while writing in place at `o`; where writing goes on.
+    char* endLineAt(char* o)
     {
-        if (full())
-            return;
-        if (m_space && open())
-            m_text.push_back(' ');
+        if (m_open) {
+            *o++ = '\n';
+            ++m_lines;
+        }
+        m_open = false;
         m_space = false;
-        m_text.append(reinterpret_cast<const char*>(p), len);
+        return o;
     }
 
     size_t m_limit;
     std::string m_text;
-    bool m_space = false;
+    bool m_space = false; // a blank is due before the next visible byte
+    bool m_open = false;  // the line being written has text
     int m_lines = 0;
 };
 
@@ -310,10 +340,14 @@ Kind kindOf(std::string_view name)
         {"tr", Kind::Block},         {"ul", Kind::Block},         {"video", Kind::Skip},
         {"audio", Kind::Skip},
     };
-    for (const Entry& e : kTable)
-        if (e.name == name)
-            return e.kind;
-    return Kind::Inline;
+    static const std::unordered_map<std::string_view, Kind> kKinds = [] {
+        std::unordered_map<std::string_view, Kind> kinds;
+        for (const Entry& e : kTable)
+            kinds.emplace(e.name, e.kind);
+        return kinds;
+    }();
+    const auto it = kKinds.find(name);
+    return it == kKinds.end() ? Kind::Inline : it->second;
 }
 
 // One XHTML document as lines of text. Records the line at which each

@@ -2,6 +2,7 @@
 
 #include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/xmlerror.h>
 #include <unistd.h>
 #include <zip.h>
@@ -211,6 +212,8 @@ bool nameChar(char c)
 }
 
 // The code point of a named entity of XML or HTML; 0 for any other name.
+// libxml2 looks HTML's names up one by one, so the answers are kept (for
+// as many names as a thousand, enough for every name HTML has).
 unsigned int namedEntity(std::string_view name)
 {
     static const struct {
@@ -220,9 +223,24 @@ unsigned int namedEntity(std::string_view name)
     for (const auto& e : kXml)
         if (e.name == name)
             return e.value;
-    const std::string z(name);
-    const htmlEntityDesc* html = htmlEntityLookup(reinterpret_cast<const xmlChar*>(z.c_str()));
-    return html ? html->value : 0;
+    thread_local std::unordered_map<std::string, unsigned int> known;
+    std::string key(name);
+    if (auto it = known.find(key); it != known.end())
+        return it->second;
+    const htmlEntityDesc* html = htmlEntityLookup(reinterpret_cast<const xmlChar*>(key.c_str()));
+    const unsigned int value = html ? html->value : 0;
+    if (known.size() < 1000)
+        known.emplace(std::move(key), value);
+    return value;
+}
+
+// Where the next "<!" starts (a CDATA section, a comment, a declaration).
+size_t nextMarkup(std::string_view in, size_t from)
+{
+    for (size_t at = in.find('<', from); at != std::string_view::npos; at = in.find('<', at + 1))
+        if (at + 1 < in.size() && in[at + 1] == '!')
+            return at;
+    return std::string_view::npos;
 }
 
 // Named references become character references, and a "&" that starts no
@@ -238,31 +256,30 @@ std::string withCharacterReferences(std::string_view in)
     out.reserve(in.size() + in.size() / 16);
     const size_t budget = in.size() + in.size() / 4 + 1024;
     size_t i = 0;
+    size_t markup = nextMarkup(in, 0);
     while (i < in.size()) {
-        const size_t amp = in.find_first_of("&<", i);
+        const size_t amp = in.find('&', i);
+        if (markup < amp) { // copied as it stands up to its end
+            size_t stop = markup + 2;
+            for (const auto& [open, close] :
+                 {std::pair<std::string_view, std::string_view>{"<![CDATA[", "]]>"}, {"<!--", "-->"}}) {
+                if (in.substr(markup, open.size()) == open) {
+                    const size_t end = in.find(close, markup + open.size());
+                    stop = end == std::string_view::npos ? in.size() : end + close.size();
+                    break;
+                }
+            }
+            out.append(in.substr(i, stop - i));
+            i = stop;
+            markup = nextMarkup(in, i);
+            continue;
+        }
         if (amp == std::string_view::npos || out.size() + (amp - i) > budget) {
             out.append(in.substr(i));
             break;
         }
         out.append(in.substr(i, amp - i));
         i = amp;
-        if (in[i] == '<') {
-            for (const auto& [open, close] :
-                 {std::pair<std::string_view, std::string_view>{"<![CDATA[", "]]>"}, {"<!--", "-->"}}) {
-                if (in.substr(i, open.size()) == open) {
-                    const size_t end = in.find(close, i + open.size());
-                    const size_t stop = end == std::string_view::npos ? in.size() : end + close.size();
-                    out.append(in.substr(i, stop - i));
-                    i = stop;
-                    break;
-                }
-            }
-            if (i == amp) {
-                out.push_back('<');
-                ++i;
-            }
-            continue;
-        }
         size_t j = i + 1;
         if (j < in.size() && in[j] == '#') { // a character reference already
             out.push_back('&');
@@ -274,7 +291,9 @@ std::string withCharacterReferences(std::string_view in)
                 ++j;
             if (j < in.size() && in[j] == ';') {
                 if (const unsigned int cp = namedEntity(in.substr(i + 1, j - i - 1))) {
-                    out += "&#" + std::to_string(cp) + ";";
+                    out += "&#";
+                    out += std::to_string(cp);
+                    out += ';';
                 } else {
                     out.append(in.substr(i, j + 1 - i));
                 }
@@ -300,14 +319,20 @@ bool asciiCompatible(std::string_view s)
 void quietStructured(void*, xmlErrorPtr) {}
 void quietGeneric(void*, const char*, ...) {}
 
-void initOnce()
+// The parser is set up once; its messages are kept quiet on every thread
+// that parses (libxml2 keeps that setting for each thread).
+void initParser()
 {
     static const bool done = [] {
         xmlInitParser();
-        xmlSetGenericErrorFunc(nullptr, quietGeneric);
         return true;
     }();
     (void)done;
+    thread_local const bool quiet = [] {
+        xmlSetGenericErrorFunc(nullptr, quietGeneric);
+        return true;
+    }();
+    (void)quiet;
 }
 
 } // namespace
@@ -350,7 +375,7 @@ XmlResult parseXml(const char* data, size_t size, XmlSink* sink)
 {
     if (!sink || !data || size == 0 || size > static_cast<size_t>(INT_MAX))
         return XmlResult::Failed;
-    initOnce();
+    initParser();
     xmlSAXHandler handler{};
     handler.initialized = XML_SAX2_MAGIC;
     handler.startElementNs = onStart;
@@ -373,13 +398,23 @@ XmlResult parseXml(const char* data, size_t size, XmlSink* sink)
     }
     ParseState state;
     state.sink = sink;
-    const int head = static_cast<int>(std::min<size_t>(size, 4));
-    xmlParserCtxtPtr ctxt = xmlCreatePushParserCtxt(&handler, &state, data, head, nullptr);
+    xmlParserCtxtPtr ctxt = xmlCreateMemoryParserCtxt(data, static_cast<int>(size));
     if (!ctxt)
         return XmlResult::Failed;
+    // Our handler in place of the default one, as a SAX parse of memory
+    // sets it up.
+    auto* own = static_cast<xmlSAXHandler*>(xmlMalloc(sizeof(xmlSAXHandler)));
+    if (!own) {
+        xmlFreeParserCtxt(ctxt);
+        return XmlResult::Failed;
+    }
+    *own = handler;
+    xmlFree(ctxt->sax);
+    ctxt->sax = own;
+    ctxt->userData = &state;
     state.ctxt = ctxt;
     xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_RECOVER);
-    xmlParseChunk(ctxt, data + head, static_cast<int>(size) - head, 1);
+    xmlParseDocument(ctxt);
     const bool wellFormed = ctxt->wellFormed != 0;
     xmlFreeParserCtxt(ctxt);
     if (state.failed || !state.started)
