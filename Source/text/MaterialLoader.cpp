@@ -117,6 +117,10 @@ bool MaterialLoader::paste()
 
 TextBuffer MaterialLoader::readBook(const std::string& path, std::vector<EpubChapter>& chapters)
 {
+    if (!fs::isPlainFile(path)) { // a pipe or a device, as for any text
+        QorFile::showReadFailure(fs::kNotAFile);
+        return {};
+    }
     EpubContent book = (m_epub ? *m_epub : standardEpubReader()).read(path);
     if (book.status != EpubStatus::Text) {
         QorAlert::message(localizedFormat(epubMessageKey(book.status), table::kError,

@@ -203,13 +203,16 @@ TEST_F(MaterialTest, APipeIsRefusedAtOnceAndTheTextStays)
     const std::string text = m_window.text, caption = m_window.caption;
     const int32_t words = m_loader.wordCount();
     std::string pipe = m_dir / "pipe.pdf";
+    const std::string book = m_dir / "pipe.epub";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
     ASSERT_EQ(::mkfifo((m_dir / "pipe.txt").c_str(), 0666), 0);
+    ASSERT_EQ(::mkfifo(book.c_str(), 0666), 0);
     auto ended = runInChild(
         [&] {
-            bool refused = !isPdfDocument(m_dir / "pipe.txt") &&
+            bool refused = !isPdfDocument(m_dir / "pipe.txt") && !isEpubDocument(m_dir / "pipe.txt") &&
                            !m_loader.loadMaterialFromFileName(pipe, 0, false, false) &&
-                           !m_loader.loadMaterialFromFileName(pipe, 0, false, true);
+                           !m_loader.loadMaterialFromFileName(pipe, 0, false, true) &&
+                           !m_loader.loadMaterialFromFileName(book, 0, false, false);
             return refused ? 0 : 1;
         },
         10);
@@ -219,9 +222,11 @@ TEST_F(MaterialTest, APipeIsRefusedAtOnceAndTheTextStays)
     m_alerts.shown.clear();
     EXPECT_FALSE(m_loader.loadMaterialFromFileName(pipe, 0, false, false));
     EXPECT_FALSE(m_loader.loadMaterialFromFileName(pipe, 0, false, true));
-    ASSERT_EQ(m_alerts.shown.size(), 2u);
+    EXPECT_FALSE(m_loader.loadMaterialFromFileName(book, 0, false, false));
+    ASSERT_EQ(m_alerts.shown.size(), 3u);
     EXPECT_EQ(m_alerts.shown[0].message, "FileNotPlain");
     EXPECT_EQ(m_alerts.shown[1].message, "FileNotPlain");
+    EXPECT_EQ(m_alerts.shown[2].message, "FileNotPlain");
     expectUnchanged(text, caption, words);
 }
 
