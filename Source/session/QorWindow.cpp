@@ -607,7 +607,14 @@ void QorWindow::gotoBookMark()
         target = m_bookmarks->chooseBookmark(m_curFileName);
     if (target < 0)
         return;
-    m_view.setPosition(std::clamp(target, 0, m_view.textSize()));
+    goToPosition(target);
+}
+
+int32_t QorWindow::position() const { return m_view.getStart(); }
+
+void QorWindow::goToPosition(int32_t position)
+{
+    m_view.setPosition(std::clamp(position, 0, m_view.textSize()));
     m_view.redraw();
     setPercent(m_view.getPercent());
 }

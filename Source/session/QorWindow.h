@@ -95,6 +95,8 @@ public:
     int readTime() const { return m_readtime; }
     int32_t wordCount() const { return m_nWordCount; }
     const std::string& fileName() const { return m_curFileName; }
+    // The reading position: the byte offset of the chunk on screen.
+    int32_t position() const;
 
     // --- the handlers of the bus (public so the strips' tests can call) ------
     void receiveStartPlaying();
@@ -135,6 +137,9 @@ public:
     bool framePending() const { return m_framePending; }
 
     // --- other operations ------------------------------------------------------
+    // Moves the reading position to a byte offset of the text (a bookmark's,
+    // a chapter's start) and shows the text there.
+    void goToPosition(int32_t position);
     void setPercent(int percent);
     void calculateEstTime();
     void getLastWords();

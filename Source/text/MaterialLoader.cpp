@@ -37,7 +37,16 @@ bool MaterialLoader::loadMaterialFromFileName(const std::string& path, int32_t p
     TextBuffer block;
     int32_t words = 0;
     bool imageOnly = false;
-    if (isStory) {
+    std::vector<EpubChapter> chapters;
+    if (!isStory && isEpubDocument(path)) {
+        block = readBook(path, chapters);
+        if (!block)
+            return false;
+        // Already in its cleaned form: the cleaning keeps every chapter's
+        // position, as it does any text's.
+        block.setSize(QorFile::cleanData(block.data(), block.size(), true));
+        words = QorFile::getWordCount(block.data(), block.size());
+    } else if (isStory) {
         if (!m_stories)
             return false;
         block = m_stories->getStoryFileFromURL(path, false, false);
@@ -63,6 +72,8 @@ bool MaterialLoader::loadMaterialFromFileName(const std::string& path, int32_t p
     }
 
     m_nWordCount = words;
+    m_chapters = std::move(chapters);
+    m_chaptersPath = m_chapters.empty() ? std::string() : path;
     mFileNameStr = formatMessage("File: %@ (%d Words)", {fs::lastComponent(path), words});
     m_window.setMaterialCaption(mFileNameStr);
     m_window.loadTextBuffer(std::move(block), path, position);
@@ -104,9 +115,33 @@ bool MaterialLoader::paste()
     return true;
 }
 
+TextBuffer MaterialLoader::readBook(const std::string& path, std::vector<EpubChapter>& chapters)
+{
+    if (!fs::isPlainFile(path)) { // a pipe or a device, as for any text
+        QorFile::showReadFailure(fs::kNotAFile);
+        return {};
+    }
+    EpubContent book = (m_epub ? *m_epub : standardEpubReader()).read(path);
+    if (book.status != EpubStatus::Text) {
+        QorAlert::message(localizedFormat(epubMessageKey(book.status), table::kError,
+                                          {fs::lastComponent(path), book.part}),
+                          kAlertOK, kSeverityInformational);
+        return {};
+    }
+    TextBuffer block = TextBuffer::fromBytes(book.text, TextEncoding::Utf8);
+    if (!block) {
+        QorFile::showReadFailure(fs::kMemFull);
+        return {};
+    }
+    chapters = std::move(book.chapters);
+    return block;
+}
+
 void MaterialLoader::handOver(TextBuffer block, int32_t words, std::string caption)
 {
     m_nWordCount = words;
+    m_chapters.clear();
+    m_chaptersPath.clear();
     mFileNameStr = std::move(caption);
     m_window.setMaterialCaption(mFileNameStr);
     m_window.loadTextFromClipboardBuffer(std::move(block));

@@ -7,6 +7,7 @@
 #include "shell/QorAlert.h"
 #include "text/PdfTestFiles.h"
 #include "text/QorFile.h"
+#include "text/testbooks/EpubMaker.h"
 
 #include <gtest/gtest.h>
 
@@ -202,13 +203,16 @@ TEST_F(MaterialTest, APipeIsRefusedAtOnceAndTheTextStays)
     const std::string text = m_window.text, caption = m_window.caption;
     const int32_t words = m_loader.wordCount();
     std::string pipe = m_dir / "pipe.pdf";
+    const std::string book = m_dir / "pipe.epub";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
     ASSERT_EQ(::mkfifo((m_dir / "pipe.txt").c_str(), 0666), 0);
+    ASSERT_EQ(::mkfifo(book.c_str(), 0666), 0);
     auto ended = runInChild(
         [&] {
-            bool refused = !isPdfDocument(m_dir / "pipe.txt") &&
+            bool refused = !isPdfDocument(m_dir / "pipe.txt") && !isEpubDocument(m_dir / "pipe.txt") &&
                            !m_loader.loadMaterialFromFileName(pipe, 0, false, false) &&
-                           !m_loader.loadMaterialFromFileName(pipe, 0, false, true);
+                           !m_loader.loadMaterialFromFileName(pipe, 0, false, true) &&
+                           !m_loader.loadMaterialFromFileName(book, 0, false, false);
             return refused ? 0 : 1;
         },
         10);
@@ -218,9 +222,11 @@ TEST_F(MaterialTest, APipeIsRefusedAtOnceAndTheTextStays)
     m_alerts.shown.clear();
     EXPECT_FALSE(m_loader.loadMaterialFromFileName(pipe, 0, false, false));
     EXPECT_FALSE(m_loader.loadMaterialFromFileName(pipe, 0, false, true));
-    ASSERT_EQ(m_alerts.shown.size(), 2u);
+    EXPECT_FALSE(m_loader.loadMaterialFromFileName(book, 0, false, false));
+    ASSERT_EQ(m_alerts.shown.size(), 3u);
     EXPECT_EQ(m_alerts.shown[0].message, "FileNotPlain");
     EXPECT_EQ(m_alerts.shown[1].message, "FileNotPlain");
+    EXPECT_EQ(m_alerts.shown[2].message, "FileNotPlain");
     expectUnchanged(text, caption, words);
 }
 
@@ -283,6 +289,81 @@ TEST_F(MaterialTest, FailedPdfReadKeepsThePreviousText)
     ASSERT_EQ(m_alerts.shown.size(), 1u);
     EXPECT_EQ(m_alerts.shown[0].message, "Err021");
     expectUnchanged("kept text", "File: a.txt (2 Words)", 2);
+}
+
+TEST_F(MaterialTest, BookLoadsItsTextAndChapters)
+{
+    const std::string bytes = testbooks::zipBytes(testbooks::bookEntries(testbooks::smallBook(3)));
+    const std::string path = write("Small Book.epub", bytes);
+    ASSERT_TRUE(m_loader.loadMaterialFromFileName(path, 12, false, false));
+    EXPECT_EQ(m_window.text.substr(0, 15), "Chapter One\rTom");
+    EXPECT_EQ(m_window.text.substr(m_window.text.size() - 9), "\rThe end.");
+    EXPECT_TRUE(m_window.terminated);
+    EXPECT_EQ(m_window.encoding, TextEncoding::Utf8);
+    EXPECT_EQ(m_window.path, path);
+    EXPECT_EQ(m_window.position, 12);
+    const int32_t words = QorFile::getWordCount(m_window.text.data(), static_cast<int32_t>(m_window.text.size()));
+    EXPECT_EQ(words, 26);
+    EXPECT_EQ(m_loader.wordCount(), words);
+    EXPECT_EQ(m_window.caption, "File: Small Book.epub (26 Words)");
+    ASSERT_EQ(m_loader.chapters().size(), 3u);
+    EXPECT_EQ(m_loader.chapters()[1].position, static_cast<int32_t>(m_window.text.find("Chapter Two")));
+    EXPECT_EQ(m_loader.chaptersPath(), path);
+    EXPECT_TRUE(m_alerts.shown.empty());
+
+    // Known by its first entry whatever its name, even with the PDF flag.
+    const std::string renamed = write("book.pdf", bytes);
+    ASSERT_TRUE(m_loader.loadMaterialFromFileName(renamed, 0, false, true));
+    EXPECT_EQ(m_window.text.substr(0, 11), "Chapter One");
+    EXPECT_EQ(m_loader.chaptersPath(), renamed);
+
+    // Any other material has no chapters.
+    ASSERT_TRUE(m_loader.loadMaterialFromFileName(write("plain.txt", "plain words"), 0, false, false));
+    EXPECT_TRUE(m_loader.chapters().empty());
+    EXPECT_TRUE(m_loader.chaptersPath().empty());
+    ASSERT_TRUE(m_loader.loadMaterialFromFileName(path, 0, false, false));
+    ASSERT_TRUE(m_loader.loadMaterialFromText("given words"));
+    EXPECT_TRUE(m_loader.chapters().empty());
+}
+
+TEST_F(MaterialTest, BooksThatCannotBeReadSayWhyAndLeaveTheWindowAsItWas)
+{
+    using testbooks::ZipEntry;
+    const std::vector<ZipEntry> good = testbooks::bookEntries(testbooks::smallBook(3));
+    const std::string first = write("first.epub", testbooks::zipBytes(good));
+    ASSERT_TRUE(m_loader.loadMaterialFromFileName(first, 40, false, false));
+    const std::string text = m_window.text, caption = m_window.caption;
+    const int32_t words = m_loader.wordCount();
+
+    std::vector<ZipEntry> missing = good, encrypted = good;
+    std::erase_if(missing, [](const ZipEntry& e) { return e.name == "OEBPS/ch2.xhtml"; });
+    encrypted.push_back({"META-INF/encryption.xml",
+                         "<encryption xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\" "
+                         "xmlns:enc=\"http://www.w3.org/2001/04/xmlenc#\"><enc:EncryptedData><enc:CipherData>"
+                         "<enc:CipherReference URI=\"OEBPS/ch1.xhtml\"/></enc:CipherData></enc:EncryptedData>"
+                         "</encryption>"});
+    const std::string whole = testbooks::zipBytes(good);
+    struct Case {
+        std::string file, bytes, message;
+    };
+    const Case cases[] = {
+        {"missing part.epub", testbooks::zipBytes(missing), "BookPartMissing"},
+        {"encrypted.epub", testbooks::zipBytes(encrypted), "BookEncrypted"},
+        {"truncated.epub", whole.substr(0, whole.size() * 2 / 3), "BookDamaged"},
+    };
+    for (const Case& c : cases) {
+        m_alerts.shown.clear();
+        m_events.log.clear();
+        EXPECT_FALSE(m_loader.loadMaterialFromFileName(write(c.file, c.bytes), 0, false, false)) << c.file;
+        ASSERT_EQ(m_alerts.shown.size(), 1u) << c.file;
+        EXPECT_EQ(m_alerts.shown[0].message, c.message);
+        EXPECT_EQ(m_events.log, std::vector<std::string>{"alert " + c.message}) << "nothing reached the window";
+        expectUnchanged(text, caption, words);
+        EXPECT_EQ(m_window.path, first);
+        EXPECT_EQ(m_window.position, 40);
+        EXPECT_EQ(m_loader.chapters().size(), 3u);
+        EXPECT_EQ(m_loader.chaptersPath(), first);
+    }
 }
 
 TEST_F(MaterialTest, StoryComesFromTheStoryReaderAndIsCleaned)

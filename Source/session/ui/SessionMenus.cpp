@@ -3,7 +3,9 @@
 #include "controls/BookmarkDialogs.h"
 #include "controls/ui/BookmarkPanels.h"
 #include "display/CurrentOptions.h"
+#include "session/ChapterCommand.h"
 #include "session/MaterialCommands.h"
+#include "session/ui/ChapterPanel.h"
 #include "session/ui/ReadingSession.h"
 #include "shell/Messages.h"
 #include "shell/NotificationBus.h"
@@ -42,7 +44,7 @@ void SessionMenus::addFileEntries(MenuBuilder& menus, const AppContext& app)
 
     QAction* openFile = menus.addCommand(MenuSection::FileOpen, QMenu::tr("&Open..."), [w, open] {
         const QString path = QFileDialog::getOpenFileName(
-            w, QMenu::tr("Open"), QString(), QMenu::tr("Texts and PDFs (*.txt *.pdf);;All files (*)"));
+            w, QMenu::tr("Open"), QString(), QMenu::tr("Texts, PDFs and e-books (*.txt *.pdf *.epub);;All files (*)"));
         if (!path.isEmpty())
             open(path.toStdString());
     });
@@ -66,6 +68,15 @@ void SessionMenus::addFileEntries(MenuBuilder& menus, const AppContext& app)
         QObject::connect(clear, &QAction::triggered, recent,
                          [] { clearRecentDocuments(CurrentPrefs::instance()); });
     });
+
+    QorWindow* window = &m_session.core();
+    QAction* chapter = menus.addCommand(MenuSection::FileOpen, QMenu::tr("Go to &Chapter..."), [w, material, window] {
+        if (material)
+            goToChapter(*material, *window, [w](const std::vector<EpubChapter>& chapters, int current) {
+                return runChapterPanel(w, chapters, current);
+            });
+    });
+    chapter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
 
     menus.addCommand(MenuSection::FileBookmarks, QMenu::tr("Open at Bookmark..."), [w, material] {
         runLoadBookmarkPanel(w, [material](const std::string& path, int32_t position, bool isPdf) {

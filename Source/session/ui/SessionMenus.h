@@ -1,7 +1,7 @@
 #pragma once
 // The reading session in the application: the File commands that hand
-// documents to the reading window (Open..., the recent documents, the
-// bookmarks, Save As... and Paste) and the Options switches (speech on and
+// documents to the reading window (Open..., the recent documents, Go to
+// Chapter, the bookmarks, Save As... and Paste) and the Options switches (speech on and
 // off, the two strips shown or hidden).
 
 #include "shell/ui/AppModule.h"
