@@ -21,25 +21,14 @@ bool on(uint32_t flag)
     return (flag & 0xFF) != 0;
 }
 
-std::string_view storedCut(std::string_view name)
-{
-    name = name.substr(0, name.find('\0'));
-    return name.substr(0, ScoreRecord::kMaxNameBytes);
-}
-
 } // namespace
 
-StoryKey::StoryKey(const ScoreRecord& s) : name(storedCut(s.name)), set(storedCut(s.setName)) {}
+StoryKey::StoryKey(const ScoreRecord& s) : name(scoreName(s.name)), set(scoreName(s.setName)) {}
 
 size_t StoryKeyHash::operator()(const StoryKey& k) const noexcept
 {
     const size_t a = std::hash<std::string_view>()(k.name);
     return a ^ (std::hash<std::string_view>()(k.set) + 0x9E3779B97F4A7C15ull + (a << 6) + (a >> 2));
-}
-
-bool sameStory(const ScoreRecord& a, std::string_view story, std::string_view set)
-{
-    return scoreName(a.name) == scoreName(story) && scoreName(a.setName) == scoreName(set);
 }
 
 int baseReadingSpeed(const std::vector<ScoreRecord>& scores, const BrsRequirements& brs)

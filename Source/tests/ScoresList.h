@@ -32,9 +32,6 @@ inline constexpr const char* kScoresFileName = "Testres3m.db";
 // seconds (so of equal times the earlier wins).
 int baseReadingSpeed(const std::vector<ScoreRecord>& scores, const BrsRequirements& brs);
 
-// Names compare as the score stores them: cut to 79 bytes.
-bool sameStory(const ScoreRecord& a, std::string_view story, std::string_view set);
-
 // The story of a score as the store compares stories (name and set, each
 // cut as stored), for sets of stories already met; the views point into
 // the score, which must outlive the key.

@@ -8,10 +8,15 @@
 
 namespace qor {
 
-std::string scoreName(std::string_view macRoman)
+std::string_view scoreName(std::string_view macRoman)
 {
     std::string_view s = macRoman.substr(0, macRoman.find('\0'));
-    return std::string(s.substr(0, ScoreRecord::kMaxNameBytes));
+    return s.substr(0, ScoreRecord::kMaxNameBytes);
+}
+
+bool sameStory(const ScoreRecord& score, std::string_view story, std::string_view set)
+{
+    return scoreName(score.name) == scoreName(story) && scoreName(score.setName) == scoreName(set);
 }
 
 PlistValue scoreToPlist(const ScoreRecord& score)
@@ -37,7 +42,7 @@ std::string nameOf(const PlistValue& d, const char* key)
         return {};
     if (v->type() != PlistValue::Type::String)
         return {};
-    return scoreName(utf8ToMacRomanLossy(v->toString()));
+    return std::string(scoreName(utf8ToMacRomanLossy(v->toString())));
 }
 
 int32_t int32Of(const PlistValue& d, const char* key, int32_t def)

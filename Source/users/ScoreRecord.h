@@ -46,8 +46,12 @@ inline constexpr const char* kOption = "PreSetOption";
 inline constexpr const char* kNormalMode = "NormalMode";
 }  // namespace scorekey
 
-// A Mac OS Roman name cut to the 79 bytes a score holds.
-std::string scoreName(std::string_view macRoman);
+// A Mac OS Roman name as a score holds it: up to its first zero byte, cut
+// to 79 bytes. Every comparison of a story with a score's goes through it.
+std::string_view scoreName(std::string_view macRoman);
+
+// The score is of this story and set, both compared as the score holds them.
+bool sameStory(const ScoreRecord& score, std::string_view story, std::string_view set);
 
 // The dictionary of one score (names written as UTF-8 text; the time as a
 // full-precision real) and back. A key that is missing or of another type

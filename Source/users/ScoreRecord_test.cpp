@@ -138,5 +138,37 @@ TEST(ScoreQueries, TheCurrentReadersScores)
     EXPECT_FALSE(s.admin->isValidFromPartial("Level 03", "Set 1"));
 }
 
+// Names of up to 255 bytes come in; the store keeps 79. A question with the
+// long names must find the score logged with them.
+TEST(ScoreQueries, NamesCompareAsTheStoreCutsThem)
+{
+    testing_site::Site s;
+    FakeScores store;
+    s.admin->setScoreStore(&store);
+    ASSERT_TRUE(s.admin->setTheUser("Bob"));
+    const std::string story = "Level 03 " + std::string(120, 'x');
+    const std::string set = std::string(90, 'S');
+    ASSERT_TRUE(s.admin->logSelfScorePercent(80, 300, set, story));
+    ASSERT_EQ(store.list[0].name.size(), ScoreRecord::kMaxNameBytes);
+
+    struct Case {
+        const char* what;
+        std::string story, set;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the names as given", story, set, true},
+        {"the names as stored", story.substr(0, 79), set.substr(0, 79), true},
+        {"a difference past byte 79 is not kept", story + "y", set + "T", true},
+        {"a difference within 79 bytes is", story.substr(0, 78) + "y", set, false},
+        {"another set", story, "Set", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(s.admin->testTaken(c.story, c.set), c.taken) << c.what;
+        EXPECT_EQ(s.admin->isValidFromPartial(c.story, c.set), c.taken) << c.what;
+    }
+    EXPECT_TRUE(s.admin->isValidFromPartial("Level 03", set));
+}
+
 }  // namespace
 }  // namespace qor
