@@ -70,19 +70,40 @@ void ScoresList::load()
         return;
     }
     PlistValue root;
-    int status = readPlistFile(m_path, root);
-    m_loadStatus = status == fs::kFileNotFound ? 0 : status;
-    if (status != 0)
+    std::string aside;
+    int status = readPlistFile(m_path, root, &aside);
+    if (status == fs::kFileNotFound) {
+        m_loadStatus = 0;
         return;
+    }
+    if (status == fs::kNoErr && !takeScores(root)) {
+        // It parses, but into something the store would not keep: kept
+        // aside like a file that does not parse, before anything is written.
+        logLine("The score file " + m_path + " holds no list of scores");
+        aside = moveAsideDamaged(m_path);
+        status = kPlistUnreadable;
+    }
+    // A damaged file that could not be moved aside stays where it is, and
+    // nothing is ever written over it.
+    m_loadStatus = status == kPlistUnreadable && aside.empty() ? fs::kIoError : status;
+}
+
+bool ScoresList::takeScores(const PlistValue& root)
+{
+    if (!root.isDict())
+        return false;
     const PlistValue* array = root.find(scorekey::kScores);
     if (!array)
-        return;
+        return root.entries().empty();  // an empty dictionary is an empty store
+    if (!array->isArray())
+        return false;
     m_scores.reserve(array->items().size());
     for (const PlistValue& item : array->items()) {
         ScoreRecord r;
         if (scoreFromPlist(item, r))
             m_scores.push_back(std::move(r));
     }
+    return true;
 }
 
 bool ScoresList::score(ScoreRecord& out, int index) const
@@ -163,7 +184,7 @@ void ScoresFileStore::announceDamage(const ScoresList& list) const
     if (list.loadStatus() == 0)
         return;
     if (list.loadStatus() == kPlistUnreadable) {
-        logLine("The score file " + list.path() + " did not parse and was kept aside.");
+        logLine("The score file " + list.path() + " was damaged and was kept aside.");
         QorAlert::message(MessageTables::localizedString("ScoreFileDamaged", table::kError), kAlertOK,
                           kSeverityWarning);
     } else {

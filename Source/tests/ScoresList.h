@@ -3,10 +3,12 @@
 // property list whose root dictionary holds one array "Scores" of score
 // dictionaries, oldest first. One object per use; each loads the file anew.
 //
-// A missing file is an empty store. A file that exists but does not parse
-// is moved aside (kept under its own name and logged) and the store starts
-// empty; loadStatus() then says so, so that the caller tells the reader
-// before the first new score is written. Every change rewrites the whole
+// A missing file is an empty store. A file that exists but does not parse,
+// or parses into something other than a list of scores, is moved aside
+// (kept under its own name and logged) and the store starts empty;
+// loadStatus() then says so, so that the caller tells the reader before
+// the first new score is written. One that cannot be moved aside is never
+// written over. Every change rewrites the whole
 // file atomically; a write that fails leaves the score in memory, so a
 // later save() can still write it.
 
@@ -54,9 +56,9 @@ public:
     explicit ScoresList(std::string path);
 
     // 0 after a normal load (an absent file included); kPlistUnreadable when
-    // the file did not parse and was moved aside; another negative file
-    // status when it could not be read at all (it is then never written:
-    // every change answers false).
+    // the file was no list of scores and was moved aside; another negative
+    // file status when it could not be read, or not moved aside (it is then
+    // never written: every change answers false).
     int loadStatus() const { return m_loadStatus; }
     const std::string& path() const { return m_path; }
 
@@ -84,6 +86,9 @@ public:
 
 private:
     void load();
+    // The scores of a parsed file; false when it is no list of scores (not
+    // a dictionary, or "Scores" missing beside other keys or no array).
+    bool takeScores(const PlistValue& root);
 
     std::string m_path;
     std::vector<ScoreRecord> m_scores;

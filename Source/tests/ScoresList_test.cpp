@@ -166,28 +166,41 @@ TEST(ScoresFile, MissingOrMistypedKeysReadTheirDefaults)
     EXPECT_FALSE(bad.normalMode);
 }
 
-TEST(ScoresFile, ADamagedFileIsKeptAsideAndTheReaderIsTold)
+// A file that does not parse, or parses into something other than a list
+// of scores, is kept aside whole before the next score starts a new file,
+// and the reader hears of it once.
+TEST(ScoresFile, AFileThatIsNoListOfScoresIsKeptAsideAndTheReaderIsTold)
 {
-    ScoreSite site;
-    const std::string damaged = "<?xml version=\"1.0\"?><plist><dict><key>Scores</key><array><dict>";
-    ASSERT_EQ(fs::writeFileAtomic(site.file(), damaged), 0);
-    GlobalOptions siteOptions(site.external, 3);
-    ScoresFileStore store(site.external, siteOptions);
-    EXPECT_TRUE(store.scores("Ann").empty());
-    ASSERT_EQ(site.alertTexts().size(), 1u);
-    EXPECT_EQ(site.alertTexts()[0], "ScoreFileDamaged");
-    // The damaged bytes are kept under another name in the reader's folder.
-    std::vector<fs::Entry> entries;
-    ASSERT_EQ(fs::listFolder(site.external + "Users/Ann", entries), 0);
-    bool kept = false;
-    for (const auto& e : entries) {
+    const std::string score = "<dict><key>SpeedValue</key><integer>310</integer><key>PercentComp</key>"
+                              "<integer>90</integer><key>Name</key><string>A</string></dict>";
+    auto plist = [](const std::string& body) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\">" + body + "</plist>";
+    };
+    struct Case {
+        const char* what;
         std::string bytes;
-        if (e.name != "Testres3m.db" && fs::readFile(site.external + "Users/Ann/" + e.name, bytes, 1 << 20) == 0)
-            kept = kept || bytes == damaged;
+    };
+    const Case cases[] = {
+        {"it does not parse", "<?xml version=\"1.0\"?><plist><dict><key>Scores</key><array><dict>"},
+        {"\"Scores\" is a dictionary", plist("<dict><key>Scores</key><dict><key>0</key>" + score + "</dict></dict>")},
+        {"the root is an array", plist("<array>" + score + "</array>")},
+        {"the key is misspelt", plist("<dict><key>Score</key><array>" + score + "</array></dict>")},
+    };
+    for (const Case& c : cases) {
+        ScoreSite site;
+        ASSERT_EQ(fs::writeFileAtomic(site.file(), c.bytes), 0);
+        GlobalOptions siteOptions(site.external, 3);
+        ScoresFileStore store(site.external, siteOptions);
+        EXPECT_TRUE(store.scores("Ann").empty()) << c.what;
+        EXPECT_EQ(store.currentBRS("Ann"), 0) << c.what;
+        EXPECT_TRUE(store.addScore("Ann", selfPaced("B", 250, 90, 1))) << c.what;
+        EXPECT_EQ(site.alertTexts(), std::vector<std::string>{"ScoreFileDamaged"}) << c.what;
+        EXPECT_EQ(ScoresList(site.external, "Ann").count(), 1) << c.what;
+        // The old bytes are kept, whole, beside the new file.
+        std::string kept;
+        EXPECT_EQ(fs::readFile(site.file() + ".bad", kept, 1 << 20), 0) << c.what;
+        EXPECT_EQ(kept, c.bytes) << c.what;
     }
-    EXPECT_TRUE(kept);
-    EXPECT_TRUE(store.addScore("Ann", selfPaced("A", 250, 90, 1)));
-    EXPECT_EQ(ScoresList(site.external, "Ann").count(), 1);
 }
 
 TEST(ScoresFile, AScoreThatCannotBeWrittenIsHeldAndWrittenLater)
