@@ -1,5 +1,6 @@
 #include "tests/ScoresList.h"
 
+#include "base/Encoding.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/PropertyList.h"
@@ -8,6 +9,7 @@
 #include "shell/QorAlert.h"
 #include "tests/ScoresXml.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <unordered_set>
@@ -172,26 +174,48 @@ bool ScoresList::compTest(const ScoreRecord& a, const ScoreRecord& b)
 
 // --- the store the user store asks ---------------------------------------------------------
 
-ScoresList ScoresFileStore::open(const std::string& user) const
+ScoresList ScoresFileStore::open(const std::string& user)
 {
     ScoresList list(m_external.empty() ? ObjUtils::externalPath() : m_external, user);
-    announceDamage(list);
+    announce(list, user);
+    writeHeld(list, user);
     return list;
 }
 
-void ScoresFileStore::announceDamage(const ScoresList& list) const
+void ScoresFileStore::announce(const ScoresList& list, const std::string& user)
 {
-    if (list.loadStatus() == 0)
+    if (list.loadStatus() == 0) {
+        m_toldUnreadable.erase(user);
         return;
+    }
     if (list.loadStatus() == kPlistUnreadable) {
+        // Kept aside: the next open finds no file, so this is told once.
         logLine("The score file " + list.path() + " was damaged and was kept aside.");
         QorAlert::message(MessageTables::localizedString("ScoreFileDamaged", table::kError), kAlertOK,
                           kSeverityWarning);
-    } else {
-        logLine("The score file " + list.path() + " could not be read.");
-        QorAlert::message(MessageTables::localizedString("ScoreFileUnreadable", table::kError), kAlertOK,
-                          kSeverityWarning);
+        return;
     }
+    if (!m_toldUnreadable.insert(user).second)
+        return;
+    logLine("The score file " + list.path() + " could not be read (" + std::to_string(list.loadStatus()) + ").");
+    QorAlert::message(MessageTables::localizedString("ScoreFileUnreadable", table::kError), kAlertOK,
+                      kSeverityWarning);
+}
+
+void ScoresFileStore::writeHeld(ScoresList& list, const std::string& user)
+{
+    std::vector<ScoreRecord> held;
+    for (const auto& [who, s] : m_pending)
+        if (who == user)
+            held.push_back(s);
+    if (held.empty())
+        return;
+    // On a copy: a list that could not be written must not list them twice.
+    ScoresList written = list;
+    if (!written.addScores(held))
+        return;
+    list = std::move(written);
+    std::erase_if(m_pending, [&](const auto& p) { return p.first == user; });
 }
 
 std::vector<ScoreRecord> ScoresFileStore::scores(const std::string& user)
@@ -206,26 +230,34 @@ std::vector<ScoreRecord> ScoresFileStore::scores(const std::string& user)
 bool ScoresFileStore::addScore(const std::string& user, const ScoreRecord& score)
 {
     m_pending.emplace_back(user, score);
-    if (retryPending(user))
+    open(user);
+    if (pendingCount(user) == 0)
         return true;
     QorAlert::message(MessageTables::localizedString("ScoreNotSaved", table::kError), kAlertOK,
                       kSeverityWarning);
     return false;
 }
 
-bool ScoresFileStore::retryPending(const std::string& user)
+bool ScoresFileStore::writeHeldScores()
 {
-    std::vector<ScoreRecord> held;
-    for (const auto& [who, s] : m_pending)
-        if (who == user)
-            held.push_back(s);
-    if (held.empty())
+    std::vector<std::string> readers;
+    for (const auto& p : m_pending)
+        if (std::find(readers.begin(), readers.end(), p.first) == readers.end())
+            readers.push_back(p.first);
+    for (const std::string& user : readers)
+        open(user);
+    if (m_pending.empty())
         return true;
-    ScoresList list = open(user);
-    if (!list.addScores(held))
-        return false;
-    std::erase_if(m_pending, [&](const auto& p) { return p.first == user; });
-    return true;
+    // The last chance: the log keeps every figure of the score.
+    for (const auto& [who, s] : m_pending)
+        logLine("A score could not be saved: reader \"" + who + "\", story \"" + macRomanToUtf8(s.name) +
+                "\", set \"" + macRomanToUtf8(s.setName) + "\", " + std::to_string(s.speed) + " WPM, " +
+                std::to_string(s.percent) + " percent, " + (s.normalMode ? "self-paced" : "forced-speed") +
+                ", option set \"" + macRomanToUtf8(s.optionSet) + "\", option \"" + macRomanToUtf8(s.option) +
+                "\", logged at " + std::to_string(s.seconds) + " s");
+    QorAlert::message(localizedFormat("HeldScoresLost", table::kError, {static_cast<int>(m_pending.size())}),
+                      kAlertOK, kSeverityWarning);
+    return false;
 }
 
 int ScoresFileStore::pendingCount(const std::string& user) const

@@ -96,12 +96,17 @@ private:
 };
 
 // The score store as the user store reaches it, over the files of one
-// external folder (ObjUtils' when empty). A store file that did not parse
-// is announced once ("ScoreFileDamaged": it was kept aside). A score that
-// could not be written is announced ("ScoreNotSaved") and held here, for
-// the life of the process, in front of the reader's file: it is listed,
-// counted for the base reading speed, and written with the next score or
-// by retryPending().
+// external folder (ObjUtils' when empty).
+//
+// A store file that was damaged is announced once ("ScoreFileDamaged": it
+// was kept aside); one that cannot be read at all (a folder, a pipe or a
+// link in its place) once per reader session ("ScoreFileUnreadable").
+//
+// A score that could not be written is announced ("ScoreNotSaved") and
+// held here in front of the reader's file: it is listed and counted for
+// the base reading speed, and written as soon as the reader's file next
+// opens and can be written, at the latest at quit (writeHeldScores). A
+// score that cannot be written even then is logged in full and announced.
 class ScoresFileStore : public ScoreStore {
 public:
     ScoresFileStore(std::string externalFolder, GlobalOptions& site)
@@ -112,17 +117,25 @@ public:
     std::vector<ScoreRecord> scores(const std::string& user) override;
     bool addScore(const std::string& user, const ScoreRecord& score) override;
     int currentBRS(const std::string& user) override;
-    // Writes the scores held for the reader; true when none are left.
-    bool retryPending(const std::string& user);
+
+    // A reader logged on: an unreadable store file is told again.
+    void startReaderSession() { m_toldUnreadable.clear(); }
+    // Writes the scores held for every reader (at quit). False when some
+    // could not be written: each is then logged and the reader told.
+    bool writeHeldScores();
     int pendingCount(const std::string& user) const;
 
 private:
-    ScoresList open(const std::string& user) const;
-    void announceDamage(const ScoresList& list) const;
+    // The reader's file, announced as above, with the reader's held scores
+    // written into it when it can be written.
+    ScoresList open(const std::string& user);
+    void announce(const ScoresList& list, const std::string& user);
+    void writeHeld(ScoresList& list, const std::string& user);
 
     std::string m_external;
     GlobalOptions& m_site;
     std::vector<std::pair<std::string, ScoreRecord>> m_pending;
+    std::unordered_set<std::string> m_toldUnreadable;
 };
 
 } // namespace qor

@@ -2,6 +2,7 @@
 #include "tests/ScoresList.h"
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/PropertyList.h"
 #include "base/Record.h"
 #include "base/TempFolder.h"
@@ -13,7 +14,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qor {
@@ -203,21 +207,89 @@ TEST(ScoresFile, AFileThatIsNoListOfScoresIsKeptAsideAndTheReaderIsTold)
     }
 }
 
-TEST(ScoresFile, AScoreThatCannotBeWrittenIsHeldAndWrittenLater)
+// Something that cannot be read stands in the file's place: the reader
+// hears of it once a session, however often the store is asked, and it is
+// never written over. A score logged meanwhile is held, and written once
+// the file can be written again.
+TEST(ScoresFile, AnUnreadableFileIsToldOnceASessionAndAHeldScoreIsWrittenWhenItClears)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&, const std::string&)> block;  // (file, elsewhere)
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& file, const std::string&) { fs::makeFolder(file); }},
+        {"a named pipe", [](const std::string& file, const std::string&) { ::mkfifo(file.c_str(), 0666); }},
+        {"a link", [](const std::string& file, const std::string& elsewhere) {
+             ScoresList(elsewhere).addScore(selfPaced("Elsewhere", 400, 90, 1));
+             ::symlink(elsewhere.c_str(), file.c_str());
+         }},
+    };
+    for (const Case& c : cases) {
+        ScoreSite site;
+        const std::string elsewhere = site.external + "elsewhere.db";
+        c.block(site.file(), elsewhere);
+        std::string before;
+        fs::readFile(elsewhere, before, 1 << 20);
+        GlobalOptions siteOptions(site.external, 3);
+        ScoresFileStore store(site.external, siteOptions);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(store.currentBRS("Ann"), 0) << c.what;
+        EXPECT_TRUE(store.scores("Ann").empty()) << c.what;
+        EXPECT_FALSE(store.addScore("Ann", selfPaced("A", 250, 90, 1))) << c.what;
+        EXPECT_EQ(site.alertTexts(), (std::vector<std::string>{"ScoreFileUnreadable", "ScoreNotSaved"})) << c.what;
+        EXPECT_EQ(store.currentBRS("Ann"), 250) << c.what << ": the held score counts";
+        struct stat st {};
+        EXPECT_EQ(::lstat(site.file().c_str(), &st), 0) << c.what;
+        EXPECT_FALSE(S_ISREG(st.st_mode)) << c.what << ": left as it is";
+        std::string after;
+        fs::readFile(elsewhere, after, 1 << 20);
+        EXPECT_EQ(after, before) << c.what << ": nothing written through a link";
+
+        store.startReaderSession();
+        store.scores("Ann");
+        EXPECT_EQ(site.alertTexts().size(), 3u) << c.what << ": told again in the next session";
+        EXPECT_EQ(site.alertTexts().back(), "ScoreFileUnreadable") << c.what;
+
+        // Cleared: the next question writes the held score.
+        ASSERT_EQ(std::remove(site.file().c_str()), 0) << c.what;
+        EXPECT_EQ(store.scores("Ann").size(), 1u) << c.what;
+        EXPECT_EQ(store.pendingCount("Ann"), 0) << c.what;
+        EXPECT_EQ(ScoresList(site.external, "Ann").count(), 1) << c.what;
+        EXPECT_TRUE(store.writeHeldScores()) << c.what;
+        EXPECT_EQ(site.alertTexts().size(), 3u) << c.what;
+    }
+}
+
+TEST(ScoresFile, AScoreThatCannotBeWrittenIsHeldUntilItCanBe)
 {
     ScoreSite site;
     GlobalOptions siteOptions(site.external, 3);
     ScoresFileStore store(site.external, siteOptions);
     ASSERT_TRUE(store.addScore("Ann", selfPaced("A", 250, 90, 1)));
-    // The temporary file vanishes before it replaces the store: the write fails.
+    // The temporary file vanishes before it replaces the store: every write fails.
     fs::setAtomicWriteHookForTesting([](const std::string& temp) { ::unlink(temp.c_str()); });
     EXPECT_FALSE(store.addScore("Ann", selfPaced("B", 300, 90, 2)));
-    fs::setAtomicWriteHookForTesting(nullptr);
     EXPECT_EQ(site.alertTexts().back(), "ScoreNotSaved");
-    EXPECT_EQ(store.scores("Ann").size(), 2u) << "the held score is still listed";
+    EXPECT_EQ(store.scores("Ann").size(), 2u) << "the held score is listed, once";
     EXPECT_EQ(store.currentBRS("Ann"), 300);
     EXPECT_EQ(ScoresList(site.external, "Ann").count(), 1) << "the file holds what it held";
-    EXPECT_TRUE(store.retryPending("Ann"));
+
+    // Quitting now: the score cannot be written, so it is logged and told.
+    std::vector<std::string> logged;
+    static std::vector<std::string>* sink = nullptr;
+    sink = &logged;
+    setLogSink([](std::string_view line) { sink->emplace_back(line); });
+    EXPECT_FALSE(store.writeHeldScores());
+    setLogSink(nullptr);
+    EXPECT_EQ(site.alertTexts().back(), "HeldScoresLost");
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged.back().find("story \"B\", set \"S\", 300 WPM, 90 percent, self-paced"), std::string::npos)
+        << logged.back();
+
+    // The next question once the file can be written writes it.
+    fs::setAtomicWriteHookForTesting(nullptr);
+    EXPECT_EQ(store.scores("Ann").size(), 2u);
     EXPECT_EQ(store.pendingCount("Ann"), 0);
     EXPECT_EQ(ScoresList(site.external, "Ann").count(), 2);
 }

@@ -171,7 +171,9 @@ struct Application::Parts final : StartupHost {
     {
         FilterOptions::instance().userChanged(ObjUtils::externalPath(), QorAdmin::instance().userName(),
                                               GlobalOptions::instance().brsValues());
+        scores.startReaderSession();
     }
+    void writeHeldScores() override { scores.writeHeldScores(); }
     // Speech is set up once the window has been painted: the speech plugin
     // (loaded in the background since start-up) then never holds up the
     // first sight of the window.
