@@ -110,8 +110,8 @@ FilterOptions& FilterOptions::instance()
 
 void FilterOptions::setDefaults()
 {
-    m_viewBrs = m_site;
-    m_exportBrs = m_site;
+    m_viewBrs = GlobalOptions::getBRSDefaults();
+    m_exportBrs = GlobalOptions::getBRSDefaults();
     m_viewFilter = ResultsFilter{};
     m_exportFilter = ResultsFilter{};
     m_viewDates = DateRange{};
@@ -149,48 +149,51 @@ void FilterOptions::decode(std::string_view bytes)
         m_exportFilter = f;
 }
 
-void FilterOptions::load(const std::string& filterPath, const BrsRequirements& site)
+void FilterOptions::load(const std::string& filterPath)
 {
     m_path = filterPath;
-    m_site = site;
+    m_writable = true;
     std::string bytes;
-    int status = fs::readFile(filterPath, bytes, kFileSize);
+    // The records are the file's first 1200 bytes; anything after them is
+    // not the filter's.
+    const int status = fs::readFilePrefix(filterPath, bytes, kFileSize, fs::Links::Refuse);
     if (status == fs::kFileNotFound) {
         setDefaults();
         save();
         return;
     }
     if (status != fs::kNoErr) {
+        // A link, a folder or a pipe: the defaults, and it is left as it is.
+        m_writable = false;
         setDefaults();
         return;
     }
     decode(bytes);
 }
 
-void FilterOptions::userChanged(const std::string& externalFolder, std::string_view user,
-                                const BrsRequirements& site)
+void FilterOptions::userChanged(const std::string& externalFolder, std::string_view user)
 {
-    load(fs::joinPath(fs::joinPath(fs::joinPath(externalFolder, "Users"), user), kFilterFileName), site);
+    load(fs::joinPath(fs::joinPath(fs::joinPath(externalFolder, "Users"), user), kFilterFileName));
 }
 
 bool FilterOptions::save()
 {
-    if (m_path.empty())
+    if (m_path.empty() || !m_writable)
         return false;
     return fs::writeFileAtomic(m_path, encode(), fs::kFileMode) == fs::kNoErr;
 }
 
-BrsRequirements FilterOptions::getViewSelfPacedValues()
+BrsRequirements FilterOptions::getViewSelfPacedValues(const BrsRequirements& site)
 {
     if (m_viewFilter.alwaysMatchBRS)
-        m_viewBrs = m_site;
+        m_viewBrs = site;
     return m_viewBrs;
 }
 
-BrsRequirements FilterOptions::getExportSelfPacedValues()
+BrsRequirements FilterOptions::getExportSelfPacedValues(const BrsRequirements& site)
 {
     if (m_exportFilter.alwaysMatchBRS)
-        m_exportBrs = m_site;
+        m_exportBrs = site;
     return m_exportBrs;
 }
 
@@ -243,7 +246,7 @@ FilteredScoresList::FilteredScoresList(int type, const std::vector<ScoreRecord>&
     const bool exporting = type == kExport;
     const bool known = type == kView || type == kExport || type == kGraph;
     ResultsFilter f = exporting ? filter.getExportFilterValues() : filter.getViewFilterValues();
-    BrsRequirements brs = exporting ? filter.getExportSelfPacedValues() : filter.getViewSelfPacedValues();
+    BrsRequirements brs = exporting ? filter.getExportSelfPacedValues(site) : filter.getViewSelfPacedValues(site);
     if (!known)
         f.viewOption = 1;
 

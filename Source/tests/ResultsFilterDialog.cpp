@@ -43,8 +43,9 @@ void ResultsFilterDialogModel::initialize()
 {
     m_canceled = false;
     const bool view = m_records == Records::View;
+    const BrsRequirements site = m_site.brsValues();
     const BrsRequirements brs =
-        view ? m_filter.getViewSelfPacedValues() : m_filter.getExportSelfPacedValues();
+        view ? m_filter.getViewSelfPacedValues(site) : m_filter.getExportSelfPacedValues(site);
     const ResultsFilter f = view ? m_filter.getViewFilterValues() : m_filter.getExportFilterValues();
     excludeRepeated = (brs.bExcludeRepeatCancelled & 0xFF) != 0;
     excludeLowSpeeds = (brs.bExcludeLowSpeed & 0xFF) != 0;

@@ -302,7 +302,7 @@ TEST(FilterFile, FourRecordsAtTheirOffsets)
     BrsRequirements site;
     site.lowSpeed = 33;
     TempFolder dir;
-    f.load(dir.path() + "/filter", site);
+    f.load(dir.path() + "/filter");
     std::string bytes;
     ASSERT_EQ(fs::readFile(dir.path() + "/filter", bytes, 4096), 0) << "a missing file is created";
     ASSERT_EQ(bytes.size(), 1200u);
@@ -330,7 +330,7 @@ TEST(FilterFile, FourRecordsAtTheirOffsets)
     EXPECT_EQ(r.str(668 + 20 + 256, 256), std::string(255, 'x')) << "cut with its terminator";
 
     FilterOptions back;
-    back.load(dir.path() + "/filter", site);
+    back.load(dir.path() + "/filter");
     EXPECT_EQ(back.getViewFilterValues().viewOption, 3);
     EXPECT_EQ(back.getExportFilterValues().partialNameFS, std::string(255, 'x'));
 }
@@ -346,12 +346,12 @@ TEST(FilterFile, AShortOrCorruptFileKeepsTheDefaultsOfWhatItLacks)
     // Only the view records are whole; the view option of the export record is bad.
     std::string bytes = viewBrs.encode() + view.encode();
     FilterOptions f;
-    f.load("", site);
+    f.load("");
     f.decode(bytes);
     EXPECT_EQ(f.getViewFilterValues().viewOption, 1);
-    EXPECT_EQ(f.getViewSelfPacedValues().lowSpeed, 99u);
+    EXPECT_EQ(f.getViewSelfPacedValues(site).lowSpeed, 99u);
     EXPECT_EQ(f.getExportFilterValues(), ResultsFilter{});
-    EXPECT_EQ(f.getExportSelfPacedValues(), site);
+    EXPECT_EQ(f.getExportSelfPacedValues(site), site);
 
     std::string corrupt = FilterOptions().encode();
     RecordWriter w(4);
@@ -361,6 +361,72 @@ TEST(FilterFile, AShortOrCorruptFileKeepsTheDefaultsOfWhatItLacks)
     f.decode(corrupt);
     EXPECT_EQ(f.getViewFilterValues().viewOption, 2);
     EXPECT_EQ(f.getViewFilterValues().partialNameSP, std::string(255, 'y'));
+}
+
+// Only a plain file is the reader's filter file: a link is not followed and
+// never written through, and whatever stands in its place makes a save
+// fail rather than vanish. A longer file is read from its first 1200 bytes.
+TEST(FilterFile, OnlyAPlainFileIsReadOrWritten)
+{
+    FilterOptions saved;
+    ResultsFilter third;
+    third.viewOption = 3;
+    saved.saveView(BrsRequirements{}, third);
+    const std::string whole = saved.encode();
+    ASSERT_EQ(whole.size(), 1200u);
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&, const std::string&)> make;  // (file, elsewhere)
+        int viewOption;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"a plain file", [&](const std::string& file, const std::string&) { fs::writeFileAtomic(file, whole); }, 3,
+         true},
+        {"a longer file", [&](const std::string& file, const std::string&) { fs::writeFileAtomic(file, whole + "x"); },
+         3, true},
+        {"a link", [&](const std::string& file, const std::string& elsewhere) {
+             fs::writeFileAtomic(elsewhere, whole);
+             ::symlink(elsewhere.c_str(), file.c_str());
+         }, 2, false},
+        {"a folder", [](const std::string& file, const std::string&) { fs::makeFolder(file); }, 2, false},
+        {"a named pipe", [](const std::string& file, const std::string&) { ::mkfifo(file.c_str(), 0666); }, 2, false},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        const std::string file = dir.path() + "/filter";
+        const std::string elsewhere = dir.path() + "/elsewhere";
+        c.make(file, elsewhere);
+        FilterOptions f;
+        f.load(file);
+        EXPECT_EQ(f.getViewFilterValues().viewOption, c.viewOption) << c.what;
+        ResultsFilter first;
+        first.viewOption = 1;
+        EXPECT_EQ(f.saveViewFilterValues(first), c.saves) << c.what;
+        struct stat st {};
+        ASSERT_EQ(::lstat(file.c_str(), &st), 0) << c.what;
+        EXPECT_EQ(S_ISREG(st.st_mode), c.saves) << c.what << ": what stands there stays";
+        std::string other;
+        if (fs::readFile(elsewhere, other, 4096) == 0) {
+            EXPECT_EQ(other, whole) << c.what << ": nothing written through the link";
+        }
+    }
+}
+
+// The results filter takes the site's requirements as they are now, as the
+// base reading speed does, not as they were when the reader logged on.
+TEST(FilteredScores, TheSitesCurrentRequirementsApply)
+{
+    BrsRequirements atLogon;
+    BrsRequirements now;
+    now.requiredPercent = 50;
+    FilterOptions f;
+    f.load("");
+    const std::vector<ScoreRecord> scores = {selfPaced("A", 250, 60, 1)};
+    EXPECT_EQ(FilteredScoresList(FilteredScoresList::kView, scores, atLogon, f).count(), 0);
+    // The site lowers the percentage required.
+    EXPECT_EQ(FilteredScoresList(FilteredScoresList::kView, scores, now, f).count(), 1);
+    EXPECT_EQ(FilteredScoresList(FilteredScoresList::kExport, scores, now, f).count(), 1);
 }
 
 // ---- filtered lists -------------------------------------------------------------------------
@@ -398,7 +464,7 @@ TEST(FilteredScores, EachViewOptionAndType)
     };
     for (const Case& c : cases) {
         FilterOptions f;
-        f.load("", site);
+        f.load("");
         ResultsFilter rf;
         rf.viewOption = c.viewOption;
         rf.alwaysMatchBRS = c.matchSite ? 1 : 0;

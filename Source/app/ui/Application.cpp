@@ -169,8 +169,7 @@ struct Application::Parts final : StartupHost {
     void loadKeyMap(const std::string& user) override { KeyMapping::instance().loadPrefsFileForUser(user); }
     void scoreFilterUserChanged() override
     {
-        FilterOptions::instance().userChanged(ObjUtils::externalPath(), QorAdmin::instance().userName(),
-                                              GlobalOptions::instance().brsValues());
+        FilterOptions::instance().userChanged(ObjUtils::externalPath(), QorAdmin::instance().userName());
         scores.startReaderSession();
     }
     void writeHeldScores() override { scores.writeHeldScores(); }
