@@ -9,6 +9,7 @@
 #include "session/WindowHost.h"
 #include "sets/CustomOptionsFiles.h"
 #include "tests/ReaderTestSupport.h"
+#include "tests/TestFlows.h"
 #include "tests/TestsTestSupport.h"
 #include "users/CurrentPrefs.h"
 #include "users/QorAdmin.h"
@@ -224,6 +225,28 @@ TEST(TimedQuizPanel, RadioRowsKeyboardAnswersAndTheResult)
     });
     EXPECT_EQ(panel.runQuiz(), QuizEnd::Done);
     EXPECT_EQ(panel.percent(), 75);
+}
+
+// A quiz file is UTF-8 or Mac OS Roman; the panel shows either as written.
+TEST(TimedQuizPanel, ShowsTheQuizInTheEncodingOfItsFile)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"UTF-8", "1. Caf\xC3\xA9 au lait?\rA. non\r*B. d\xC3\xA9j\xC3\xA0 vu\r"},
+        {"Mac OS Roman", "1. Caf\x8E au lait?\rA. non\r*B. d\x8Ej\x88 vu\r"},
+    };
+    for (const Case& c : cases) {
+        Reader r;
+        QuizModel quiz;
+        ASSERT_TRUE(TestFlows::loadQuiz(r.test("Set", "Story", "Some words.", c.bytes), quiz)) << c.what;
+        TimedQuizPanel panel(quiz, "Set", "Story", false, false);
+        EXPECT_EQ(panel.quizView()->questionLabel(0)->text(), QString::fromUtf8("1. Caf\xC3\xA9 au lait?")) << c.what;
+        EXPECT_EQ(panel.quizView()->choiceButton(0, 1)->text(), QString::fromUtf8("B. d\xC3\xA9j\xC3\xA0 vu"))
+            << c.what;
+    }
 }
 
 TEST(TimedQuizPanel, CancelAndTheWayBackToTheStory)
