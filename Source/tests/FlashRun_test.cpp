@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
@@ -162,6 +163,43 @@ TEST(FlashRun, TimelineOnAFakeClock)
     EXPECT_EQ(clock.microseconds(), 7000000 + 4800000 + 500000) << "the run stops after the end pause";
     EXPECT_TRUE(run.stopped());
     EXPECT_EQ(run.nextStepMicros(), INT64_MAX);
+}
+
+// Every poll comes 3 ms after the moment it was set for, as on a busy
+// machine: each flash is timed from when it fell due, so the lateness never
+// adds up and a 600 WPM run keeps its speed. A stall longer than a flash is
+// not made up by flashing the words it held back all at once.
+TEST(FlashRun, LatePollsDoNotSlowTheRun)
+{
+    for (const bool stall : {false, true}) {
+        FakeClock clock;
+        ScriptedView view(clock, std::vector<ScriptedView::Chunk>(200, {1, 5}));
+        FlashRun run(clock, view);
+        run.initialize();
+        run.setTestOptions(options(600, kUnitWPM));
+        run.run();
+        while (run.timerOn()) {
+            const int64_t late = stall && run.flashes() == 50 ? 250000 : 3000;
+            clock.setMicroseconds(std::max(clock.microseconds(), run.nextStepMicros() + late));
+            run.step();
+        }
+        std::vector<int64_t> shownAt;
+        for (const std::string& e : view.events)
+            if (e.find(" chunk ") != std::string::npos || e.find(" end") != std::string::npos)
+                shownAt.push_back(std::stoll(e.substr(0, e.find(' '))));
+        ASSERT_EQ(shownAt.size(), 201u);
+        std::vector<int64_t> gaps;
+        for (size_t i = 1; i < shownAt.size(); ++i)
+            gaps.push_back(shownAt[i] - shownAt[i - 1]);
+        const int64_t total = shownAt.back() - shownAt.front();
+        if (!stall) {
+            EXPECT_NEAR(total, 20000, 5) << "200 words at 600 WPM";
+            EXPECT_NEAR(run.getWPM(), 600, 6);
+        } else {
+            EXPECT_NEAR(total, 20250, 5) << "the stall is added once";
+            EXPECT_GE(*std::min_element(gaps.begin(), gaps.end()), 97) << "no flash cut short to catch up";
+        }
+    }
 }
 
 // A step before its time changes nothing (a timer may wake early).
