@@ -24,8 +24,8 @@ int32_t MainViewFlash::showNextChunk(int32_t& extraDelayMs, int32_t& chars)
 {
     DelayCounts counts;
     int32_t words = m_view.displayTextBurst(counts, extraDelayMs, chars, m_resetLine);
-    // A word wider than the column yields nothing mid-text: step over it
-    // rather than end the run there.
+    // The view answers 0 before the end of the text only when it cannot
+    // move on at all: step over a word then rather than end the test there.
     for (int guard = 0; words == 0 && m_view.hasText() && !m_view.endOfText() && guard < 10000; ++guard) {
         const int32_t before = m_view.getStart();
         m_view.forwardOneWord();
