@@ -26,9 +26,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cstdlib>
@@ -335,6 +340,46 @@ TEST(TimedReadTestPanel, ReadingQuizBackToTheStoryAndQuizAgain)
     EXPECT_EQ(r.store.list[0].speed, 200);
     EXPECT_EQ(r.store.list[0].percent, 75);
     EXPECT_EQ(r.store.list[0].name, "The Lighthouse");
+}
+
+// The story's text area holds whole lines: at the top of the story and
+// wherever the reader scrolls to, no line is cut at the bottom.
+TEST(TimedReadTestPanel, TheStoryShowsWholeLinesOnly)
+{
+    for (const StoryFont& font : {StoryFont{}, StoryFont{"TimesNewRomanPSMT", 13}, StoryFont{"CourierNewPSMT", 23}}) {
+        Reader r;
+        QuizModel quiz(kQuiz);
+        std::string story;
+        for (int i = 0; i < 200; ++i)
+            story += "Line " + std::to_string(i) + "\r";
+        TimedReadTest test(r.clock, r.admin);
+        test.start("Set", "Story", 400);
+        TimedReadTestPanel panel(test, quiz, TextBuffer::fromBytes(story, TextEncoding::Utf8), font, false);
+        panel.show();
+        QApplication::processEvents();
+        QPlainTextEdit* text = panel.textView();
+        const int height = text->viewport()->height();
+        for (const int scrolled : {0, 1, 7, 40}) {
+            text->verticalScrollBar()->setValue(scrolled);
+            QApplication::processEvents();
+            // Each line of the story is a block of its own, as high as a line.
+            QTextBlock b = text->cursorForPosition(QPoint(0, 0)).block();
+            const double line = text->document()->documentLayout()->blockBoundingRect(b).height();
+            ASSERT_GT(line, 0);
+            EXPECT_GE(text->cursorRect(QTextCursor(b)).top(), 0) << font.name << " scrolled " << scrolled;
+            int whole = 0;
+            for (; b.isValid(); b = b.next()) {
+                const int top = text->cursorRect(QTextCursor(b)).top();
+                if (top >= height)
+                    break;
+                EXPECT_LE(top + line, height + 0.5)
+                    << font.name << " scrolled " << scrolled << ": a line cut at the bottom";
+                ++whole;
+            }
+            EXPECT_GE(whole, 3) << font.name;
+        }
+        panel.hide();
+    }
 }
 
 TEST(TimedReadTestPanel, CancelWhileReadingLogsACancelledTest)
