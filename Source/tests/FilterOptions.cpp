@@ -14,25 +14,6 @@ namespace qor {
 
 namespace {
 
-bool on(uint32_t flag)
-{
-    return (flag & 0xFF) != 0;
-}
-
-// The speed and percentage tests of the BRS record (unsigned, as stored).
-bool passesSpeedAndPercent(const ScoreRecord& s, const BrsRequirements& brs)
-{
-    uint32_t speed = static_cast<uint32_t>(s.speed);
-    uint32_t percent = static_cast<uint32_t>(s.percent);
-    if (on(brs.bExcludeLowSpeed) && speed < brs.lowSpeed)
-        return false;
-    if (on(brs.bExcludeHighSpeed) && speed > brs.highSpeed)
-        return false;
-    if (on(brs.bRequirePercent) && percent < brs.requiredPercent)
-        return false;
-    return true;
-}
-
 bool contains(const std::string& name, const std::string& part)
 {
     return name.find(part) != std::string::npos;
@@ -245,47 +226,18 @@ FilteredScoresList::FilteredScoresList(int type, const std::vector<ScoreRecord>&
         return;
     const bool exporting = type == kExport;
     const bool known = type == kView || type == kExport || type == kGraph;
-    ResultsFilter f = exporting ? filter.getExportFilterValues() : filter.getViewFilterValues();
-    BrsRequirements brs = exporting ? filter.getExportSelfPacedValues(site) : filter.getViewSelfPacedValues(site);
-    if (!known)
-        f.viewOption = 1;
-
-    StorySet listed;
-    listed.reserve(scores.size());
-    switch (f.viewOption) {
+    const ResultsFilter f = exporting ? filter.getExportFilterValues() : filter.getViewFilterValues();
+    const BrsRequirements brs =
+        exporting ? filter.getExportSelfPacedValues(site) : filter.getViewSelfPacedValues(site);
+    switch (known ? f.viewOption : 1) {
     case 1:
-        for (const ScoreRecord& s : scores)
-            // A graph shows completed tests only.
-            if (!(type == kGraph && s.percent == -1))
-                m_list.push_back(s);
+        listAll(type, scores);
         break;
-    case 2: {
-        for (const ScoreRecord& s : scores) {
-            // A repeat is a story already in the list, whatever its kind.
-            if (f.bUsePartialNameSP && !contains(s.name, f.partialNameSP))
-                continue;
-            if (on(brs.bExcludeRepeatCancelled) && !listed.insert(StoryKey(s)).second)
-                continue;
-            if (!s.normalMode || !passesSpeedAndPercent(s, brs))
-                continue;
-            if (s.percent == -1 && (on(brs.bExcludeRepeatCancelled) || type == kGraph))
-                continue;
-            m_list.push_back(s);
-        }
+    case 2:
+        listSelfPaced(type, scores, f, brs);
         break;
-    }
     case 3:
-        for (const ScoreRecord& s : scores) {
-            if (s.normalMode)
-                continue;
-            if (f.bUsePartialNameFS && !contains(s.name, f.partialNameFS))
-                continue;
-            if (f.excludeRepeatedCanceledFS && !listed.insert(StoryKey(s)).second)
-                continue;
-            if (type == kGraph && s.percent == -1)
-                continue;
-            m_list.push_back(s);
-        }
+        listForced(type, scores, f);
         break;
     default:
         break;
@@ -293,6 +245,54 @@ FilteredScoresList::FilteredScoresList(int type, const std::vector<ScoreRecord>&
     const DateRange& dates = filter.viewDateRange();
     if ((type == kView || type == kGraph) && dates.any())
         std::erase_if(m_list, [&](const ScoreRecord& s) { return !dates.contains(s.seconds); });
+}
+
+bool FilteredScoresList::leftOutOfGraph(int type, const ScoreRecord& s)
+{
+    return type == kGraph && s.percent == -1;  // a graph shows completed tests only
+}
+
+void FilteredScoresList::listAll(int type, const std::vector<ScoreRecord>& scores)
+{
+    for (const ScoreRecord& s : scores)
+        if (!leftOutOfGraph(type, s))
+            m_list.push_back(s);
+}
+
+void FilteredScoresList::listSelfPaced(int type, const std::vector<ScoreRecord>& scores, const ResultsFilter& f,
+                                       const BrsRequirements& brs)
+{
+    const bool noRepeats = flagOn(brs.bExcludeRepeatCancelled);
+    StorySet listed;
+    listed.reserve(scores.size());
+    for (const ScoreRecord& s : scores) {
+        if (f.bUsePartialNameSP && !contains(s.name, f.partialNameSP))
+            continue;
+        // A repeat is a story already in the list, whatever its kind.
+        if (noRepeats && !listed.insert(StoryKey(s)).second)
+            continue;
+        if (!s.normalMode || !passesSpeedAndPercent(s, brs))
+            continue;
+        if (s.percent == -1 && (noRepeats || leftOutOfGraph(type, s)))
+            continue;
+        m_list.push_back(s);
+    }
+}
+
+void FilteredScoresList::listForced(int type, const std::vector<ScoreRecord>& scores, const ResultsFilter& f)
+{
+    StorySet listed;
+    listed.reserve(scores.size());
+    for (const ScoreRecord& s : scores) {
+        if (s.normalMode)
+            continue;
+        if (f.bUsePartialNameFS && !contains(s.name, f.partialNameFS))
+            continue;
+        if (f.excludeRepeatedCanceledFS && !listed.insert(StoryKey(s)).second)
+            continue;
+        if (!leftOutOfGraph(type, s))
+            m_list.push_back(s);
+    }
 }
 
 const ScoreRecord* FilteredScoresList::getScoreAtIndex(int index) const

@@ -138,6 +138,13 @@ public:
     bool isValidStory(std::string_view story, std::string_view set) const;
 
 private:
+    // The lists of the three view options, in file order.
+    void listAll(int type, const std::vector<ScoreRecord>& scores);
+    void listSelfPaced(int type, const std::vector<ScoreRecord>& scores, const ResultsFilter& f,
+                       const BrsRequirements& brs);
+    void listForced(int type, const std::vector<ScoreRecord>& scores, const ResultsFilter& f);
+    static bool leftOutOfGraph(int type, const ScoreRecord& s);
+
     std::vector<ScoreRecord> m_list;
     int m_BRS = 0;
 };

@@ -16,15 +16,6 @@
 
 namespace qor {
 
-namespace {
-
-bool on(uint32_t flag)
-{
-    return (flag & 0xFF) != 0;
-}
-
-} // namespace
-
 StoryKey::StoryKey(const ScoreRecord& s) : name(scoreName(s.name)), set(scoreName(s.setName)) {}
 
 size_t StoryKeyHash::operator()(const StoryKey& k) const noexcept
@@ -39,7 +30,7 @@ int baseReadingSpeed(const std::vector<ScoreRecord>& scores, const BrsRequiremen
     taken.reserve(scores.size());
     const ScoreRecord* chosen = nullptr;
     for (const ScoreRecord& s : scores) {
-        if (on(brs.bExcludeRepeatCancelled) && !taken.insert(StoryKey(s)).second)
+        if (flagOn(brs.bExcludeRepeatCancelled) && !taken.insert(StoryKey(s)).second)
             continue;
         if (!isValidScore(s, brs))
             continue;

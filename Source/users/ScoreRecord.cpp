@@ -80,18 +80,20 @@ bool scoreFromPlist(const PlistValue& value, ScoreRecord& score)
     return true;
 }
 
+bool passesSpeedAndPercent(const ScoreRecord& score, const BrsRequirements& brs)
+{
+    const auto speed = static_cast<uint32_t>(score.speed);
+    const auto percent = static_cast<uint32_t>(score.percent);
+    if (flagOn(brs.bExcludeLowSpeed) && speed < brs.lowSpeed)
+        return false;
+    if (flagOn(brs.bExcludeHighSpeed) && speed > brs.highSpeed)
+        return false;
+    return !(flagOn(brs.bRequirePercent) && percent < brs.requiredPercent);
+}
+
 bool isValidScore(const ScoreRecord& score, const BrsRequirements& brs)
 {
-    auto on = [](uint32_t flag) { return (flag & 0xFF) != 0; };
-    uint32_t speed = static_cast<uint32_t>(score.speed);
-    uint32_t percent = static_cast<uint32_t>(score.percent);
-    if (on(brs.bExcludeLowSpeed) && speed < brs.lowSpeed)
-        return false;
-    if (on(brs.bExcludeHighSpeed) && speed > brs.highSpeed)
-        return false;
-    if (on(brs.bRequirePercent) && percent < brs.requiredPercent)
-        return false;
-    return score.percent != -1 && score.normalMode;
+    return score.normalMode && score.percent != -1 && passesSpeedAndPercent(score, brs);
 }
 
 }  // namespace qor

@@ -62,10 +62,13 @@ bool sameStory(const ScoreRecord& score, std::string_view story, std::string_vie
 PlistValue scoreToPlist(const ScoreRecord& score);
 bool scoreFromPlist(const PlistValue& value, ScoreRecord& score);
 
+// The score passes the speed and percentage tests of the requirements
+// (all compared unsigned, so a cancelled test's -1 passes any percentage).
+bool passesSpeedAndPercent(const ScoreRecord& score, const BrsRequirements& brs);
+
 // The score counts toward the base reading speed: it is self-paced, not
-// cancelled, and passes the site's speed and percentage requirements (all
-// compared unsigned; flags tested on their lowest byte). Whether it repeats
-// an earlier test is the score filter's concern, not this rule's.
+// cancelled, and passes the site's speed and percentage tests. Whether it
+// repeats an earlier test is the score filter's concern, not this rule's.
 bool isValidScore(const ScoreRecord& score, const BrsRequirements& brs);
 
 // The reader's score store as the user store reaches it.

@@ -60,7 +60,7 @@ TEST(ScoreValidity, AgainstTheSiteRequirements)
 TEST(ScoreRecordPlist, KeysAndNames)
 {
     ScoreRecord r = score(250, 80, true, "Caf\x8E", std::string(100, 's'));
-    r.seconds = 123.5f;
+    r.seconds = 123.5;
     r.option = "Opt";
     PlistValue d = scoreToPlist(r);
     EXPECT_EQ(d.find("SpeedValue")->toInt(), 250);
@@ -118,8 +118,8 @@ TEST(ScoreQueries, TheCurrentReadersScores)
     ASSERT_TRUE(s.admin->logSelfScorePercent(80, 300, "Set 1", "Level 03 Story"));
     ASSERT_TRUE(s.admin->logForcedScorePercent(90, 600, "Set 1", "Other", "Opts", "Fast"));
     ASSERT_EQ(store.list.size(), 2u);
-    EXPECT_EQ(store.list[0], (ScoreRecord{300, 80, 1000.0f, "Level 03 Story", "Set 1", "", "", true}));
-    EXPECT_EQ(store.list[1], (ScoreRecord{600, 90, 1000.0f, "Other", "Set 1", "Opts", "Fast", false}));
+    EXPECT_EQ(store.list[0], (ScoreRecord{300, 80, 1000.0, "Level 03 Story", "Set 1", "", "", true}));
+    EXPECT_EQ(store.list[1], (ScoreRecord{600, 90, 1000.0, "Other", "Set 1", "Opts", "Fast", false}));
     EXPECT_EQ(store.asked[0], "Bob");
 
     EXPECT_TRUE(s.admin->testTaken("Other", "Set 1"));
