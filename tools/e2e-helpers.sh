@@ -43,8 +43,10 @@ keys() {
 }
 
 # test_facts SET_FOLDER INDEX: what a reader needs to know of a shipped
-# test, the INDEX-th in listing order: its name, its word count and the
-# letters of its right answers (the files are stored shifted), a line each.
+# test, the INDEX-th in listing order: its name, its word count, the
+# letters of its right answers (the files are stored shifted), and its
+# characters as the reading view counts them for a pace in characters (the
+# bytes of words, without blanks or the marks . ! ? , : ;), a line each.
 test_facts() {
   python3 - "$1" "$2" <<'EOF'
 import os, re, sys
@@ -57,7 +59,9 @@ def read(path):
     return b.decode("utf-8", "replace")
 names = sorted((f[:-4] for f in os.listdir(folder) if f.endswith(".sty")), key=lambda s: (s.lower(), s))
 name = names[index]
-words = len(read(os.path.join(folder, name + ".sty")).split())
+story = read(os.path.join(folder, name + ".sty"))
+words = len(story.split())
+chars = sum(len(c.encode("utf-8")) for c in story if not c.isspace() and c not in ".!?,:;")
 answers = ""
 for line in re.split(r"\r\n|\r|\n", read(os.path.join(folder, name + ".tst"))):
     m = re.match(r"\s*\*\s*([A-I])", line)
@@ -66,6 +70,7 @@ for line in re.split(r"\r\n|\r|\n", read(os.path.join(folder, name + ".tst"))):
 print(name)
 print(words)
 print(answers)
+print(chars)
 EOF
 }
 

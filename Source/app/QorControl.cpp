@@ -219,6 +219,9 @@ void QorControl::loadDefaultFile()
 
 void QorControl::applicationWillTerminate()
 {
+    // Scores held since a failed write have their last chance, whoever
+    // logged them (the reader may have left for a logon that ended in Quit).
+    m_host.writeHeldScores();
     const std::string user = m_host.userName();
     if (!m_loggedOn || user.empty())
         return;  // Quit at the first logon: nobody to save for

@@ -51,7 +51,11 @@ public:
     virtual void loadOptions() = 0;
     virtual void loadPreferences(const std::string& user) = 0;
     virtual void loadKeyMap(const std::string& user) = 0;
+    // The score filter and the score store start the reader's session.
     virtual void scoreFilterUserChanged() = 0;
+    // Writes the scores the score store holds for want of a writable file;
+    // it tells the reader of any it still cannot write.
+    virtual void writeHeldScores() = 0;
     virtual void initSpeech() = 0;
     virtual void selectVoice() = 0;
     // Text-to-speech on or off as the reader's "SpeakingOn" says, with all

@@ -77,6 +77,7 @@ public:
     void loadPreferences(const std::string& u) override { log.push_back("prefs:" + u); }
     void loadKeyMap(const std::string& u) override { log.push_back("keys:" + u); }
     void scoreFilterUserChanged() override { log.push_back("filter"); }
+    void writeHeldScores() override { log.push_back("heldScores"); }
     void initSpeech() override { log.push_back("speech"); }
     void selectVoice() override { log.push_back("voice"); }
     void applySpeakingMode() override { log.push_back("speaking"); }
@@ -246,7 +247,7 @@ TEST(StartUp, QuitAtTheFirstLogonEndsWithNothingToSave)
     EXPECT_FALSE(f.control.applicationDidFinishLaunching());
     f.host.log.clear();
     f.control.applicationWillTerminate();
-    EXPECT_TRUE(f.host.log.empty());
+    EXPECT_EQ(f.host.log, (std::vector<std::string>{"heldScores"})) << "nothing of a reader";
 }
 
 TEST(StartUp, TheSingleUserEditionNeedsNoLogonAndKeepsItsTitle)
@@ -330,13 +331,14 @@ TEST(ChangeOfReader, TheTipShowsOncePerStart)
     EXPECT_EQ(std::count(f.host.log.begin(), f.host.log.end(), "tip"), 1);
 }
 
-TEST(Shutdown, UnlocksSavesTheFrameAndTheReadTime)
+TEST(Shutdown, WritesHeldScoresUnlocksSavesTheFrameAndTheReadTime)
 {
     Fixture f;
     f.control.applicationDidFinishLaunching();
     f.host.log.clear();
     f.control.applicationWillTerminate();
-    EXPECT_EQ(f.host.log, (std::vector<std::string>{"stopRun", "unlock:Ann", "saveFrame", "cleanup"}));
+    EXPECT_EQ(f.host.log,
+              (std::vector<std::string>{"heldScores", "stopRun", "unlock:Ann", "saveFrame", "cleanup"}));
 }
 
 TEST(StartUp, NoSavedFrameCentresTheWindow)

@@ -14,25 +14,6 @@ namespace qor {
 
 namespace {
 
-bool on(uint32_t flag)
-{
-    return (flag & 0xFF) != 0;
-}
-
-// The speed and percentage tests of the BRS record (unsigned, as stored).
-bool passesSpeedAndPercent(const ScoreRecord& s, const BrsRequirements& brs)
-{
-    uint32_t speed = static_cast<uint32_t>(s.speed);
-    uint32_t percent = static_cast<uint32_t>(s.percent);
-    if (on(brs.bExcludeLowSpeed) && speed < brs.lowSpeed)
-        return false;
-    if (on(brs.bExcludeHighSpeed) && speed > brs.highSpeed)
-        return false;
-    if (on(brs.bRequirePercent) && percent < brs.requiredPercent)
-        return false;
-    return true;
-}
-
 bool contains(const std::string& name, const std::string& part)
 {
     return name.find(part) != std::string::npos;
@@ -110,8 +91,8 @@ FilterOptions& FilterOptions::instance()
 
 void FilterOptions::setDefaults()
 {
-    m_viewBrs = m_site;
-    m_exportBrs = m_site;
+    m_viewBrs = GlobalOptions::getBRSDefaults();
+    m_exportBrs = GlobalOptions::getBRSDefaults();
     m_viewFilter = ResultsFilter{};
     m_exportFilter = ResultsFilter{};
     m_viewDates = DateRange{};
@@ -149,48 +130,51 @@ void FilterOptions::decode(std::string_view bytes)
         m_exportFilter = f;
 }
 
-void FilterOptions::load(const std::string& filterPath, const BrsRequirements& site)
+void FilterOptions::load(const std::string& filterPath)
 {
     m_path = filterPath;
-    m_site = site;
+    m_writable = true;
     std::string bytes;
-    int status = fs::readFile(filterPath, bytes, kFileSize);
+    // The records are the file's first 1200 bytes; anything after them is
+    // not the filter's.
+    const int status = fs::readFilePrefix(filterPath, bytes, kFileSize, fs::Links::Refuse);
     if (status == fs::kFileNotFound) {
         setDefaults();
         save();
         return;
     }
     if (status != fs::kNoErr) {
+        // A link, a folder or a pipe: the defaults, and it is left as it is.
+        m_writable = false;
         setDefaults();
         return;
     }
     decode(bytes);
 }
 
-void FilterOptions::userChanged(const std::string& externalFolder, std::string_view user,
-                                const BrsRequirements& site)
+void FilterOptions::userChanged(const std::string& externalFolder, std::string_view user)
 {
-    load(fs::joinPath(fs::joinPath(fs::joinPath(externalFolder, "Users"), user), kFilterFileName), site);
+    load(fs::joinPath(fs::joinPath(fs::joinPath(externalFolder, "Users"), user), kFilterFileName));
 }
 
 bool FilterOptions::save()
 {
-    if (m_path.empty())
+    if (m_path.empty() || !m_writable)
         return false;
     return fs::writeFileAtomic(m_path, encode(), fs::kFileMode) == fs::kNoErr;
 }
 
-BrsRequirements FilterOptions::getViewSelfPacedValues()
+BrsRequirements FilterOptions::getViewSelfPacedValues(const BrsRequirements& site)
 {
     if (m_viewFilter.alwaysMatchBRS)
-        m_viewBrs = m_site;
+        m_viewBrs = site;
     return m_viewBrs;
 }
 
-BrsRequirements FilterOptions::getExportSelfPacedValues()
+BrsRequirements FilterOptions::getExportSelfPacedValues(const BrsRequirements& site)
 {
     if (m_exportFilter.alwaysMatchBRS)
-        m_exportBrs = m_site;
+        m_exportBrs = site;
     return m_exportBrs;
 }
 
@@ -242,47 +226,18 @@ FilteredScoresList::FilteredScoresList(int type, const std::vector<ScoreRecord>&
         return;
     const bool exporting = type == kExport;
     const bool known = type == kView || type == kExport || type == kGraph;
-    ResultsFilter f = exporting ? filter.getExportFilterValues() : filter.getViewFilterValues();
-    BrsRequirements brs = exporting ? filter.getExportSelfPacedValues() : filter.getViewSelfPacedValues();
-    if (!known)
-        f.viewOption = 1;
-
-    StorySet listed;
-    listed.reserve(scores.size());
-    switch (f.viewOption) {
+    const ResultsFilter f = exporting ? filter.getExportFilterValues() : filter.getViewFilterValues();
+    const BrsRequirements brs =
+        exporting ? filter.getExportSelfPacedValues(site) : filter.getViewSelfPacedValues(site);
+    switch (known ? f.viewOption : 1) {
     case 1:
-        for (const ScoreRecord& s : scores)
-            // A graph shows completed tests only.
-            if (!(type == kGraph && s.percent == -1))
-                m_list.push_back(s);
+        listAll(type, scores);
         break;
-    case 2: {
-        for (const ScoreRecord& s : scores) {
-            // A repeat is a story already in the list, whatever its kind.
-            if (f.bUsePartialNameSP && !contains(s.name, f.partialNameSP))
-                continue;
-            if (on(brs.bExcludeRepeatCancelled) && !listed.insert(StoryKey(s)).second)
-                continue;
-            if (!s.normalMode || !passesSpeedAndPercent(s, brs))
-                continue;
-            if (s.percent == -1 && (on(brs.bExcludeRepeatCancelled) || type == kGraph))
-                continue;
-            m_list.push_back(s);
-        }
+    case 2:
+        listSelfPaced(type, scores, f, brs);
         break;
-    }
     case 3:
-        for (const ScoreRecord& s : scores) {
-            if (s.normalMode)
-                continue;
-            if (f.bUsePartialNameFS && !contains(s.name, f.partialNameFS))
-                continue;
-            if (f.excludeRepeatedCanceledFS && !listed.insert(StoryKey(s)).second)
-                continue;
-            if (type == kGraph && s.percent == -1)
-                continue;
-            m_list.push_back(s);
-        }
+        listForced(type, scores, f);
         break;
     default:
         break;
@@ -290,6 +245,54 @@ FilteredScoresList::FilteredScoresList(int type, const std::vector<ScoreRecord>&
     const DateRange& dates = filter.viewDateRange();
     if ((type == kView || type == kGraph) && dates.any())
         std::erase_if(m_list, [&](const ScoreRecord& s) { return !dates.contains(s.seconds); });
+}
+
+bool FilteredScoresList::leftOutOfGraph(int type, const ScoreRecord& s)
+{
+    return type == kGraph && s.percent == -1;  // a graph shows completed tests only
+}
+
+void FilteredScoresList::listAll(int type, const std::vector<ScoreRecord>& scores)
+{
+    for (const ScoreRecord& s : scores)
+        if (!leftOutOfGraph(type, s))
+            m_list.push_back(s);
+}
+
+void FilteredScoresList::listSelfPaced(int type, const std::vector<ScoreRecord>& scores, const ResultsFilter& f,
+                                       const BrsRequirements& brs)
+{
+    const bool noRepeats = flagOn(brs.bExcludeRepeatCancelled);
+    StorySet listed;
+    listed.reserve(scores.size());
+    for (const ScoreRecord& s : scores) {
+        if (f.bUsePartialNameSP && !contains(s.name, f.partialNameSP))
+            continue;
+        // A repeat is a story already in the list, whatever its kind.
+        if (noRepeats && !listed.insert(StoryKey(s)).second)
+            continue;
+        if (!s.normalMode || !passesSpeedAndPercent(s, brs))
+            continue;
+        if (s.percent == -1 && (noRepeats || leftOutOfGraph(type, s)))
+            continue;
+        m_list.push_back(s);
+    }
+}
+
+void FilteredScoresList::listForced(int type, const std::vector<ScoreRecord>& scores, const ResultsFilter& f)
+{
+    StorySet listed;
+    listed.reserve(scores.size());
+    for (const ScoreRecord& s : scores) {
+        if (s.normalMode)
+            continue;
+        if (f.bUsePartialNameFS && !contains(s.name, f.partialNameFS))
+            continue;
+        if (f.excludeRepeatedCanceledFS && !listed.insert(StoryKey(s)).second)
+            continue;
+        if (!leftOutOfGraph(type, s))
+            m_list.push_back(s);
+    }
 }
 
 const ScoreRecord* FilteredScoresList::getScoreAtIndex(int index) const

@@ -7,10 +7,12 @@
 //   offset  600  export BRS record    68 bytes
 //   offset  668  export filter record 532 bytes
 //
-// All integers little-endian. Reading trusts nothing: a record the file
-// does not hold whole keeps its defaults, names get a terminator at their
-// last byte, and a view option outside 1-3 reads as 2. The file is written
-// whole and atomically.
+// All integers little-endian. Reading trusts nothing: only a plain file is
+// read (never through a link), and only its first 1200 bytes; a record the
+// file does not hold whole keeps its defaults, names get a terminator at
+// their last byte, and a view option outside 1-3 reads as 2. The file is
+// written whole and atomically, and never over something that could not be
+// read (a link, a folder, a pipe).
 
 #include "users/GlobalOptions.h"
 #include "users/ScoreRecord.h"
@@ -72,22 +74,22 @@ public:
 
     static FilterOptions& instance();
 
-    // Loads the reader's file (a missing one is created with the defaults).
-    // The site's requirements are the defaults of the two BRS records and
-    // what `alwaysMatchBRS` copies in.
-    void load(const std::string& filterPath, const BrsRequirements& site);
+    // Loads the reader's file (a missing one is created with the defaults;
+    // the BRS records' defaults are the site record's defaults).
+    void load(const std::string& filterPath);
     // Reload for a new reader: external folder (ending in "/") and name.
-    void userChanged(const std::string& externalFolder, std::string_view user, const BrsRequirements& site);
+    void userChanged(const std::string& externalFolder, std::string_view user);
     void setDefaults();
 
     // The view and export records. The BRS getters first copy the site's
-    // requirements in when the matching filter record says to.
-    BrsRequirements getViewSelfPacedValues();
+    // requirements as they are now (`site`) in when the matching filter
+    // record says to.
+    BrsRequirements getViewSelfPacedValues(const BrsRequirements& site);
     ResultsFilter getViewFilterValues() const { return m_viewFilter; }
-    BrsRequirements getExportSelfPacedValues();
+    BrsRequirements getExportSelfPacedValues(const BrsRequirements& site);
     ResultsFilter getExportFilterValues() const { return m_exportFilter; }
-    // Each setter writes the file; false when it could not (the values stay
-    // in memory).
+    // Each setter writes the file; false when it could not, or when the file
+    // could not be read at the last load (the values stay in memory).
     bool saveViewSelfPacedValues(const BrsRequirements& v);
     bool saveViewFilterValues(const ResultsFilter& v);
     bool saveExportSelfPacedValues(const BrsRequirements& v);
@@ -110,7 +112,7 @@ private:
     bool save();
 
     std::string m_path;
-    BrsRequirements m_site;
+    bool m_writable = true;  // the last load found a plain file, or none
     BrsRequirements m_viewBrs;
     ResultsFilter m_viewFilter;
     BrsRequirements m_exportBrs;
@@ -136,6 +138,13 @@ public:
     bool isValidStory(std::string_view story, std::string_view set) const;
 
 private:
+    // The lists of the three view options, in file order.
+    void listAll(int type, const std::vector<ScoreRecord>& scores);
+    void listSelfPaced(int type, const std::vector<ScoreRecord>& scores, const ResultsFilter& f,
+                       const BrsRequirements& brs);
+    void listForced(int type, const std::vector<ScoreRecord>& scores, const ResultsFilter& f);
+    static bool leftOutOfGraph(int type, const ScoreRecord& s);
+
     std::vector<ScoreRecord> m_list;
     int m_BRS = 0;
 };

@@ -24,8 +24,8 @@ int32_t MainViewFlash::showNextChunk(int32_t& extraDelayMs, int32_t& chars)
 {
     DelayCounts counts;
     int32_t words = m_view.displayTextBurst(counts, extraDelayMs, chars, m_resetLine);
-    // A word wider than the column yields nothing mid-text: step over it
-    // rather than end the run there.
+    // The view answers 0 before the end of the text only when it cannot
+    // move on at all: step over a word then rather than end the test there.
     for (int guard = 0; words == 0 && m_view.hasText() && !m_view.endOfText() && guard < 10000; ++guard) {
         const int32_t before = m_view.getStart();
         m_view.forwardOneWord();
@@ -181,10 +181,12 @@ void FlashRun::step()
     case State::Blank:
         firstFlash(now);
         return;
-    case State::Flashing:
-        if (now - m_WideCurrentStart >= m_flashMillis * 1000)
-            nextFlash(now);
+    case State::Flashing: {
+        const int64_t due = m_WideCurrentStart + m_flashMillis * 1000;
+        if (now >= due)
+            nextFlash(now, due);
         return;
+    }
     case State::Pausing:
         if (now >= m_pauseUntil)
             stop();
@@ -213,51 +215,59 @@ void FlashRun::firstFlash(int64_t now)
         m_first = 1;
         return;
     }
-    if (showChunk(now))
+    if (showChunk(now, now))
         notePercent();
 }
 
-void FlashRun::nextFlash(int64_t now)
+void FlashRun::nextFlash(int64_t now, int64_t due)
 {
     if (m_bGraphics) {
         if (!m_view.nextPicture()) {
-            endOfText(now);
+            endOfText(now, due);
             return;
         }
-        m_WideCurrentStart = now;
         m_flashMillis = std::max<int32_t>(m_view.pictureMillis(), 0);
+        m_WideCurrentStart = flashStart(now, due);
         ++m_first;
         return;
     }
     m_totalWords += m_curWords;
-    if (showChunk(now))
+    if (showChunk(now, due))
         notePercent();
 }
 
-bool FlashRun::showChunk(int64_t now)
+int64_t FlashRun::flashStart(int64_t now, int64_t due) const
 {
-    int32_t delay = 0;
+    // A late poll does not lengthen the schedule: the flash counts from
+    // when it fell due. A stall of a whole flash or more is not made up.
+    return now - due < m_flashMillis * 1000 ? due : now;
+}
+
+bool FlashRun::showChunk(int64_t now, int64_t due)
+{
+    int32_t delay = 0;  // fine tuning's extra delay: never added here
     int32_t chars = 0;
     const int32_t words = m_view.showNextChunk(delay, chars);
     if (words <= 0) {
         m_curWords = 0;
-        endOfText(now);
+        endOfText(now, due);
         return false;
     }
     ++m_first;
-    m_WideCurrentStart = now;
     m_curWords = words;
     m_wordsUsed = m_bFixed ? 2 : words;
-    m_msDelay = delay;
     m_chars = chars;
     m_flashMillis = flashMillis(m_wordsUsed, m_chars, m_speed, m_unit);
+    m_WideCurrentStart = flashStart(now, due);
     return true;
 }
 
-void FlashRun::endOfText(int64_t now)
+void FlashRun::endOfText(int64_t now, int64_t due)
 {
+    // The text ended when its last flash fell due (after a stall, now).
+    const int64_t end = flashStart(now, due);
     if (m_totalWords > 0)
-        m_wpm = runWordsPerMinute(m_totalWords, (now - m_WideTotalStart) / 1000);
+        m_wpm = runWordsPerMinute(m_totalWords, (end - m_WideTotalStart) / 1000);
     m_finished = true;
     m_pauseUntil = now + kEndPauseMicros;
     m_state = State::Pausing;

@@ -15,7 +15,10 @@
 //   flashing a flash of w words and c characters at speed s stays
 //            w x 60000 / s ms (WPM), c x 60000 / s (CPM), c x 1000 / s (CPS);
 //            with fixed timing every flash is timed as 2 words. The extra
-//            delays of fine tuning are not added.
+//            delays of fine tuning are not added. Each flash counts from
+//            the moment the one before it fell due, not from the (perhaps
+//            later) step that showed it, so a late step never slows the
+//            run; a stall of a whole flash or more is not made up.
 //   pausing  the text is exhausted: the measured speed is taken and the
 //            run pauses half a second (a moment on the timer, never a wait)
 //   stopped  the run is over; cancel() stops it from any state
@@ -135,9 +138,11 @@ public:
 private:
     void countDownStep(int64_t nowTicks);
     void firstFlash(int64_t now);
-    void nextFlash(int64_t now);
-    bool showChunk(int64_t now);
-    void endOfText(int64_t now);
+    // `due`: when the flash on screen fell due; `now` may be later.
+    void nextFlash(int64_t now, int64_t due);
+    int64_t flashStart(int64_t now, int64_t due) const;
+    bool showChunk(int64_t now, int64_t due);
+    void endOfText(int64_t now, int64_t due);
     void stop();
     void notePercent();
 
@@ -154,7 +159,6 @@ private:
     int64_t m_countdownStart = 0;  // ticks
     int32_t m_curWords = 0;
     int32_t m_wordsUsed = 0;
-    int32_t m_msDelay = 0;
     int32_t m_chars = 0;
     int64_t m_WideCurrentStart = 0;
     int64_t m_WideTotalStart = 0;

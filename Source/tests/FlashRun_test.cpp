@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qor {
@@ -162,6 +165,43 @@ TEST(FlashRun, TimelineOnAFakeClock)
     EXPECT_EQ(clock.microseconds(), 7000000 + 4800000 + 500000) << "the run stops after the end pause";
     EXPECT_TRUE(run.stopped());
     EXPECT_EQ(run.nextStepMicros(), INT64_MAX);
+}
+
+// Every poll comes 3 ms after the moment it was set for, as on a busy
+// machine: each flash is timed from when it fell due, so the lateness never
+// adds up and a 600 WPM run keeps its speed. A stall longer than a flash is
+// not made up by flashing the words it held back all at once.
+TEST(FlashRun, LatePollsDoNotSlowTheRun)
+{
+    for (const bool stall : {false, true}) {
+        FakeClock clock;
+        ScriptedView view(clock, std::vector<ScriptedView::Chunk>(200, {1, 5}));
+        FlashRun run(clock, view);
+        run.initialize();
+        run.setTestOptions(options(600, kUnitWPM));
+        run.run();
+        while (run.timerOn()) {
+            const int64_t late = stall && run.flashes() == 50 ? 250000 : 3000;
+            clock.setMicroseconds(std::max(clock.microseconds(), run.nextStepMicros() + late));
+            run.step();
+        }
+        std::vector<int64_t> shownAt;
+        for (const std::string& e : view.events)
+            if (e.find(" chunk ") != std::string::npos || e.find(" end") != std::string::npos)
+                shownAt.push_back(std::stoll(e.substr(0, e.find(' '))));
+        ASSERT_EQ(shownAt.size(), 201u);
+        std::vector<int64_t> gaps;
+        for (size_t i = 1; i < shownAt.size(); ++i)
+            gaps.push_back(shownAt[i] - shownAt[i - 1]);
+        const int64_t total = shownAt.back() - shownAt.front();
+        if (!stall) {
+            EXPECT_NEAR(total, 20000, 5) << "200 words at 600 WPM";
+            EXPECT_NEAR(run.getWPM(), 600, 6);
+        } else {
+            EXPECT_NEAR(total, 20250, 5) << "the stall is added once";
+            EXPECT_GE(*std::min_element(gaps.begin(), gaps.end()), 97) << "no flash cut short to catch up";
+        }
+    }
 }
 
 // A step before its time changes nothing (a timer may wake early).
@@ -319,42 +359,91 @@ TEST(FlashRun, AnImageSequenceWithoutPicturesEndsAtOnce)
     EXPECT_EQ(clock.microseconds(), 0);
 }
 
-// The real test reading view behind the run: single words at 300 WPM.
-TEST(MainViewFlash, RunsTheTestViewWordByWord)
+// The words of a text, split at blanks and line ends.
+std::vector<std::string> wordsOf(std::string_view text)
 {
-    FixedWidthMeasurer measurer;
-    CurrentOptions holder;
-    holder.setUserFolderSource([] { return std::string(); });
-    MainViewTest view(measurer, holder);
-    view.setViewSize(640, 300);
-    OptionsRecord rec = options(300, kUnitWPM);
-    rec.displayMode = {0, 0, 1, 0};
-    view.setOptions(rec);
-    view.initData(TextBuffer::fromBytes("one two three four", TextEncoding::Utf8));
-    int shown = 0;
-    MainViewFlash flash(view, [&] { ++shown; });
-
-    FakeClock clock;
-    FlashRun run(clock, flash);
-    run.initialize();
-    run.setTestOptions(rec);
-    run.run();
-    std::vector<std::string> words;
-    while (run.timerOn()) {
-        clock.setMicroseconds(std::max(clock.microseconds(), run.nextStepMicros()));
-        run.step();
-        if (run.state() == FlashRun::State::Flashing && view.lineCount() > 0 && view.singleChar() == ' ') {
-            std::string w(view.line(0));
-            while (!w.empty() && w.back() == ' ')
-                w.pop_back();
-            if (words.empty() || words.back() != w)
-                words.push_back(w);
+    std::vector<std::string> out;
+    std::string word;
+    for (const char c : text) {
+        if (c == ' ' || c == '\r' || c == '\n' || c == '\t') {
+            if (!word.empty())
+                out.push_back(std::exchange(word, std::string()));
+        } else {
+            word += c;
         }
     }
-    EXPECT_EQ(words, (std::vector<std::string>{"one", "two", "three", "four"}));
-    EXPECT_EQ(run.getWPM(), 300);
-    EXPECT_EQ(run.percent(), 100);
-    EXPECT_GE(shown, 5 + 1 + 4) << "every digit, the blank and every word reach the screen";
+    if (!word.empty())
+        out.push_back(word);
+    return out;
+}
+
+// The real test reading view behind the run, in the display options a test
+// or drill can use: every word of the story reaches the screen once and in
+// order, the run counts them all, and each flash is timed for its words.
+TEST(MainViewFlash, EveryDisplayOptionShowsEveryWordOnceInOrder)
+{
+    const std::string story = "The fox ran. It hid, and then it slept.\rA dog came by; it barked twice.\r"
+                              "Nobody woke. The end.";
+    const std::string tooWide = "one two " + std::string(70, 'w') + " three four";
+    struct Case {
+        const char* what;
+        int mode, opt, num;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"single words", 0, 0, 1, story},
+        {"three words on a line", 1, 0, 3, story},
+        {"whole lines", 1, 2, 2, story},
+        {"sentences", 0, 3, 1, story},
+        {"phrases by line ends", 0, 4, 1, story},
+        {"phrases by punctuation", 0, 5, 1, story},
+        {"highlighted words on a page", 3, 7, 2, story},
+        {"highlighted whole lines", 3, 9, 1, story},
+        {"a word wider than the column, alone", 0, 0, 1, tooWide},
+        {"a word wider than the column, three a line", 1, 0, 3, tooWide},
+        {"a word wider than the column, highlighted", 3, 7, 2, tooWide},
+    };
+    for (const Case& c : cases) {
+        FixedWidthMeasurer measurer;  // 10 points a byte
+        CurrentOptions holder;
+        holder.setUserFolderSource([] { return std::string(); });
+        MainViewTest view(measurer, holder);
+        view.setViewSize(400, 300);
+        OptionsRecord rec = options(600, kUnitWPM);
+        rec.displayMode = {c.mode, c.opt, c.num, 0};
+        rec.font.margin = 205;  // a column of 200 points: 20 bytes
+        view.setOptions(rec);
+        view.initData(TextBuffer::fromBytes(c.text, TextEncoding::Utf8));
+        int painted = 0;
+        MainViewFlash flash(view, [&] { ++painted; });
+
+        FakeClock clock;
+        FlashRun run(clock, flash);
+        run.initialize();
+        run.setTestOptions(rec);
+        run.run();
+        std::vector<std::string> shown;
+        int32_t flashes = 0;
+        while (run.timerOn()) {
+            clock.setMicroseconds(std::max(clock.microseconds(), run.nextStepMicros()));
+            run.step();
+            if (run.flashes() == flashes || run.state() != FlashRun::State::Flashing)
+                continue;
+            flashes = run.flashes();
+            std::string chunk;
+            for (int i = 0; i < view.lineCount(); ++i)
+                chunk += std::string(view.line(i)) + " ";
+            const std::vector<std::string> words = wordsOf(chunk);
+            EXPECT_EQ(run.currentFlashMillis(), static_cast<int64_t>(words.size()) * 100)
+                << c.what << ": flash " << flashes << " \"" << chunk << "\"";
+            shown.insert(shown.end(), words.begin(), words.end());
+        }
+        EXPECT_EQ(shown, wordsOf(c.text)) << c.what;
+        EXPECT_EQ(run.totalWords(), static_cast<int32_t>(wordsOf(c.text).size())) << c.what;
+        EXPECT_EQ(run.percent(), 100) << c.what;
+        EXPECT_EQ(run.getWPM(), 600) << c.what;
+        EXPECT_GE(painted, 5 + 1 + flashes) << c.what << ": every digit, the blank and every flash reach the screen";
+    }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace qor {
 
-QuizModel::QuizModel(std::string_view quizText)
+QuizModel::QuizModel(std::string_view quizText, TextEncoding encoding) : m_encoding(encoding)
 {
     QuizTool tool;
     tool.initalize(quizText);

@@ -13,6 +13,8 @@
 // Keyboard: a letter A-I or a digit 1-9 answers the current question with
 // that row and moves to the next question.
 
+#include "base/Encoding.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,7 +23,7 @@
 namespace qor {
 
 struct QuizQuestion {
-    std::string text;                  // the question line, as read
+    std::string text;                  // the question line, as read (in the quiz's encoding)
     std::vector<std::string> choices;  // the choice lines, as read
     int correct = -1;                  // the row of the correct choice
 };
@@ -31,8 +33,12 @@ public:
     enum class Problem { None, NoQuestions, NoChoices, NoAnswer };
 
     QuizModel() = default;
-    // Builds the quiz from its text (as read from the quiz file).
-    explicit QuizModel(std::string_view quizText);
+    // Builds the quiz from its text as read from the quiz file, in the
+    // encoding the file was read in.
+    explicit QuizModel(std::string_view quizText, TextEncoding encoding = TextEncoding::Utf8);
+
+    // The encoding of the question and choice texts.
+    TextEncoding encoding() const { return m_encoding; }
 
     Problem problem() const { return m_problem; }
     // The 0-based question the problem is in.
@@ -68,6 +74,7 @@ public:
 
 private:
     std::vector<QuizQuestion> m_questions;
+    TextEncoding m_encoding = TextEncoding::Utf8;
     std::vector<int> m_answers;
     Problem m_problem = Problem::NoQuestions;
     int m_problemQuestion = 0;

@@ -43,13 +43,14 @@ void ResultsFilterDialogModel::initialize()
 {
     m_canceled = false;
     const bool view = m_records == Records::View;
+    const BrsRequirements site = m_site.brsValues();
     const BrsRequirements brs =
-        view ? m_filter.getViewSelfPacedValues() : m_filter.getExportSelfPacedValues();
+        view ? m_filter.getViewSelfPacedValues(site) : m_filter.getExportSelfPacedValues(site);
     const ResultsFilter f = view ? m_filter.getViewFilterValues() : m_filter.getExportFilterValues();
-    excludeRepeated = (brs.bExcludeRepeatCancelled & 0xFF) != 0;
-    excludeLowSpeeds = (brs.bExcludeLowSpeed & 0xFF) != 0;
-    excludeHighSpeeds = (brs.bExcludeHighSpeed & 0xFF) != 0;
-    requirePercent = (brs.bRequirePercent & 0xFF) != 0;
+    excludeRepeated = flagOn(brs.bExcludeRepeatCancelled);
+    excludeLowSpeeds = flagOn(brs.bExcludeLowSpeed);
+    excludeHighSpeeds = flagOn(brs.bExcludeHighSpeed);
+    requirePercent = flagOn(brs.bRequirePercent);
     lowSpeed = brs.lowSpeed;
     highSpeed = brs.highSpeed;
     requiredPercent = brs.requiredPercent;
@@ -78,10 +79,10 @@ void ResultsFilterDialogModel::initialize()
 void ResultsFilterDialogModel::showSiteRequirements()
 {
     const BrsRequirements site = m_site.brsValues();
-    excludeRepeated = (site.bExcludeRepeatCancelled & 0xFF) != 0;
-    excludeLowSpeeds = (site.bExcludeLowSpeed & 0xFF) != 0;
-    excludeHighSpeeds = (site.bExcludeHighSpeed & 0xFF) != 0;
-    requirePercent = (site.bRequirePercent & 0xFF) != 0;
+    excludeRepeated = flagOn(site.bExcludeRepeatCancelled);
+    excludeLowSpeeds = flagOn(site.bExcludeLowSpeed);
+    excludeHighSpeeds = flagOn(site.bExcludeHighSpeed);
+    requirePercent = flagOn(site.bRequirePercent);
     lowSpeed = site.lowSpeed;
     highSpeed = site.highSpeed;
     requiredPercent = site.requiredPercent;

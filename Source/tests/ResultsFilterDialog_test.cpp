@@ -26,7 +26,7 @@ struct FilterSite {
         req.requiredPercent = 70;
         req.bExcludeHighSpeed = 0;
         site.site->saveBRSValues(req);
-        filter.load(path, site.site->brsValues());
+        filter.load(path);
         g_writes = 0;
         fs::setAtomicWriteHookForTesting([](const std::string&) { ++g_writes; });
     }
@@ -74,7 +74,7 @@ TEST(ResultsFilterDialog, NumbersAreHeldToTheirRangesOnOk)
         m.requiredPercent = c.percent;
         m.ok();
         EXPECT_FALSE(m.canceled());
-        const BrsRequirements stored = s.filter.getViewSelfPacedValues();
+        const BrsRequirements stored = s.filter.getViewSelfPacedValues(s.site.site->brsValues());
         EXPECT_EQ(stored.lowSpeed, c.storedLow) << c.low;
         EXPECT_EQ(stored.highSpeed, c.storedHigh) << c.high;
         EXPECT_EQ(stored.requiredPercent, c.storedPercent) << c.percent;

@@ -33,7 +33,7 @@ struct ResultsSite {
     {
         ::setenv("TZ", "UTC0", 1);
         ::tzset();
-        filter.load(site.external + "filter", site.site->brsValues());
+        filter.load(site.external + "filter");
     }
     ~ResultsSite()
     {
@@ -151,7 +151,7 @@ TEST(DateRangeFilter, DaysAreLocalAndTheLastDayIsWhole)
     }
     EXPECT_EQ(FilteredScoresList(FilteredScoresList::kExport, scores, site, s.filter).count(), 3);
     // A reader's range ends with the reader.
-    s.filter.userChanged(s.site.external, "Ann", s.site.site->brsValues());
+    s.filter.userChanged(s.site.external, "Ann");
     EXPECT_FALSE(s.filter.viewDateRange().any());
 }
 

@@ -1,5 +1,6 @@
 #include "tests/ScoresList.h"
 
+#include "base/Encoding.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/PropertyList.h"
@@ -8,38 +9,19 @@
 #include "shell/QorAlert.h"
 #include "tests/ScoresXml.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <unordered_set>
 
 namespace qor {
 
-namespace {
-
-bool on(uint32_t flag)
-{
-    return (flag & 0xFF) != 0;
-}
-
-std::string_view storedCut(std::string_view name)
-{
-    name = name.substr(0, name.find('\0'));
-    return name.substr(0, ScoreRecord::kMaxNameBytes);
-}
-
-} // namespace
-
-StoryKey::StoryKey(const ScoreRecord& s) : name(storedCut(s.name)), set(storedCut(s.setName)) {}
+StoryKey::StoryKey(const ScoreRecord& s) : name(scoreName(s.name)), set(scoreName(s.setName)) {}
 
 size_t StoryKeyHash::operator()(const StoryKey& k) const noexcept
 {
     const size_t a = std::hash<std::string_view>()(k.name);
     return a ^ (std::hash<std::string_view>()(k.set) + 0x9E3779B97F4A7C15ull + (a << 6) + (a >> 2));
-}
-
-bool sameStory(const ScoreRecord& a, std::string_view story, std::string_view set)
-{
-    return scoreName(a.name) == scoreName(story) && scoreName(a.setName) == scoreName(set);
 }
 
 int baseReadingSpeed(const std::vector<ScoreRecord>& scores, const BrsRequirements& brs)
@@ -48,7 +30,7 @@ int baseReadingSpeed(const std::vector<ScoreRecord>& scores, const BrsRequiremen
     taken.reserve(scores.size());
     const ScoreRecord* chosen = nullptr;
     for (const ScoreRecord& s : scores) {
-        if (on(brs.bExcludeRepeatCancelled) && !taken.insert(StoryKey(s)).second)
+        if (flagOn(brs.bExcludeRepeatCancelled) && !taken.insert(StoryKey(s)).second)
             continue;
         if (!isValidScore(s, brs))
             continue;
@@ -81,19 +63,40 @@ void ScoresList::load()
         return;
     }
     PlistValue root;
-    int status = readPlistFile(m_path, root);
-    m_loadStatus = status == fs::kFileNotFound ? 0 : status;
-    if (status != 0)
+    std::string aside;
+    int status = readPlistFile(m_path, root, &aside);
+    if (status == fs::kFileNotFound) {
+        m_loadStatus = 0;
         return;
+    }
+    if (status == fs::kNoErr && !takeScores(root)) {
+        // It parses, but into something the store would not keep: kept
+        // aside like a file that does not parse, before anything is written.
+        logLine("The score file " + m_path + " holds no list of scores");
+        aside = moveAsideDamaged(m_path);
+        status = kPlistUnreadable;
+    }
+    // A damaged file that could not be moved aside stays where it is, and
+    // nothing is ever written over it.
+    m_loadStatus = status == kPlistUnreadable && aside.empty() ? fs::kIoError : status;
+}
+
+bool ScoresList::takeScores(const PlistValue& root)
+{
+    if (!root.isDict())
+        return false;
     const PlistValue* array = root.find(scorekey::kScores);
     if (!array)
-        return;
+        return root.entries().empty();  // an empty dictionary is an empty store
+    if (!array->isArray())
+        return false;
     m_scores.reserve(array->items().size());
     for (const PlistValue& item : array->items()) {
         ScoreRecord r;
         if (scoreFromPlist(item, r))
             m_scores.push_back(std::move(r));
     }
+    return true;
 }
 
 bool ScoresList::score(ScoreRecord& out, int index) const
@@ -162,26 +165,48 @@ bool ScoresList::compTest(const ScoreRecord& a, const ScoreRecord& b)
 
 // --- the store the user store asks ---------------------------------------------------------
 
-ScoresList ScoresFileStore::open(const std::string& user) const
+ScoresList ScoresFileStore::open(const std::string& user)
 {
     ScoresList list(m_external.empty() ? ObjUtils::externalPath() : m_external, user);
-    announceDamage(list);
+    announce(list, user);
+    writeHeld(list, user);
     return list;
 }
 
-void ScoresFileStore::announceDamage(const ScoresList& list) const
+void ScoresFileStore::announce(const ScoresList& list, const std::string& user)
 {
-    if (list.loadStatus() == 0)
+    if (list.loadStatus() == 0) {
+        m_toldUnreadable.erase(user);
         return;
+    }
     if (list.loadStatus() == kPlistUnreadable) {
-        logLine("The score file " + list.path() + " did not parse and was kept aside.");
+        // Kept aside: the next open finds no file, so this is told once.
+        logLine("The score file " + list.path() + " was damaged and was kept aside.");
         QorAlert::message(MessageTables::localizedString("ScoreFileDamaged", table::kError), kAlertOK,
                           kSeverityWarning);
-    } else {
-        logLine("The score file " + list.path() + " could not be read.");
-        QorAlert::message(MessageTables::localizedString("ScoreFileUnreadable", table::kError), kAlertOK,
-                          kSeverityWarning);
+        return;
     }
+    if (!m_toldUnreadable.insert(user).second)
+        return;
+    logLine("The score file " + list.path() + " could not be read (" + std::to_string(list.loadStatus()) + ").");
+    QorAlert::message(MessageTables::localizedString("ScoreFileUnreadable", table::kError), kAlertOK,
+                      kSeverityWarning);
+}
+
+void ScoresFileStore::writeHeld(ScoresList& list, const std::string& user)
+{
+    std::vector<ScoreRecord> held;
+    for (const auto& [who, s] : m_pending)
+        if (who == user)
+            held.push_back(s);
+    if (held.empty())
+        return;
+    // On a copy: a list that could not be written must not list them twice.
+    ScoresList written = list;
+    if (!written.addScores(held))
+        return;
+    list = std::move(written);
+    std::erase_if(m_pending, [&](const auto& p) { return p.first == user; });
 }
 
 std::vector<ScoreRecord> ScoresFileStore::scores(const std::string& user)
@@ -196,26 +221,34 @@ std::vector<ScoreRecord> ScoresFileStore::scores(const std::string& user)
 bool ScoresFileStore::addScore(const std::string& user, const ScoreRecord& score)
 {
     m_pending.emplace_back(user, score);
-    if (retryPending(user))
+    open(user);
+    if (pendingCount(user) == 0)
         return true;
     QorAlert::message(MessageTables::localizedString("ScoreNotSaved", table::kError), kAlertOK,
                       kSeverityWarning);
     return false;
 }
 
-bool ScoresFileStore::retryPending(const std::string& user)
+bool ScoresFileStore::writeHeldScores()
 {
-    std::vector<ScoreRecord> held;
-    for (const auto& [who, s] : m_pending)
-        if (who == user)
-            held.push_back(s);
-    if (held.empty())
+    std::vector<std::string> readers;
+    for (const auto& p : m_pending)
+        if (std::find(readers.begin(), readers.end(), p.first) == readers.end())
+            readers.push_back(p.first);
+    for (const std::string& user : readers)
+        open(user);
+    if (m_pending.empty())
         return true;
-    ScoresList list = open(user);
-    if (!list.addScores(held))
-        return false;
-    std::erase_if(m_pending, [&](const auto& p) { return p.first == user; });
-    return true;
+    // The last chance: the log keeps every figure of the score.
+    for (const auto& [who, s] : m_pending)
+        logLine("A score could not be saved: reader \"" + who + "\", story \"" + macRomanToUtf8(s.name) +
+                "\", set \"" + macRomanToUtf8(s.setName) + "\", " + std::to_string(s.speed) + " WPM, " +
+                std::to_string(s.percent) + " percent, " + (s.normalMode ? "self-paced" : "forced-speed") +
+                ", option set \"" + macRomanToUtf8(s.optionSet) + "\", option \"" + macRomanToUtf8(s.option) +
+                "\", logged at " + std::to_string(s.seconds) + " s");
+    QorAlert::message(localizedFormat("HeldScoresLost", table::kError, {static_cast<int>(m_pending.size())}),
+                      kAlertOK, kSeverityWarning);
+    return false;
 }
 
 int ScoresFileStore::pendingCount(const std::string& user) const

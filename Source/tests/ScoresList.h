@@ -3,10 +3,12 @@
 // property list whose root dictionary holds one array "Scores" of score
 // dictionaries, oldest first. One object per use; each loads the file anew.
 //
-// A missing file is an empty store. A file that exists but does not parse
-// is moved aside (kept under its own name and logged) and the store starts
-// empty; loadStatus() then says so, so that the caller tells the reader
-// before the first new score is written. Every change rewrites the whole
+// A missing file is an empty store. A file that exists but does not parse,
+// or parses into something other than a list of scores, is moved aside
+// (kept under its own name and logged) and the store starts empty;
+// loadStatus() then says so, so that the caller tells the reader before
+// the first new score is written. One that cannot be moved aside is never
+// written over. Every change rewrites the whole
 // file atomically; a write that fails leaves the score in memory, so a
 // later save() can still write it.
 
@@ -32,9 +34,6 @@ inline constexpr const char* kScoresFileName = "Testres3m.db";
 // seconds (so of equal times the earlier wins).
 int baseReadingSpeed(const std::vector<ScoreRecord>& scores, const BrsRequirements& brs);
 
-// Names compare as the score stores them: cut to 79 bytes.
-bool sameStory(const ScoreRecord& a, std::string_view story, std::string_view set);
-
 // The story of a score as the store compares stories (name and set, each
 // cut as stored), for sets of stories already met; the views point into
 // the score, which must outlive the key.
@@ -57,9 +56,9 @@ public:
     explicit ScoresList(std::string path);
 
     // 0 after a normal load (an absent file included); kPlistUnreadable when
-    // the file did not parse and was moved aside; another negative file
-    // status when it could not be read at all (it is then never written:
-    // every change answers false).
+    // the file was no list of scores and was moved aside; another negative
+    // file status when it could not be read, or not moved aside (it is then
+    // never written: every change answers false).
     int loadStatus() const { return m_loadStatus; }
     const std::string& path() const { return m_path; }
 
@@ -87,6 +86,9 @@ public:
 
 private:
     void load();
+    // The scores of a parsed file; false when it is no list of scores (not
+    // a dictionary, or "Scores" missing beside other keys or no array).
+    bool takeScores(const PlistValue& root);
 
     std::string m_path;
     std::vector<ScoreRecord> m_scores;
@@ -94,12 +96,17 @@ private:
 };
 
 // The score store as the user store reaches it, over the files of one
-// external folder (ObjUtils' when empty). A store file that did not parse
-// is announced once ("ScoreFileDamaged": it was kept aside). A score that
-// could not be written is announced ("ScoreNotSaved") and held here, for
-// the life of the process, in front of the reader's file: it is listed,
-// counted for the base reading speed, and written with the next score or
-// by retryPending().
+// external folder (ObjUtils' when empty).
+//
+// A store file that was damaged is announced once ("ScoreFileDamaged": it
+// was kept aside); one that cannot be read at all (a folder, a pipe or a
+// link in its place) once per reader session ("ScoreFileUnreadable").
+//
+// A score that could not be written is announced ("ScoreNotSaved") and
+// held here in front of the reader's file: it is listed and counted for
+// the base reading speed, and written as soon as the reader's file next
+// opens and can be written, at the latest at quit (writeHeldScores). A
+// score that cannot be written even then is logged in full and announced.
 class ScoresFileStore : public ScoreStore {
 public:
     ScoresFileStore(std::string externalFolder, GlobalOptions& site)
@@ -110,17 +117,25 @@ public:
     std::vector<ScoreRecord> scores(const std::string& user) override;
     bool addScore(const std::string& user, const ScoreRecord& score) override;
     int currentBRS(const std::string& user) override;
-    // Writes the scores held for the reader; true when none are left.
-    bool retryPending(const std::string& user);
+
+    // A reader logged on: an unreadable store file is told again.
+    void startReaderSession() { m_toldUnreadable.clear(); }
+    // Writes the scores held for every reader (at quit). False when some
+    // could not be written: each is then logged and the reader told.
+    bool writeHeldScores();
     int pendingCount(const std::string& user) const;
 
 private:
-    ScoresList open(const std::string& user) const;
-    void announceDamage(const ScoresList& list) const;
+    // The reader's file, announced as above, with the reader's held scores
+    // written into it when it can be written.
+    ScoresList open(const std::string& user);
+    void announce(const ScoresList& list, const std::string& user);
+    void writeHeld(ScoresList& list, const std::string& user);
 
     std::string m_external;
     GlobalOptions& m_site;
     std::vector<std::pair<std::string, ScoreRecord>> m_pending;
+    std::unordered_set<std::string> m_toldUnreadable;
 };
 
 } // namespace qor

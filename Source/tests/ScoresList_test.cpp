@@ -2,6 +2,7 @@
 #include "tests/ScoresList.h"
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/PropertyList.h"
 #include "base/Record.h"
 #include "base/TempFolder.h"
@@ -13,7 +14,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qor {
@@ -166,45 +170,126 @@ TEST(ScoresFile, MissingOrMistypedKeysReadTheirDefaults)
     EXPECT_FALSE(bad.normalMode);
 }
 
-TEST(ScoresFile, ADamagedFileIsKeptAsideAndTheReaderIsTold)
+// A file that does not parse, or parses into something other than a list
+// of scores, is kept aside whole before the next score starts a new file,
+// and the reader hears of it once.
+TEST(ScoresFile, AFileThatIsNoListOfScoresIsKeptAsideAndTheReaderIsTold)
 {
-    ScoreSite site;
-    const std::string damaged = "<?xml version=\"1.0\"?><plist><dict><key>Scores</key><array><dict>";
-    ASSERT_EQ(fs::writeFileAtomic(site.file(), damaged), 0);
-    GlobalOptions siteOptions(site.external, 3);
-    ScoresFileStore store(site.external, siteOptions);
-    EXPECT_TRUE(store.scores("Ann").empty());
-    ASSERT_EQ(site.alertTexts().size(), 1u);
-    EXPECT_EQ(site.alertTexts()[0], "ScoreFileDamaged");
-    // The damaged bytes are kept under another name in the reader's folder.
-    std::vector<fs::Entry> entries;
-    ASSERT_EQ(fs::listFolder(site.external + "Users/Ann", entries), 0);
-    bool kept = false;
-    for (const auto& e : entries) {
+    const std::string score = "<dict><key>SpeedValue</key><integer>310</integer><key>PercentComp</key>"
+                              "<integer>90</integer><key>Name</key><string>A</string></dict>";
+    auto plist = [](const std::string& body) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\">" + body + "</plist>";
+    };
+    struct Case {
+        const char* what;
         std::string bytes;
-        if (e.name != "Testres3m.db" && fs::readFile(site.external + "Users/Ann/" + e.name, bytes, 1 << 20) == 0)
-            kept = kept || bytes == damaged;
+    };
+    const Case cases[] = {
+        {"it does not parse", "<?xml version=\"1.0\"?><plist><dict><key>Scores</key><array><dict>"},
+        {"\"Scores\" is a dictionary", plist("<dict><key>Scores</key><dict><key>0</key>" + score + "</dict></dict>")},
+        {"the root is an array", plist("<array>" + score + "</array>")},
+        {"the key is misspelt", plist("<dict><key>Score</key><array>" + score + "</array></dict>")},
+    };
+    for (const Case& c : cases) {
+        ScoreSite site;
+        ASSERT_EQ(fs::writeFileAtomic(site.file(), c.bytes), 0);
+        GlobalOptions siteOptions(site.external, 3);
+        ScoresFileStore store(site.external, siteOptions);
+        EXPECT_TRUE(store.scores("Ann").empty()) << c.what;
+        EXPECT_EQ(store.currentBRS("Ann"), 0) << c.what;
+        EXPECT_TRUE(store.addScore("Ann", selfPaced("B", 250, 90, 1))) << c.what;
+        EXPECT_EQ(site.alertTexts(), std::vector<std::string>{"ScoreFileDamaged"}) << c.what;
+        EXPECT_EQ(ScoresList(site.external, "Ann").count(), 1) << c.what;
+        // The old bytes are kept, whole, beside the new file.
+        std::string kept;
+        EXPECT_EQ(fs::readFile(site.file() + ".bad", kept, 1 << 20), 0) << c.what;
+        EXPECT_EQ(kept, c.bytes) << c.what;
     }
-    EXPECT_TRUE(kept);
-    EXPECT_TRUE(store.addScore("Ann", selfPaced("A", 250, 90, 1)));
-    EXPECT_EQ(ScoresList(site.external, "Ann").count(), 1);
 }
 
-TEST(ScoresFile, AScoreThatCannotBeWrittenIsHeldAndWrittenLater)
+// Something that cannot be read stands in the file's place: the reader
+// hears of it once a session, however often the store is asked, and it is
+// never written over. A score logged meanwhile is held, and written once
+// the file can be written again.
+TEST(ScoresFile, AnUnreadableFileIsToldOnceASessionAndAHeldScoreIsWrittenWhenItClears)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&, const std::string&)> block;  // (file, elsewhere)
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& file, const std::string&) { fs::makeFolder(file); }},
+        {"a named pipe", [](const std::string& file, const std::string&) { ::mkfifo(file.c_str(), 0666); }},
+        {"a link", [](const std::string& file, const std::string& elsewhere) {
+             ScoresList(elsewhere).addScore(selfPaced("Elsewhere", 400, 90, 1));
+             ::symlink(elsewhere.c_str(), file.c_str());
+         }},
+    };
+    for (const Case& c : cases) {
+        ScoreSite site;
+        const std::string elsewhere = site.external + "elsewhere.db";
+        c.block(site.file(), elsewhere);
+        std::string before;
+        fs::readFile(elsewhere, before, 1 << 20);
+        GlobalOptions siteOptions(site.external, 3);
+        ScoresFileStore store(site.external, siteOptions);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(store.currentBRS("Ann"), 0) << c.what;
+        EXPECT_TRUE(store.scores("Ann").empty()) << c.what;
+        EXPECT_FALSE(store.addScore("Ann", selfPaced("A", 250, 90, 1))) << c.what;
+        EXPECT_EQ(site.alertTexts(), (std::vector<std::string>{"ScoreFileUnreadable", "ScoreNotSaved"})) << c.what;
+        EXPECT_EQ(store.currentBRS("Ann"), 250) << c.what << ": the held score counts";
+        struct stat st {};
+        EXPECT_EQ(::lstat(site.file().c_str(), &st), 0) << c.what;
+        EXPECT_FALSE(S_ISREG(st.st_mode)) << c.what << ": left as it is";
+        std::string after;
+        fs::readFile(elsewhere, after, 1 << 20);
+        EXPECT_EQ(after, before) << c.what << ": nothing written through a link";
+
+        store.startReaderSession();
+        store.scores("Ann");
+        EXPECT_EQ(site.alertTexts().size(), 3u) << c.what << ": told again in the next session";
+        EXPECT_EQ(site.alertTexts().back(), "ScoreFileUnreadable") << c.what;
+
+        // Cleared: the next question writes the held score.
+        ASSERT_EQ(std::remove(site.file().c_str()), 0) << c.what;
+        EXPECT_EQ(store.scores("Ann").size(), 1u) << c.what;
+        EXPECT_EQ(store.pendingCount("Ann"), 0) << c.what;
+        EXPECT_EQ(ScoresList(site.external, "Ann").count(), 1) << c.what;
+        EXPECT_TRUE(store.writeHeldScores()) << c.what;
+        EXPECT_EQ(site.alertTexts().size(), 3u) << c.what;
+    }
+}
+
+TEST(ScoresFile, AScoreThatCannotBeWrittenIsHeldUntilItCanBe)
 {
     ScoreSite site;
     GlobalOptions siteOptions(site.external, 3);
     ScoresFileStore store(site.external, siteOptions);
     ASSERT_TRUE(store.addScore("Ann", selfPaced("A", 250, 90, 1)));
-    // The temporary file vanishes before it replaces the store: the write fails.
+    // The temporary file vanishes before it replaces the store: every write fails.
     fs::setAtomicWriteHookForTesting([](const std::string& temp) { ::unlink(temp.c_str()); });
     EXPECT_FALSE(store.addScore("Ann", selfPaced("B", 300, 90, 2)));
-    fs::setAtomicWriteHookForTesting(nullptr);
     EXPECT_EQ(site.alertTexts().back(), "ScoreNotSaved");
-    EXPECT_EQ(store.scores("Ann").size(), 2u) << "the held score is still listed";
+    EXPECT_EQ(store.scores("Ann").size(), 2u) << "the held score is listed, once";
     EXPECT_EQ(store.currentBRS("Ann"), 300);
     EXPECT_EQ(ScoresList(site.external, "Ann").count(), 1) << "the file holds what it held";
-    EXPECT_TRUE(store.retryPending("Ann"));
+
+    // Quitting now: the score cannot be written, so it is logged and told.
+    std::vector<std::string> logged;
+    static std::vector<std::string>* sink = nullptr;
+    sink = &logged;
+    setLogSink([](std::string_view line) { sink->emplace_back(line); });
+    EXPECT_FALSE(store.writeHeldScores());
+    setLogSink(nullptr);
+    EXPECT_EQ(site.alertTexts().back(), "HeldScoresLost");
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged.back().find("story \"B\", set \"S\", 300 WPM, 90 percent, self-paced"), std::string::npos)
+        << logged.back();
+
+    // The next question once the file can be written writes it.
+    fs::setAtomicWriteHookForTesting(nullptr);
+    EXPECT_EQ(store.scores("Ann").size(), 2u);
     EXPECT_EQ(store.pendingCount("Ann"), 0);
     EXPECT_EQ(ScoresList(site.external, "Ann").count(), 2);
 }
@@ -217,7 +302,7 @@ TEST(FilterFile, FourRecordsAtTheirOffsets)
     BrsRequirements site;
     site.lowSpeed = 33;
     TempFolder dir;
-    f.load(dir.path() + "/filter", site);
+    f.load(dir.path() + "/filter");
     std::string bytes;
     ASSERT_EQ(fs::readFile(dir.path() + "/filter", bytes, 4096), 0) << "a missing file is created";
     ASSERT_EQ(bytes.size(), 1200u);
@@ -245,7 +330,7 @@ TEST(FilterFile, FourRecordsAtTheirOffsets)
     EXPECT_EQ(r.str(668 + 20 + 256, 256), std::string(255, 'x')) << "cut with its terminator";
 
     FilterOptions back;
-    back.load(dir.path() + "/filter", site);
+    back.load(dir.path() + "/filter");
     EXPECT_EQ(back.getViewFilterValues().viewOption, 3);
     EXPECT_EQ(back.getExportFilterValues().partialNameFS, std::string(255, 'x'));
 }
@@ -261,12 +346,12 @@ TEST(FilterFile, AShortOrCorruptFileKeepsTheDefaultsOfWhatItLacks)
     // Only the view records are whole; the view option of the export record is bad.
     std::string bytes = viewBrs.encode() + view.encode();
     FilterOptions f;
-    f.load("", site);
+    f.load("");
     f.decode(bytes);
     EXPECT_EQ(f.getViewFilterValues().viewOption, 1);
-    EXPECT_EQ(f.getViewSelfPacedValues().lowSpeed, 99u);
+    EXPECT_EQ(f.getViewSelfPacedValues(site).lowSpeed, 99u);
     EXPECT_EQ(f.getExportFilterValues(), ResultsFilter{});
-    EXPECT_EQ(f.getExportSelfPacedValues(), site);
+    EXPECT_EQ(f.getExportSelfPacedValues(site), site);
 
     std::string corrupt = FilterOptions().encode();
     RecordWriter w(4);
@@ -276,6 +361,72 @@ TEST(FilterFile, AShortOrCorruptFileKeepsTheDefaultsOfWhatItLacks)
     f.decode(corrupt);
     EXPECT_EQ(f.getViewFilterValues().viewOption, 2);
     EXPECT_EQ(f.getViewFilterValues().partialNameSP, std::string(255, 'y'));
+}
+
+// Only a plain file is the reader's filter file: a link is not followed and
+// never written through, and whatever stands in its place makes a save
+// fail rather than vanish. A longer file is read from its first 1200 bytes.
+TEST(FilterFile, OnlyAPlainFileIsReadOrWritten)
+{
+    FilterOptions saved;
+    ResultsFilter third;
+    third.viewOption = 3;
+    saved.saveView(BrsRequirements{}, third);
+    const std::string whole = saved.encode();
+    ASSERT_EQ(whole.size(), 1200u);
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&, const std::string&)> make;  // (file, elsewhere)
+        int viewOption;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"a plain file", [&](const std::string& file, const std::string&) { fs::writeFileAtomic(file, whole); }, 3,
+         true},
+        {"a longer file", [&](const std::string& file, const std::string&) { fs::writeFileAtomic(file, whole + "x"); },
+         3, true},
+        {"a link", [&](const std::string& file, const std::string& elsewhere) {
+             fs::writeFileAtomic(elsewhere, whole);
+             ::symlink(elsewhere.c_str(), file.c_str());
+         }, 2, false},
+        {"a folder", [](const std::string& file, const std::string&) { fs::makeFolder(file); }, 2, false},
+        {"a named pipe", [](const std::string& file, const std::string&) { ::mkfifo(file.c_str(), 0666); }, 2, false},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        const std::string file = dir.path() + "/filter";
+        const std::string elsewhere = dir.path() + "/elsewhere";
+        c.make(file, elsewhere);
+        FilterOptions f;
+        f.load(file);
+        EXPECT_EQ(f.getViewFilterValues().viewOption, c.viewOption) << c.what;
+        ResultsFilter first;
+        first.viewOption = 1;
+        EXPECT_EQ(f.saveViewFilterValues(first), c.saves) << c.what;
+        struct stat st {};
+        ASSERT_EQ(::lstat(file.c_str(), &st), 0) << c.what;
+        EXPECT_EQ(S_ISREG(st.st_mode), c.saves) << c.what << ": what stands there stays";
+        std::string other;
+        if (fs::readFile(elsewhere, other, 4096) == 0) {
+            EXPECT_EQ(other, whole) << c.what << ": nothing written through the link";
+        }
+    }
+}
+
+// The results filter takes the site's requirements as they are now, as the
+// base reading speed does, not as they were when the reader logged on.
+TEST(FilteredScores, TheSitesCurrentRequirementsApply)
+{
+    BrsRequirements atLogon;
+    BrsRequirements now;
+    now.requiredPercent = 50;
+    FilterOptions f;
+    f.load("");
+    const std::vector<ScoreRecord> scores = {selfPaced("A", 250, 60, 1)};
+    EXPECT_EQ(FilteredScoresList(FilteredScoresList::kView, scores, atLogon, f).count(), 0);
+    // The site lowers the percentage required.
+    EXPECT_EQ(FilteredScoresList(FilteredScoresList::kView, scores, now, f).count(), 1);
+    EXPECT_EQ(FilteredScoresList(FilteredScoresList::kExport, scores, now, f).count(), 1);
 }
 
 // ---- filtered lists -------------------------------------------------------------------------
@@ -313,7 +464,7 @@ TEST(FilteredScores, EachViewOptionAndType)
     };
     for (const Case& c : cases) {
         FilterOptions f;
-        f.load("", site);
+        f.load("");
         ResultsFilter rf;
         rf.viewOption = c.viewOption;
         rf.alwaysMatchBRS = c.matchSite ? 1 : 0;

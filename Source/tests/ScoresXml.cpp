@@ -209,10 +209,10 @@ std::string nameOf(const Value& v)
 {
     if (v.kind != Value::String)
         return {};
-    // ASCII is its own Mac OS Roman (and holds no zero byte).
+    // ASCII is its own Mac OS Roman.
     if (v.ascii)
-        return std::string(v.s.substr(0, ScoreRecord::kMaxNameBytes));
-    return scoreName(utf8ToMacRomanLossy(v.s));
+        return std::string(scoreName(v.s));
+    return std::string(scoreName(utf8ToMacRomanLossy(v.s)));
 }
 
 bool Reader::score(ScoreRecord& out)

@@ -53,7 +53,7 @@ TextBuffer readStory(const ChosenTest& test, bool keepFormat)
 bool TestFlows::loadQuiz(const ChosenTest& test, QuizModel& out)
 {
     TextBuffer text = TestFiles::getQuizFileFromURL(test.quizPath);
-    out = QuizModel(text ? text.view() : std::string_view());
+    out = text ? QuizModel(text.view(), text.encoding()) : QuizModel(std::string_view());
     if (out.usable())
         return true;
     tell(out.problemMessage(test.storyName));

@@ -53,8 +53,8 @@ struct FlashSetup {
 };
 
 struct FlashResult {
-    bool canceled = true;
-    int32_t wpm = 0;
+    bool canceled = false;  // the reader cancelled the run
+    int32_t wpm = 0;        // the measured speed of a run that was not cancelled
 };
 
 // The panels and the window, as the flows use them.

@@ -35,6 +35,12 @@ struct BrsRequirements {
     bool operator==(const BrsRequirements&) const = default;
 };
 
+// A flag of the requirements counts by its lowest byte.
+inline bool flagOn(uint32_t flag)
+{
+    return (flag & 0xFF) != 0;
+}
+
 struct MiscOptions {
     uint32_t lockoutCompStories = 1;
     uint32_t lockoutWizardScreen = 1;

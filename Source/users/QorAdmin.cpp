@@ -407,7 +407,7 @@ bool QorAdmin::testTaken(std::string_view story, std::string_view set)
     if (!m_scores || mUserName.empty())
         return false;
     for (const auto& s : m_scores->scores(mUserName))
-        if (s.name == story && s.setName == set)
+        if (sameStory(s, story, set))
             return true;
     return false;
 }
@@ -417,8 +417,10 @@ bool QorAdmin::isValidFromPartial(std::string_view text, std::string_view set)
     if (!m_scores || mUserName.empty())
         return false;
     BrsRequirements brs = site().brsValues();
+    const std::string_view part = scoreName(text);
     for (const auto& s : m_scores->scores(mUserName))
-        if (s.setName == set && s.name.find(text) != std::string::npos && qor::isValidScore(s, brs))
+        if (scoreName(s.setName) == scoreName(set) && scoreName(s.name).find(part) != std::string_view::npos &&
+            qor::isValidScore(s, brs))
             return true;
     return false;
 }
@@ -437,23 +439,21 @@ bool QorAdmin::logScore(ScoreRecord score)
         return false;
     const Clock& clock = m_clock ? *m_clock : SystemClock::instance();
     score.seconds = clock.secondsSince2001();
-    score.name = scoreName(score.name);
-    score.setName = scoreName(score.setName);
-    score.optionSet = scoreName(score.optionSet);
-    score.option = scoreName(score.option);
+    for (std::string* name : {&score.name, &score.setName, &score.optionSet, &score.option})
+        *name = std::string(scoreName(*name));
     return m_scores->addScore(mUserName, score);
 }
 
 bool QorAdmin::logSelfScorePercent(int percent, int speed, std::string_view set, std::string_view story)
 {
-    return logScore({speed, percent, 0.0f, std::string(story), std::string(set), {}, {}, true});
+    return logScore({speed, percent, 0.0, std::string(story), std::string(set), {}, {}, true});
 }
 
 bool QorAdmin::logForcedScorePercent(int percent, int speed, std::string_view set,
                                      std::string_view story, std::string_view optionSet,
                                      std::string_view option)
 {
-    return logScore({speed, percent, 0.0f, std::string(story), std::string(set),
+    return logScore({speed, percent, 0.0, std::string(story), std::string(set),
                      std::string(optionSet), std::string(option), false});
 }
 

@@ -8,10 +8,15 @@
 
 namespace qor {
 
-std::string scoreName(std::string_view macRoman)
+std::string_view scoreName(std::string_view macRoman)
 {
     std::string_view s = macRoman.substr(0, macRoman.find('\0'));
-    return std::string(s.substr(0, ScoreRecord::kMaxNameBytes));
+    return s.substr(0, ScoreRecord::kMaxNameBytes);
+}
+
+bool sameStory(const ScoreRecord& score, std::string_view story, std::string_view set)
+{
+    return scoreName(score.name) == scoreName(story) && scoreName(score.setName) == scoreName(set);
 }
 
 PlistValue scoreToPlist(const ScoreRecord& score)
@@ -37,7 +42,7 @@ std::string nameOf(const PlistValue& d, const char* key)
         return {};
     if (v->type() != PlistValue::Type::String)
         return {};
-    return scoreName(utf8ToMacRomanLossy(v->toString()));
+    return std::string(scoreName(utf8ToMacRomanLossy(v->toString())));
 }
 
 int32_t int32Of(const PlistValue& d, const char* key, int32_t def)
@@ -75,18 +80,20 @@ bool scoreFromPlist(const PlistValue& value, ScoreRecord& score)
     return true;
 }
 
+bool passesSpeedAndPercent(const ScoreRecord& score, const BrsRequirements& brs)
+{
+    const auto speed = static_cast<uint32_t>(score.speed);
+    const auto percent = static_cast<uint32_t>(score.percent);
+    if (flagOn(brs.bExcludeLowSpeed) && speed < brs.lowSpeed)
+        return false;
+    if (flagOn(brs.bExcludeHighSpeed) && speed > brs.highSpeed)
+        return false;
+    return !(flagOn(brs.bRequirePercent) && percent < brs.requiredPercent);
+}
+
 bool isValidScore(const ScoreRecord& score, const BrsRequirements& brs)
 {
-    auto on = [](uint32_t flag) { return (flag & 0xFF) != 0; };
-    uint32_t speed = static_cast<uint32_t>(score.speed);
-    uint32_t percent = static_cast<uint32_t>(score.percent);
-    if (on(brs.bExcludeLowSpeed) && speed < brs.lowSpeed)
-        return false;
-    if (on(brs.bExcludeHighSpeed) && speed > brs.highSpeed)
-        return false;
-    if (on(brs.bRequirePercent) && percent < brs.requiredPercent)
-        return false;
-    return score.percent != -1 && score.normalMode;
+    return score.normalMode && score.percent != -1 && passesSpeedAndPercent(score, brs);
 }
 
 }  // namespace qor

@@ -46,8 +46,12 @@ inline constexpr const char* kOption = "PreSetOption";
 inline constexpr const char* kNormalMode = "NormalMode";
 }  // namespace scorekey
 
-// A Mac OS Roman name cut to the 79 bytes a score holds.
-std::string scoreName(std::string_view macRoman);
+// A Mac OS Roman name as a score holds it: up to its first zero byte, cut
+// to 79 bytes. Every comparison of a story with a score's goes through it.
+std::string_view scoreName(std::string_view macRoman);
+
+// The score is of this story and set, both compared as the score holds them.
+bool sameStory(const ScoreRecord& score, std::string_view story, std::string_view set);
 
 // The dictionary of one score (names written as UTF-8 text; the time as a
 // full-precision real) and back. A key that is missing or of another type
@@ -58,10 +62,13 @@ std::string scoreName(std::string_view macRoman);
 PlistValue scoreToPlist(const ScoreRecord& score);
 bool scoreFromPlist(const PlistValue& value, ScoreRecord& score);
 
+// The score passes the speed and percentage tests of the requirements
+// (all compared unsigned, so a cancelled test's -1 passes any percentage).
+bool passesSpeedAndPercent(const ScoreRecord& score, const BrsRequirements& brs);
+
 // The score counts toward the base reading speed: it is self-paced, not
-// cancelled, and passes the site's speed and percentage requirements (all
-// compared unsigned; flags tested on their lowest byte). Whether it repeats
-// an earlier test is the score filter's concern, not this rule's.
+// cancelled, and passes the site's speed and percentage tests. Whether it
+// repeats an earlier test is the score filter's concern, not this rule's.
 bool isValidScore(const ScoreRecord& score, const BrsRequirements& brs);
 
 // The reader's score store as the user store reaches it.

@@ -60,7 +60,7 @@ TEST(ScoreValidity, AgainstTheSiteRequirements)
 TEST(ScoreRecordPlist, KeysAndNames)
 {
     ScoreRecord r = score(250, 80, true, "Caf\x8E", std::string(100, 's'));
-    r.seconds = 123.5f;
+    r.seconds = 123.5;
     r.option = "Opt";
     PlistValue d = scoreToPlist(r);
     EXPECT_EQ(d.find("SpeedValue")->toInt(), 250);
@@ -118,8 +118,8 @@ TEST(ScoreQueries, TheCurrentReadersScores)
     ASSERT_TRUE(s.admin->logSelfScorePercent(80, 300, "Set 1", "Level 03 Story"));
     ASSERT_TRUE(s.admin->logForcedScorePercent(90, 600, "Set 1", "Other", "Opts", "Fast"));
     ASSERT_EQ(store.list.size(), 2u);
-    EXPECT_EQ(store.list[0], (ScoreRecord{300, 80, 1000.0f, "Level 03 Story", "Set 1", "", "", true}));
-    EXPECT_EQ(store.list[1], (ScoreRecord{600, 90, 1000.0f, "Other", "Set 1", "Opts", "Fast", false}));
+    EXPECT_EQ(store.list[0], (ScoreRecord{300, 80, 1000.0, "Level 03 Story", "Set 1", "", "", true}));
+    EXPECT_EQ(store.list[1], (ScoreRecord{600, 90, 1000.0, "Other", "Set 1", "Opts", "Fast", false}));
     EXPECT_EQ(store.asked[0], "Bob");
 
     EXPECT_TRUE(s.admin->testTaken("Other", "Set 1"));
@@ -136,6 +136,38 @@ TEST(ScoreQueries, TheCurrentReadersScores)
     strict.requiredPercent = 85;
     ASSERT_TRUE(s.site->saveBRSValues(strict));
     EXPECT_FALSE(s.admin->isValidFromPartial("Level 03", "Set 1"));
+}
+
+// Names of up to 255 bytes come in; the store keeps 79. A question with the
+// long names must find the score logged with them.
+TEST(ScoreQueries, NamesCompareAsTheStoreCutsThem)
+{
+    testing_site::Site s;
+    FakeScores store;
+    s.admin->setScoreStore(&store);
+    ASSERT_TRUE(s.admin->setTheUser("Bob"));
+    const std::string story = "Level 03 " + std::string(120, 'x');
+    const std::string set = std::string(90, 'S');
+    ASSERT_TRUE(s.admin->logSelfScorePercent(80, 300, set, story));
+    ASSERT_EQ(store.list[0].name.size(), ScoreRecord::kMaxNameBytes);
+
+    struct Case {
+        const char* what;
+        std::string story, set;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the names as given", story, set, true},
+        {"the names as stored", story.substr(0, 79), set.substr(0, 79), true},
+        {"a difference past byte 79 is not kept", story + "y", set + "T", true},
+        {"a difference within 79 bytes is", story.substr(0, 78) + "y", set, false},
+        {"another set", story, "Set", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(s.admin->testTaken(c.story, c.set), c.taken) << c.what;
+        EXPECT_EQ(s.admin->isValidFromPartial(c.story, c.set), c.taken) << c.what;
+    }
+    EXPECT_TRUE(s.admin->isValidFromPartial("Level 03", set));
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ int main()
     }
 
     qor::FilterOptions filter;
-    filter.load(external + "Users/Admin/filter", site.brsValues());
+    filter.load(external + "Users/Admin/filter");
     qor::ScoresFileStore store(external, site);
     const qor::ResultsSource source{&store, &site, &filter};
 

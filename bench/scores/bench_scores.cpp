@@ -107,7 +107,7 @@ int main(int argc, char** argv)
     int brs = 0;
     const double brsMs = median(runs, [&] { brs = loaded.getCurrentUserBRS(site); });
     FilterOptions& filter = FilterOptions::instance();
-    filter.load(dir.path() + "/filter", site);
+    filter.load(dir.path() + "/filter");
     struct Listed {
         int type;
         const char* name;

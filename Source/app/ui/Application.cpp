@@ -206,9 +206,10 @@ struct Application::Parts final : StartupHost {
     void loadKeyMap(const std::string& user) override { KeyMapping::instance().loadPrefsFileForUser(user); }
     void scoreFilterUserChanged() override
     {
-        FilterOptions::instance().userChanged(ObjUtils::externalPath(), QorAdmin::instance().userName(),
-                                              GlobalOptions::instance().brsValues());
+        FilterOptions::instance().userChanged(ObjUtils::externalPath(), QorAdmin::instance().userName());
+        scores.startReaderSession();
     }
+    void writeHeldScores() override { scores.writeHeldScores(); }
     // Speech is set up once the window has been painted: the speech plugin
     // (loaded in the background since start-up) then never holds up the
     // first sight of the window.

@@ -3,6 +3,7 @@
 #include "app/ui/Application.h"
 
 #include "app/ui/ReadingWindow.h"
+#include "base/PropertyList.h"
 #include "controls/BookmarkDialogs.h"
 #include "display/CurrentOptions.h"
 #include "display/MainView.h"
@@ -48,6 +49,8 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -580,6 +583,25 @@ TEST(ApplicationMenus, ReadabilityCountsTheTextInTheReadingWindow)
 // While the site locks test stories out, no path opens one: Open..., the
 // recent documents, the story chooser, a bookmark (through the material
 // entry) and a document named on the command line.
+// A score that could not be written is held and written at quit, through
+// the application's own shutdown.
+TEST(ApplicationScores, AHeldScoreIsWrittenAtQuit)
+{
+    AppFixture f;
+    const std::string file = f.site.external + "Users/Ann/Testres3m.db";
+    ASSERT_EQ(fs::makeFolder(file), 0);  // the file cannot be written
+    EXPECT_FALSE(QorAdmin::instance().logSelfScorePercent(80, 300, "Set", "Story"));
+    EXPECT_EQ(f.alerts(), (std::vector<std::string>{f.text("ScoreFileUnreadable"), f.text("ScoreNotSaved")}));
+    ASSERT_EQ(::rmdir(file.c_str()), 0);
+    f.app->terminate();
+    PlistValue root;
+    ASSERT_EQ(readPlistFile(file, root), 0);
+    ASSERT_NE(root.find("Scores"), nullptr);
+    ASSERT_EQ(root.find("Scores")->items().size(), 1u);
+    EXPECT_EQ(root.find("Scores")->items()[0].find("SpeedValue")->toInt(), 300);
+    EXPECT_EQ(f.alerts().size(), 2u) << "nothing more to tell";
+}
+
 TEST(StoryLockout, EveryPathThatOpensAStoryMeetsIt)
 {
     struct Path {

@@ -181,85 +181,10 @@ PreTestForcedSpeedPanel::PreTestForcedSpeedPanel(PreTestChooser& tests, OptionSe
     setObjectName("PreTestForcedSpeedPanel");
     setWindowTitle(tr("Forced-Speed Comprehension Test"));
     m_tests = new PreTestTestList(tests, tr("completed"), this);
-
-    // The reading options of the run.
-    auto* optionsBox = new QGroupBox(tr("Display"), this);
-    mOptionSetMenu = new QComboBox(optionsBox);
-    mOptionSetMenu->setObjectName("mOptionSetMenu");
-    mOptionMenu = new QComboBox(optionsBox);
-    mOptionMenu->setObjectName("mOptionMenu");
-    auto* optionsForm = new QFormLayout(optionsBox);
-    optionsForm->addRow(tr("Custom option &set:"), mOptionSetMenu);
-    optionsForm->addRow(tr("O&ption:"), mOptionMenu);
-
-    // The speed.
-    auto* speedBox = new QGroupBox(tr("Speed"), this);
-    mRowBox = new QWidget(speedBox);
-    mRelative = new QRadioButton(tr("&Relative to your base reading speed"), mRowBox);
-    mRelative->setObjectName("mRelative");
-    mExplicit = new QRadioButton(tr("&Explicit speed"), mRowBox);
-    mExplicit->setObjectName("mExplicit");
-    auto* rows = new QButtonGroup(this);
-    rows->addButton(mRelative, ForcedSpeedChoice::kRelative);
-    rows->addButton(mExplicit, ForcedSpeedChoice::kExplicit);
-    auto* rowLayout = new QHBoxLayout(mRowBox);
-    rowLayout->setContentsMargins(0, 0, 0, 0);
-    rowLayout->addWidget(mExplicit);
-    rowLayout->addWidget(mRelative);
-    rowLayout->addStretch();
-
-    mExplicitBox = new QWidget(speedBox);
-    mSpeed = new QSpinBox(mExplicitBox);
-    mSpeed->setObjectName("mSpeed");
-    mSpeed->setRange(0, kMaxSpeed);
-    mUnit = new QComboBox(mExplicitBox);
-    mUnit->setObjectName("mUnit");
-    mUnit->addItems({tr("Words Per Minute"), tr("Characters Per Second"), tr("Characters Per Minute")});
-    mApproximation = new QLabel(mExplicitBox);
-    mApproximation->setObjectName("mApproximation");
-    auto* explicitLayout = new QHBoxLayout(mExplicitBox);
-    explicitLayout->setContentsMargins(0, 0, 0, 0);
-    explicitLayout->addWidget(mSpeed);
-    explicitLayout->addWidget(mUnit);
-    explicitLayout->addWidget(mApproximation, 1);
-
-    mRelativeBox = new QWidget(speedBox);
-    mFactor = new QDoubleSpinBox(mRelativeBox);
-    mFactor->setObjectName("mFactor");
-    mFactor->setRange(0, 100);
-    mFactor->setDecimals(2);
-    mFactor->setSingleStep(0.05);
-    mForceToChar = new QCheckBox(tr("Force to &characters"), mRelativeBox);
-    mForceToChar->setObjectName("mForceToChar");
-    mRelativeLine = new QLabel(mRelativeBox);
-    mRelativeLine->setObjectName("mRelativeLine");
-    auto* relativeLayout = new QGridLayout(mRelativeBox);
-    relativeLayout->setContentsMargins(0, 0, 0, 0);
-    relativeLayout->addWidget(mFactor, 0, 0);
-    relativeLayout->addWidget(new QLabel(qs(formatMessage("times your base reading speed (%d WPM)", {speed.brs()})),
-                                         mRelativeBox),
-                              0, 1);
-    relativeLayout->addWidget(mForceToChar, 1, 0, 1, 2);
-    relativeLayout->addWidget(mRelativeLine, 2, 0, 1, 2);
-
-    mSpeechBox = new QWidget(speedBox);
-    mSpeechSpeed = new QSpinBox(mSpeechBox);
-    mSpeechSpeed->setObjectName("mSpeechSpeed");
-    mSpeechSpeed->setRange(kMinSpeechSpeed, kMaxSpeechSpeed);
-    auto* speechLayout = new QHBoxLayout(mSpeechBox);
-    speechLayout->setContentsMargins(0, 0, 0, 0);
-    speechLayout->addWidget(new QLabel(tr("Speech speed:"), mSpeechBox));
-    speechLayout->addWidget(mSpeechSpeed);
-    speechLayout->addWidget(new QLabel(tr("(1 slowest, 20 fastest)"), mSpeechBox), 1);
-
-    mIgnoreFineTune = new QCheckBox(tr("Ignore fine &tuning"), speedBox);
-    mIgnoreFineTune->setObjectName("mIgnoreFineTune");
-    auto* speedLayout = new QVBoxLayout(speedBox);
-    speedLayout->addWidget(mRowBox);
-    speedLayout->addWidget(mExplicitBox);
-    speedLayout->addWidget(mRelativeBox);
-    speedLayout->addWidget(mSpeechBox);
-    speedLayout->addWidget(mIgnoreFineTune);
+    // Built in the order of the Tab key: the tests, the display, the speed,
+    // then the buttons.
+    QGroupBox* optionsBox = buildOptionsBox();
+    QGroupBox* speedBox = buildSpeedBox();
 
     mBegin = new QPushButton(tr("&Begin"), this);
     mBegin->setObjectName("mBegin");
@@ -282,7 +207,114 @@ PreTestForcedSpeedPanel::PreTestForcedSpeedPanel(PreTestChooser& tests, OptionSe
     layout->addLayout(columns, 1);
     layout->addLayout(buttons);
     resize(860, 480);
+    connectControls();
+}
 
+// The reading options of the run.
+QGroupBox* PreTestForcedSpeedPanel::buildOptionsBox()
+{
+    auto* optionsBox = new QGroupBox(tr("Display"), this);
+    mOptionSetMenu = new QComboBox(optionsBox);
+    mOptionSetMenu->setObjectName("mOptionSetMenu");
+    mOptionMenu = new QComboBox(optionsBox);
+    mOptionMenu->setObjectName("mOptionMenu");
+    auto* optionsForm = new QFormLayout(optionsBox);
+    optionsForm->addRow(tr("Custom option &set:"), mOptionSetMenu);
+    optionsForm->addRow(tr("O&ption:"), mOptionMenu);
+    return optionsBox;
+}
+
+// The speed: the two rows, each row's controls, the speech speed of the
+// voice option sets.
+QGroupBox* PreTestForcedSpeedPanel::buildSpeedBox()
+{
+    auto* speedBox = new QGroupBox(tr("Speed"), this);
+    mRowBox = new QWidget(speedBox);
+    mRelative = new QRadioButton(tr("&Relative to your base reading speed"), mRowBox);
+    mRelative->setObjectName("mRelative");
+    mExplicit = new QRadioButton(tr("&Explicit speed"), mRowBox);
+    mExplicit->setObjectName("mExplicit");
+    m_rows = new QButtonGroup(this);
+    m_rows->addButton(mRelative, ForcedSpeedChoice::kRelative);
+    m_rows->addButton(mExplicit, ForcedSpeedChoice::kExplicit);
+    auto* rowLayout = new QHBoxLayout(mRowBox);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->addWidget(mExplicit);
+    rowLayout->addWidget(mRelative);
+    rowLayout->addStretch();
+
+    QWidget* explicitBox = buildExplicitBox(speedBox);
+    QWidget* relativeBox = buildRelativeBox(speedBox);
+    QWidget* speechBox = buildSpeechBox(speedBox);
+    mIgnoreFineTune = new QCheckBox(tr("Ignore fine &tuning"), speedBox);
+    mIgnoreFineTune->setObjectName("mIgnoreFineTune");
+    auto* speedLayout = new QVBoxLayout(speedBox);
+    speedLayout->addWidget(mRowBox);
+    speedLayout->addWidget(explicitBox);
+    speedLayout->addWidget(relativeBox);
+    speedLayout->addWidget(speechBox);
+    speedLayout->addWidget(mIgnoreFineTune);
+    return speedBox;
+}
+
+QWidget* PreTestForcedSpeedPanel::buildExplicitBox(QWidget* parent)
+{
+    mExplicitBox = new QWidget(parent);
+    mSpeed = new QSpinBox(mExplicitBox);
+    mSpeed->setObjectName("mSpeed");
+    mSpeed->setRange(0, kMaxSpeed);
+    mUnit = new QComboBox(mExplicitBox);
+    mUnit->setObjectName("mUnit");
+    mUnit->addItems({tr("Words Per Minute"), tr("Characters Per Second"), tr("Characters Per Minute")});
+    mApproximation = new QLabel(mExplicitBox);
+    mApproximation->setObjectName("mApproximation");
+    auto* explicitLayout = new QHBoxLayout(mExplicitBox);
+    explicitLayout->setContentsMargins(0, 0, 0, 0);
+    explicitLayout->addWidget(mSpeed);
+    explicitLayout->addWidget(mUnit);
+    explicitLayout->addWidget(mApproximation, 1);
+    return mExplicitBox;
+}
+
+QWidget* PreTestForcedSpeedPanel::buildRelativeBox(QWidget* parent)
+{
+    mRelativeBox = new QWidget(parent);
+    mFactor = new QDoubleSpinBox(mRelativeBox);
+    mFactor->setObjectName("mFactor");
+    mFactor->setRange(0, 100);
+    mFactor->setDecimals(2);
+    mFactor->setSingleStep(0.05);
+    mForceToChar = new QCheckBox(tr("Force to &characters"), mRelativeBox);
+    mForceToChar->setObjectName("mForceToChar");
+    mRelativeLine = new QLabel(mRelativeBox);
+    mRelativeLine->setObjectName("mRelativeLine");
+    auto* relativeLayout = new QGridLayout(mRelativeBox);
+    relativeLayout->setContentsMargins(0, 0, 0, 0);
+    relativeLayout->addWidget(mFactor, 0, 0);
+    relativeLayout->addWidget(new QLabel(qs(formatMessage("times your base reading speed (%d WPM)", {m_speed.brs()})),
+                                         mRelativeBox),
+                              0, 1);
+    relativeLayout->addWidget(mForceToChar, 1, 0, 1, 2);
+    relativeLayout->addWidget(mRelativeLine, 2, 0, 1, 2);
+    return mRelativeBox;
+}
+
+QWidget* PreTestForcedSpeedPanel::buildSpeechBox(QWidget* parent)
+{
+    mSpeechBox = new QWidget(parent);
+    mSpeechSpeed = new QSpinBox(mSpeechBox);
+    mSpeechSpeed->setObjectName("mSpeechSpeed");
+    mSpeechSpeed->setRange(kMinSpeechSpeed, kMaxSpeechSpeed);
+    auto* speechLayout = new QHBoxLayout(mSpeechBox);
+    speechLayout->setContentsMargins(0, 0, 0, 0);
+    speechLayout->addWidget(new QLabel(tr("Speech speed:"), mSpeechBox));
+    speechLayout->addWidget(mSpeechSpeed);
+    speechLayout->addWidget(new QLabel(tr("(1 slowest, 20 fastest)"), mSpeechBox), 1);
+    return mSpeechBox;
+}
+
+void PreTestForcedSpeedPanel::connectControls()
+{
     connect(m_tests, &PreTestTestList::selectionChanged, this,
             [this] { mBegin->setEnabled(m_testModel.okEnabled()); });
     connect(m_tests, &PreTestTestList::chosen, this, &PreTestForcedSpeedPanel::begin);
@@ -292,7 +324,7 @@ PreTestForcedSpeedPanel::PreTestForcedSpeedPanel(PreTestChooser& tests, OptionSe
     });
     connect(mOptionMenu, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_optionSets.selectOption(index); });
-    connect(rows, &QButtonGroup::idClicked, this, &PreTestForcedSpeedPanel::rowChosen);
+    connect(m_rows, &QButtonGroup::idClicked, this, &PreTestForcedSpeedPanel::rowChosen);
     connect(mSpeed, &QSpinBox::valueChanged, this, [this](int v) {
         m_speed.setExplicitSpeed(v);
         refresh();

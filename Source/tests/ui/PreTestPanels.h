@@ -9,9 +9,11 @@
 
 #include <QDialog>
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -89,6 +91,12 @@ public:
     QPushButton* beginButton() const { return mBegin; }
 
 private:
+    QGroupBox* buildOptionsBox();
+    QGroupBox* buildSpeedBox();
+    QWidget* buildExplicitBox(QWidget* parent);
+    QWidget* buildRelativeBox(QWidget* parent);
+    QWidget* buildSpeechBox(QWidget* parent);
+    void connectControls();
     void refresh();
     void rowChosen(int row);
     void begin();
@@ -100,6 +108,7 @@ private:
     QComboBox* mOptionSetMenu = nullptr;
     QComboBox* mOptionMenu = nullptr;
     QWidget* mRowBox = nullptr;
+    QButtonGroup* m_rows = nullptr;
     QRadioButton* mRelative = nullptr;
     QRadioButton* mExplicit = nullptr;
     QWidget* mExplicitBox = nullptr;

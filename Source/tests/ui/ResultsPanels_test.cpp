@@ -49,7 +49,7 @@ struct PanelSite {
     {
         ::setenv("TZ", "UTC0", 1);
         ::tzset();
-        filter.load(site.external + "filter", site.site->brsValues());
+        filter.load(site.external + "filter");
         fs::makeFolder(site.external + "Saved");
         context.source = {&store, site.site.get(), &filter};
         context.externalFolder = site.external;
@@ -107,8 +107,8 @@ TEST(ResultsFilterPanel, TypedNumbersAreHeldToTheirRangesAndOkStoresThem)
     shoot(panel, "results-filter");
     child<QPushButton>(&panel, "mOKButton")->click();
     EXPECT_EQ(panel.result(), QDialog::Accepted);
-    EXPECT_EQ(s.filter.getViewSelfPacedValues().requiredPercent, 10u);
-    EXPECT_EQ(s.filter.getViewSelfPacedValues().highSpeed, 20000u);
+    EXPECT_EQ(s.filter.getViewSelfPacedValues(s.site.site->brsValues()).requiredPercent, 10u);
+    EXPECT_EQ(s.filter.getViewSelfPacedValues(s.site.site->brsValues()).highSpeed, 20000u);
 }
 
 TEST(ResultsFilterPanel, AlwaysMatchLocksTheSelfPacedGroupAndEscapeCancels)

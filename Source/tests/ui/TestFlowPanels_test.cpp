@@ -9,6 +9,7 @@
 #include "session/WindowHost.h"
 #include "sets/CustomOptionsFiles.h"
 #include "tests/ReaderTestSupport.h"
+#include "tests/TestFlows.h"
 #include "tests/TestsTestSupport.h"
 #include "users/CurrentPrefs.h"
 #include "users/QorAdmin.h"
@@ -25,9 +26,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cstdlib>
@@ -226,6 +232,28 @@ TEST(TimedQuizPanel, RadioRowsKeyboardAnswersAndTheResult)
     EXPECT_EQ(panel.percent(), 75);
 }
 
+// A quiz file is UTF-8 or Mac OS Roman; the panel shows either as written.
+TEST(TimedQuizPanel, ShowsTheQuizInTheEncodingOfItsFile)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"UTF-8", "1. Caf\xC3\xA9 au lait?\rA. non\r*B. d\xC3\xA9j\xC3\xA0 vu\r"},
+        {"Mac OS Roman", "1. Caf\x8E au lait?\rA. non\r*B. d\x8Ej\x88 vu\r"},
+    };
+    for (const Case& c : cases) {
+        Reader r;
+        QuizModel quiz;
+        ASSERT_TRUE(TestFlows::loadQuiz(r.test("Set", "Story", "Some words.", c.bytes), quiz)) << c.what;
+        TimedQuizPanel panel(quiz, "Set", "Story", false, false);
+        EXPECT_EQ(panel.quizView()->questionLabel(0)->text(), QString::fromUtf8("1. Caf\xC3\xA9 au lait?")) << c.what;
+        EXPECT_EQ(panel.quizView()->choiceButton(0, 1)->text(), QString::fromUtf8("B. d\xC3\xA9j\xC3\xA0 vu"))
+            << c.what;
+    }
+}
+
 TEST(TimedQuizPanel, CancelAndTheWayBackToTheStory)
 {
     struct Case {
@@ -312,6 +340,46 @@ TEST(TimedReadTestPanel, ReadingQuizBackToTheStoryAndQuizAgain)
     EXPECT_EQ(r.store.list[0].speed, 200);
     EXPECT_EQ(r.store.list[0].percent, 75);
     EXPECT_EQ(r.store.list[0].name, "The Lighthouse");
+}
+
+// The story's text area holds whole lines: at the top of the story and
+// wherever the reader scrolls to, no line is cut at the bottom.
+TEST(TimedReadTestPanel, TheStoryShowsWholeLinesOnly)
+{
+    for (const StoryFont& font : {StoryFont{}, StoryFont{"TimesNewRomanPSMT", 13}, StoryFont{"CourierNewPSMT", 23}}) {
+        Reader r;
+        QuizModel quiz(kQuiz);
+        std::string story;
+        for (int i = 0; i < 200; ++i)
+            story += "Line " + std::to_string(i) + "\r";
+        TimedReadTest test(r.clock, r.admin);
+        test.start("Set", "Story", 400);
+        TimedReadTestPanel panel(test, quiz, TextBuffer::fromBytes(story, TextEncoding::Utf8), font, false);
+        panel.show();
+        QApplication::processEvents();
+        QPlainTextEdit* text = panel.textView();
+        const int height = text->viewport()->height();
+        for (const int scrolled : {0, 1, 7, 40}) {
+            text->verticalScrollBar()->setValue(scrolled);
+            QApplication::processEvents();
+            // Each line of the story is a block of its own, as high as a line.
+            QTextBlock b = text->cursorForPosition(QPoint(0, 0)).block();
+            const double line = text->document()->documentLayout()->blockBoundingRect(b).height();
+            ASSERT_GT(line, 0);
+            EXPECT_GE(text->cursorRect(QTextCursor(b)).top(), 0) << font.name << " scrolled " << scrolled;
+            int whole = 0;
+            for (; b.isValid(); b = b.next()) {
+                const int top = text->cursorRect(QTextCursor(b)).top();
+                if (top >= height)
+                    break;
+                EXPECT_LE(top + line, height + 0.5)
+                    << font.name << " scrolled " << scrolled << ": a line cut at the bottom";
+                ++whole;
+            }
+            EXPECT_GE(whole, 3) << font.name;
+        }
+        panel.hide();
+    }
 }
 
 TEST(TimedReadTestPanel, CancelWhileReadingLogsACancelledTest)

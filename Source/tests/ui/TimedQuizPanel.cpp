@@ -1,5 +1,6 @@
 #include "tests/ui/TimedQuizPanel.h"
 
+#include "base/Encoding.h"
 #include "shell/Messages.h"
 #include "shell/QorAlert.h"
 
@@ -20,9 +21,15 @@ namespace qor {
 
 namespace {
 
-QString text(const std::string& bytes)
+QString text(const std::string& utf8)
 {
-    return QString::fromStdString(bytes);
+    return QString::fromStdString(utf8);
+}
+
+// A question or choice line, in the encoding its quiz file was read in.
+QString quizText(const std::string& bytes, TextEncoding encoding)
+{
+    return QString::fromStdString(toUtf8(bytes, encoding));
 }
 
 }  // namespace
@@ -67,7 +74,7 @@ QuizView::QuizView(QuizModel& model, QWidget* parent) : QWidget(parent), m_model
     int gridRow = 0;
     for (int q = 0; q < model.questionCount(); ++q) {
         const QuizQuestion& question = model.question(q);
-        auto* label = new QLabel(text(question.text), this);
+        auto* label = new QLabel(quizText(question.text, model.encoding()), this);
         label->setWordWrap(true);
         label->setObjectName(QString("question%1").arg(q));
         if (gridRow > 0)
@@ -81,7 +88,8 @@ QuizView::QuizView(QuizModel& model, QWidget* parent) : QWidget(parent), m_model
         arrowLabel->setPixmap(pm);
         arrowLabel->hide();
         for (int row = 0; row < static_cast<int>(question.choices.size()); ++row) {
-            auto* button = new QRadioButton(text(question.choices[static_cast<size_t>(row)]), this);
+            auto* button =
+                new QRadioButton(quizText(question.choices[static_cast<size_t>(row)], model.encoding()), this);
             button->setFocusPolicy(Qt::NoFocus);
             group->addButton(button, row);
             if (row == question.correct)

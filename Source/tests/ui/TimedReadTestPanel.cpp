@@ -9,12 +9,14 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -42,6 +44,22 @@ QString storyText(const TextBuffer& story)
     return QString::fromStdString(out);
 }
 
+// The story's text view: its lines start at the very top of the text area
+// (the room around the text is margin of the view, not of the document), so
+// a text area a whole number of lines high shows whole lines wherever the
+// reader scrolls to.
+class StoryView final : public QPlainTextEdit {
+public:
+    static constexpr int kMargin = 6;
+    explicit StoryView(QWidget* parent) : QPlainTextEdit(parent)
+    {
+        document()->setDocumentMargin(0);
+        setViewportMargins(kMargin, kMargin, kMargin, kMargin);
+    }
+    // The height of the part of the view that shows lines.
+    int textAreaHeight() const { return height() - 2 * frameWidth() - 2 * kMargin; }
+};
+
 }  // namespace
 
 TimedReadTestPanel::TimedReadTestPanel(TimedReadTest& test, QuizModel& quiz, const TextBuffer& story,
@@ -55,7 +73,7 @@ TimedReadTestPanel::TimedReadTestPanel(TimedReadTest& test, QuizModel& quiz, con
                                                              {test.setName(), test.storyName()})),
                         this);
     mTitle->setObjectName("mTitle");
-    mText = new QPlainTextEdit(this);
+    mText = new StoryView(this);
     mText->setObjectName("mText");
     mText->setReadOnly(true);
     mText->setFocusPolicy(Qt::NoFocus);
@@ -111,11 +129,14 @@ void TimedReadTestPanel::fitToScreen()
         return;
     const QRect area = screen->availableGeometry();
     const int w = std::min(640, area.width());
+    const int x = area.x() + (area.width() - w) / 2;
+    setGeometry(x, area.y(), w, area.height());
+    // The text area gives up what a whole line does not fill.
+    layout()->activate();
     const int line = static_cast<int>(std::ceil(QFontMetricsF(mText->font()).lineSpacing()));
-    int h = area.height();
-    if (line > 0 && h > 159)
-        h -= (h - 159) % line;  // the text area holds whole lines
-    setGeometry(area.x() + (area.width() - w) / 2, area.y(), w, h);
+    const int text = static_cast<StoryView*>(mText)->textAreaHeight();
+    if (line > 0 && text > line)
+        setGeometry(x, area.y(), w, area.height() - text % line);
 }
 
 void TimedReadTestPanel::runTest()
