@@ -290,7 +290,7 @@ bool GameBase::doneButton()
     if (m_mayOverwriteDB)
         r = GameDatabase::save(m_setup.userFolder, m_gameNumber, m_GameVals);
     else
-        r = {-1, "GameDataBaseWriteErr", false};
+        r = {-1, "GameDataBaseNotSavedErr", false, false};
     if (!r.errorKey.empty())
         QorAlert::message(MessageTables::localizedString(r.errorKey, table::kError), kAlertOK,
                           kSeverityCritical);
