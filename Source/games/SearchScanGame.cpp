@@ -229,33 +229,17 @@ bool SearchScanGame::click(double x, double y)
     return true;
 }
 
-void SearchScanGame::myTimer(int64_t now)
+void SearchScanGame::turnTick(int state, bool entering, int64_t now)
 {
-    switch (m_curState) {
-    case 0:
-        if (m_prevState != 0)
-            idle();
-        break;
-    case 1:
-        m_curState = 3;
-        return; // the next tick does the entry work of state 3
-    case 2:
-        if (m_prevState != 2) {
-            startWaitTimer(now);
-        } else if (waitTimerExpired(now)) {
-            m_curState = 3;
-            return;
-        }
-        break;
-    case 3:
-        if (m_prevState != 3) {
+    if (state == 3) {
+        if (entering) {
             m_board.progressPercent = 0;
             m_board.progressShown = true;
             m_board.pageButtonsEnabled = true;
             startDisplay();
             startDisplayTimer(now);
             pageImages();
-            break;
+            return;
         }
         m_board.progressPercent = getDisplayPercent(now);
         if (displayTimerExpired(now)) {
@@ -263,35 +247,29 @@ void SearchScanGame::myTimer(int64_t now)
             m_board.upPossible = m_board.downPossible = false;
             m_bAnsweredCorrect = false;
             m_curState = 5;
-            return;
         }
-        break;
-    case 5:
-        // The first tick in state 5 leaves the marked word on screen; the
-        // next one judges.
-        if (m_prevState != 5)
-            break;
-        m_board.upPossible = m_board.downPossible = false;
-        if (m_bAnsweredCorrect) {
-            playSound(GameSound::Correct);
-            countAnswer(m_GameVals.numCorrect);
-        } else {
-            playSound(GameSound::Incorrect);
-            countAnswer(m_GameVals.numIncorrect);
-        }
-        buttonStartStop(0);
-        m_board.progressShown = false;
-        m_board.pageButtonsEnabled = false;
-        updateScores();
-        if (m_GameVals.numCorrect >= m_GameVals.numIncorrect + 10)
-            wonGame();
-        idle();
-        displayQuestion();
-        break;
-    default:
-        break;
+        return;
     }
-    m_prevState = m_curState;
+    // State 5: the tick that first sees it leaves the marked word on
+    // screen; the next one judges.
+    if (state != 5 || entering)
+        return;
+    m_board.upPossible = m_board.downPossible = false;
+    if (m_bAnsweredCorrect) {
+        playSound(GameSound::Correct);
+        countAnswer(m_GameVals.numCorrect);
+    } else {
+        playSound(GameSound::Incorrect);
+        countAnswer(m_GameVals.numIncorrect);
+    }
+    buttonStartStop(0);
+    m_board.progressShown = false;
+    m_board.pageButtonsEnabled = false;
+    updateScores();
+    if (m_GameVals.numCorrect >= m_GameVals.numIncorrect + 10)
+        wonGame();
+    idle();
+    displayQuestion();
 }
 
 } // namespace qor

@@ -103,7 +103,10 @@ public:
 
 protected:
     bool loadWords(std::vector<GameItem>& out) override;
-    void myTimer(int64_t nowMicros) override;
+    void idle() override { m_board.state = 0; }
+    // State 3 shows the passage and runs its time; state 5 (answered or
+    // out of time) is judged by the tick after the one that saw it first.
+    void turnTick(int state, bool entering, int64_t nowMicros) override;
     void resetView() override;
     void itemsChanged() override;
 
@@ -111,7 +114,6 @@ private:
     void mapWordsToScreen();
     void displayQuestion();
     void startDisplay();
-    void idle() { m_board.state = 0; }
     void pageImages();
 
     std::unique_ptr<GameTextMeasurer> m_measurer;
