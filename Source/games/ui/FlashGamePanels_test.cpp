@@ -57,7 +57,7 @@ struct FlashSite : GameSite {
         panel.tick();
     }
     // Space, then ticks until the question is up.
-    void untilQuestion(TachistoscopeGamePanel& panel)
+    void untilQuestion(FlashGamePanel& panel)
     {
         QTest::keyClick(&panel, Qt::Key_Space);
         for (int n = 0; n < 200 && panel.game().board().question == FlashQuestion::None; ++n)
