@@ -15,11 +15,6 @@ bool isLineBreak(std::string_view token)
     return !token.empty() && token[0] == '\r';
 }
 
-bool isBlank(std::string_view token)
-{
-    return token.empty() || token[0] == '\r' || token[0] == ' ';
-}
-
 // A measure as a usable number: not negative, not NaN.
 double measured(double v)
 {
@@ -107,7 +102,7 @@ int searchScanWordIndex(const std::vector<GameItem>& items, int64_t start)
     const int64_t s = ((start % count) + count) % count;
     for (int64_t k = 0; k < count; ++k) {
         const int64_t i = (s + k) % count;
-        if (!isBlank(items[static_cast<size_t>(i)].slot(7)))
+        if (isSearchScanWord(items[static_cast<size_t>(i)].slot(7)))
             return static_cast<int>(i);
     }
     return static_cast<int>(s);

@@ -57,8 +57,9 @@ SearchScanLayout layoutSearchScanText(const std::vector<GameItem>& items, const 
 int searchScanHit(const std::vector<TokenPlace>& places, int page, double x, double y);
 
 // The word to find: from item start % count forward, wrapping, the first
-// token that is neither a run of spaces nor a line break; -1 without items
-// (the item at start % count when every token is blank).
+// token that is a word (isSearchScanWord: neither a run of spaces nor a
+// line break); -1 without items (the item at start % count when none is a
+// word).
 int searchScanWordIndex(const std::vector<GameItem>& items, int64_t start);
 
 // What the view and the controls around it show.
