@@ -25,14 +25,33 @@ double measured(double v)
 
 // --- layout, hits, the word to find ------------------------------------------------------
 
+SearchScanMeasures measureSearchScanText(const std::vector<GameItem>& items, GameTextMeasurer& measurer)
+{
+    SearchScanMeasures out;
+    out.widths.resize(items.size(), 0);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string_view token = items[i].slot(7);
+        if (!isLineBreak(token))
+            out.widths[i] = measured(measurer.textWidth(token));
+    }
+    out.lineHeight = measured(measurer.textHeight("Just a string"));
+    return out;
+}
+
 SearchScanLayout layoutSearchScanText(const std::vector<GameItem>& items, const Rect& bounds,
                                       GameTextMeasurer& measurer)
+{
+    return layoutSearchScanText(items, measureSearchScanText(items, measurer), bounds);
+}
+
+SearchScanLayout layoutSearchScanText(const std::vector<GameItem>& items, const SearchScanMeasures& measures,
+                                      const Rect& bounds)
 {
     SearchScanLayout out;
     out.places.resize(items.size());
     const double usableWidth = std::trunc(bounds.width - 8);
     const double usableHeight = std::trunc(bounds.height - 8);
-    const double lineHeight = std::max(1.0, std::trunc(measured(measurer.textHeight("Just a string"))));
+    const double lineHeight = std::max(1.0, std::trunc(measured(measures.lineHeight)));
     // A view too small for one line (not laid out yet, or shrunk) still
     // gets one line a page; it is laid out again when it grows.
     const double lines = usableHeight >= lineHeight ? std::floor(usableHeight / lineHeight) : 1;
@@ -62,7 +81,7 @@ SearchScanLayout layoutSearchScanText(const std::vector<GameItem>& items, const 
             nextLine();
             continue;
         }
-        const double w = measured(measurer.textWidth(token));
+        const double w = i < measures.widths.size() ? measured(measures.widths[i]) : 0;
         // A token wider than the whole line stays on the line it starts:
         // moving it down would only leave an empty line behind.
         if (!lineEmpty && x + w > usableWidth)
@@ -128,6 +147,8 @@ void SearchScanGame::resetView()
 
 void SearchScanGame::itemsChanged()
 {
+    // Measured once a text: a resize only places the tokens again.
+    m_measures = measureSearchScanText(m_pWordList, *m_measurer);
     mapWordsToScreen();
     displayQuestion();
 }
@@ -143,12 +164,14 @@ bool SearchScanGame::matchesSearchWord(std::string_view token) const
 {
     if (m_SearchWord.empty())
         return false;
-    return equalIgnoringCase(macRomanToUtf8(token), macRomanToUtf8(m_SearchWord));
+    // Letter case folded as the texts are shown: UTF-8 first, Mac OS Roman
+    // second.
+    return equalIgnoringCase(displayText(token), displayText(m_SearchWord));
 }
 
 void SearchScanGame::mapWordsToScreen()
 {
-    m_layout = layoutSearchScanText(m_pWordList, m_bounds, *m_measurer);
+    m_layout = layoutSearchScanText(m_pWordList, m_measures, m_bounds);
     m_board.curPage = std::min(m_board.curPage, m_layout.pages);
 }
 
@@ -190,8 +213,9 @@ void SearchScanGame::pageImages()
 
 int SearchScanGame::incrementPage(int step)
 {
-    // Pages turn only while the passage shows.
-    if (m_board.state != 3)
+    // Pages turn only while the turn runs: not once it is answered or out
+    // of time, while the passage waits for its verdict.
+    if (m_curState != 3 || m_board.state != 3)
         return m_board.curPage;
     m_board.curPage = std::clamp(m_board.curPage + step, 1, m_layout.pages);
     pageImages();
