@@ -66,80 +66,62 @@ void EyeSpanGame::endOfTurn()
     m_nUserAnswer = 1;
 }
 
-void EyeSpanGame::myTimer(int64_t now)
+bool EyeSpanGame::starting(bool entering)
 {
-    switch (m_curState) {
-    case 0:
-        if (m_prevState != 0)
-            idle();
-        break;
-    case 1:
-        if (m_prevState == 0) {
-            m_countDownPercent = 100;
-        } else {
-            m_countDownPercent -= 4;
-            if (m_countDownPercent <= 0)
-                m_curState = 3;
-        }
-        drawStartLine(m_countDownPercent);
-        if (m_curState == 3)
-            return; // the next tick does the entry work of state 3
-        break;
-    case 2:
-        if (m_prevState != 2) {
-            startWaitTimer(now);
-        } else if (waitTimerExpired(now)) {
-            m_curState = 3;
-            return;
-        }
-        break;
-    case 3:
-        if (m_prevState != 3) {
-            std::array<std::string, 4> words;
-            m_nCorrectAnswer = getAnswerAndWords(words);
-            drawWords(words);
-            startDisplayTimer(now);
-            // Only an arrow pressed while the words are up is an answer.
-            m_nUserAnswer = 1;
-            break;
-        }
-        if (displayTimerExpired(now)) {
-            ++m_nNoAnswer;
-            countAnswer(m_GameVals.numIncorrect);
-            playSound(GameSound::Incorrect);
-            if (m_nNoAnswer >= 10)
-                buttonStartStop(0); // ten missed flashes since Space stop the game
-            else
-                m_curState = 2;
-            updateScores();
-            endOfTurn();
-            return;
-        }
-        if (m_nUserAnswer != 1) {
-            stopDisplayTimer();
-            if (m_nUserAnswer == m_nCorrectAnswer) {
-                playSound(GameSound::Correct);
-                countAnswer(m_GameVals.numCorrect);
-            } else {
-                playSound(GameSound::Incorrect);
-                countAnswer(m_GameVals.numIncorrect);
-            }
-            updateScores();
-            if (m_GameVals.numCorrect >= m_GameVals.numIncorrect + 10) {
-                buttonStartStop(0);
-                wonGame();
-            } else {
-                m_curState = 2;
-            }
-            endOfTurn();
-            return;
-        }
+    // The start line runs down 4 percent a tick.
+    if (entering)
+        m_countDownPercent = 100;
+    else
+        m_countDownPercent -= 4;
+    drawStartLine(m_countDownPercent);
+    return m_countDownPercent <= 0;
+}
+
+void EyeSpanGame::turnTick(int state, bool entering, int64_t now)
+{
+    if (state != 3)
+        return;
+    if (entering) {
+        std::array<std::string, 4> words;
+        m_nCorrectAnswer = getAnswerAndWords(words);
+        drawWords(words);
+        startDisplayTimer(now);
+        // Only an arrow pressed while the words are up is an answer.
         m_nUserAnswer = 1;
-        break;
-    default:
-        break;
+        return;
     }
-    m_prevState = m_curState;
+    if (displayTimerExpired(now)) {
+        ++m_nNoAnswer;
+        countAnswer(m_GameVals.numIncorrect);
+        playSound(GameSound::Incorrect);
+        if (m_nNoAnswer >= 10)
+            buttonStartStop(0); // ten missed flashes since Space stop the game
+        else
+            m_curState = 2;
+        updateScores();
+        endOfTurn();
+        return;
+    }
+    if (m_nUserAnswer != 1) {
+        stopDisplayTimer();
+        if (m_nUserAnswer == m_nCorrectAnswer) {
+            playSound(GameSound::Correct);
+            countAnswer(m_GameVals.numCorrect);
+        } else {
+            playSound(GameSound::Incorrect);
+            countAnswer(m_GameVals.numIncorrect);
+        }
+        updateScores();
+        if (m_GameVals.numCorrect >= m_GameVals.numIncorrect + 10) {
+            buttonStartStop(0);
+            wonGame();
+        } else {
+            m_curState = 2;
+        }
+        endOfTurn();
+        return;
+    }
+    m_nUserAnswer = 1;
 }
 
 // --- word places ---------------------------------------------------------------------

@@ -59,11 +59,14 @@ public:
 
 protected:
     bool loadWords(std::vector<GameItem>& out) override;
-    void myTimer(int64_t nowMicros) override;
+    void idle() override { m_board.state = 0; }
+    // State 1 runs the start line down; state 3 flashes the words and
+    // judges the arrow pressed while they are up, or the miss.
+    bool starting(bool entering) override;
+    void turnTick(int state, bool entering, int64_t nowMicros) override;
     void resetView() override { m_board = EyeSpanBoard{}; }
 
 private:
-    void idle() { m_board.state = 0; }
     void drawStartLine(float percent);
     void drawWords(const std::array<std::string, 4>& words);
     // The end of a turn shown: judged or missed.

@@ -158,18 +158,39 @@ TEST(EyeSpanGame, AFlashExpiresAtTheFirstTickAtOrAfterTheFlashTime)
     EXPECT_EQ(fast.engine->values().numIncorrect, 1);
 }
 
-TEST(EyeSpanGame, TheMicrosecondClockIsComparedInWholeMilliseconds)
+// The flash and the pause end to the microsecond, at the moments the
+// engine names for the panel's single-shot timer.
+TEST(EyeSpanGame, TheTimersEndToTheMicrosecondAtTheMomentsTheyName)
 {
     GameRun run;
     ASSERT_TRUE(run.engine->initialize());
+    EXPECT_EQ(run.engine->nextDueMicros(), GameBase::kNothingDue);
     run.engine->keyDown(GameKey::Space);
     run.untilWords();
+    const int64_t shown = run.clock.microseconds();
+    EXPECT_EQ(run.engine->nextDueMicros(), shown + 1'000'000);
     run.clock.advanceMicroseconds(999'999); // 999.999 ms is not yet a second
     run.engine->tick();
     EXPECT_EQ(run.engine->board().state, 3);
     run.clock.advanceMicroseconds(1);
     run.engine->tick();
     EXPECT_EQ(run.engine->board().state, 0);
+    ASSERT_EQ(run.engine->state(), 2);
+    EXPECT_EQ(run.engine->nextDueMicros(), GameBase::kNothingDue) << "the pause starts on the next tick";
+
+    run.clock.advanceMicroseconds(1234);
+    run.engine->tick();
+    const int64_t paused = run.clock.microseconds();
+    EXPECT_EQ(run.engine->nextDueMicros(), paused + 1'000'000);
+    run.clock.setMicroseconds(paused + 999'999);
+    run.engine->tick();
+    EXPECT_EQ(run.engine->state(), 2);
+    run.clock.setMicroseconds(paused + 1'000'000);
+    run.engine->tick();
+    EXPECT_EQ(run.engine->state(), 3);
+    EXPECT_EQ(run.engine->nextDueMicros(), GameBase::kNothingDue);
+    run.tick();
+    EXPECT_EQ(run.engine->board().state, 3) << "the next tick flashes";
 }
 
 TEST(EyeSpanGame, TenMissesStopTheGameEvenWithRightAnswersBetween)

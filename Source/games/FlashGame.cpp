@@ -147,42 +147,20 @@ void FlashGame::putUpQuestion()
     ++m_board.questionNumber;
 }
 
-void FlashGame::myTimer(int64_t now)
+void FlashGame::turnTick(int state, bool entering, int64_t now)
 {
-    switch (m_curState) {
-    case 0:
-        if (m_prevState != 0)
-            clearScreen();
-        break;
-    case 1:
-        // The next tick does the entry work of state 3.
-        m_curState = 3;
-        m_prevState = 1;
+    if (state != 3)
         return;
-    case 2:
-        if (m_prevState != 2) {
-            startWaitTimer(now);
-        } else if (waitTimerExpired(now)) {
-            m_curState = 3;
-            m_prevState = 2;
-            return;
-        }
-        break;
-    case 3:
-        if (m_prevState != 3) {
-            if (getGameBaseNumber() == 4 && m_bRepeat)
-                setFlashText(m_FlashText); // the same card, its choices where they were
-            else
-                drawNextWords();
-            startDisplayTimer(now);
-        } else if (displayTimerExpired(now)) {
-            putUpQuestion();
-        }
-        break;
-    default:
-        break;
+    if (entering) {
+        if (getGameBaseNumber() == 4 && m_bRepeat)
+            setFlashText(m_FlashText); // the same card, its choices where they were
+        else
+            drawNextWords();
+        startDisplayTimer(now);
+    } else if (displayTimerExpired(now)) {
+        // Once a turn: the question stays up until its answer.
+        putUpQuestion();
     }
-    m_prevState = m_curState;
 }
 
 bool FlashGame::isRight(const std::string& answer) const

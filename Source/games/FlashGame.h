@@ -77,7 +77,11 @@ public:
 
 protected:
     bool loadWords(std::vector<GameItem>& out) override;
-    void myTimer(int64_t nowMicros) override;
+    // State 0 clears the view; Space starts a turn at once (state 1 has
+    // nothing to do); state 3 flashes on entry and puts the question up
+    // when the flash time is over.
+    void idle() override { clearScreen(); }
+    void turnTick(int state, bool entering, int64_t nowMicros) override;
     void resetView() override;
 
 private:

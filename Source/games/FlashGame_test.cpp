@@ -385,7 +385,10 @@ TEST(FlashGame, ATextWithoutItemsIsRefusedAndAReloadKeepsThePlayableOne)
             GameOptionsRecord o = run.engine->options();
             o.textFile = bad;
             run.engine->applyOptions(o);
-            EXPECT_EQ(run.site.alertTexts(), std::vector<std::string>{key}) << bad;
+            const std::vector<std::string> told = bad == std::string("Blank")
+                                                      ? std::vector<std::string>{key}
+                                                      : std::vector<std::string>{"GameTextLineErr", key};
+            EXPECT_EQ(run.site.alertTexts(), told) << bad;
             EXPECT_EQ(run.engine->options().textFile, name);
             EXPECT_EQ(run.engine->items().size(), 3u);
         }
@@ -395,14 +398,19 @@ TEST(FlashGame, ATextWithoutItemsIsRefusedAndAReloadKeepsThePlayableOne)
 
 TEST(FlashGame, ASetLongerThanItsSlotIsFlashedAndJudgedAsCut)
 {
-    const std::string longSet(70, 'x');
+    // 22 euro signs pass the check (22 characters) but take 66 bytes of
+    // UTF-8: the slot keeps the 21 whole ones that fit.
+    std::string longSet;
+    for (int i = 0; i < 22; ++i)
+        longSet += "\xe2\x82\xac";
+    const std::string kept = longSet.substr(0, 63);
     FlashRun run(3, {"\"" + longSet + "\" \"b\" \"c\" \"d\""});
     run.random.script = {0, 1, 2};
     ASSERT_TRUE(run.engine->initialize());
     run.untilQuestion();
-    EXPECT_EQ(run.board().flashText, std::string(63, 'x'));
-    EXPECT_EQ(run.board().choices[0], std::string(63, 'x'));
-    run.engine->questionAnswered(std::string(63, 'x'));
+    EXPECT_EQ(run.board().flashText, kept);
+    EXPECT_EQ(run.board().choices[0], kept);
+    run.engine->questionAnswered(kept);
     EXPECT_EQ(run.engine->values().numCorrect, 1);
 }
 

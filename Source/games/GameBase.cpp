@@ -195,9 +195,42 @@ void GameBase::tick(int64_t nowMicros)
     m_bInTick = false;
 }
 
+void GameBase::myTimer(int64_t now)
+{
+    // The state seen is the one this tick starts in: a state entered during
+    // the tick, or between ticks, does its entry work on the next one.
+    const int state = m_curState;
+    const bool entering = state != m_prevState;
+    m_prevState = state;
+    switch (state) {
+    case 0:
+        if (entering)
+            idle();
+        break;
+    case 1:
+        if (starting(entering))
+            m_curState = 3;
+        break;
+    case 2:
+        if (entering)
+            startWaitTimer(now);
+        else if (waitTimerExpired(now))
+            m_curState = 3;
+        break;
+    default:
+        turnTick(state, entering, now);
+        break;
+    }
+}
+
 void GameBase::tick()
 {
-    tick(m_setup.clock ? m_setup.clock->microseconds() : 0);
+    tick(nowMicros());
+}
+
+int64_t GameBase::nowMicros() const
+{
+    return m_setup.clock ? m_setup.clock->microseconds() : 0;
 }
 
 // --- timers ----------------------------------------------------------------------------
@@ -208,11 +241,20 @@ void GameBase::startDisplayTimer(int64_t nowMicros)
     m_bDisplaying = true;
 }
 
+namespace {
+
+int64_t micros(int32_t ms)
+{
+    return static_cast<int64_t>(std::max(ms, 0)) * 1000;
+}
+
+} // namespace
+
 bool GameBase::displayTimerExpired(int64_t nowMicros)
 {
     if (!m_bDisplaying)
         return false;
-    if ((nowMicros - m_nDisplayTimerStart) / 1000 >= m_GameVals.options.flashTime) {
+    if (nowMicros - m_nDisplayTimerStart >= micros(m_GameVals.options.flashTime)) {
         m_bDisplaying = false;
         return true;
     }
@@ -221,17 +263,28 @@ bool GameBase::displayTimerExpired(int64_t nowMicros)
 
 int GameBase::getDisplayPercent(int64_t nowMicros) const
 {
-    if (!m_bDisplaying || m_GameVals.options.flashTime <= 0)
+    const int64_t span = micros(m_GameVals.options.flashTime);
+    if (!m_bDisplaying || span <= 0)
         return 0;
-    int64_t ms = (nowMicros - m_nDisplayTimerStart) / 1000;
-    return static_cast<int>(std::min<int64_t>(ms * 100 / m_GameVals.options.flashTime, INT_MAX));
+    const int64_t elapsed = std::max<int64_t>(nowMicros - m_nDisplayTimerStart, 0);
+    return static_cast<int>(std::min<int64_t>(elapsed * 100 / span, INT_MAX));
 }
 
 bool GameBase::waitTimerExpired(int64_t nowMicros) const
 {
     if (m_curState != 2)
         return true;
-    return (nowMicros - m_nWaitTimerStart) / 1000 >= m_GameVals.options.delayTime;
+    return nowMicros - m_nWaitTimerStart >= micros(m_GameVals.options.delayTime);
+}
+
+int64_t GameBase::nextDueMicros() const
+{
+    if (m_bDisplaying)
+        return m_nDisplayTimerStart + micros(m_GameVals.options.flashTime);
+    // The pause runs once the tick that entered state 2 has started it.
+    if (m_curState == 2 && m_prevState == 2)
+        return m_nWaitTimerStart + micros(m_GameVals.options.delayTime);
+    return kNothingDue;
 }
 
 // --- scores ------------------------------------------------------------------------------
@@ -290,7 +343,7 @@ bool GameBase::doneButton()
     if (m_mayOverwriteDB)
         r = GameDatabase::save(m_setup.userFolder, m_gameNumber, m_GameVals);
     else
-        r = {-1, "GameDataBaseWriteErr", false};
+        r = {-1, "GameDataBaseNotSavedErr", false, false};
     if (!r.errorKey.empty())
         QorAlert::message(MessageTables::localizedString(r.errorKey, table::kError), kAlertOK,
                           kSeverityCritical);

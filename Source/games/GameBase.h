@@ -2,13 +2,16 @@
 // The core every game shares: the reader's game database, the level, the
 // turn state and its two timers, the answers, the scores and smileys, the
 // won game, the options and the start from a course activity. A game
-// derives from it, loads its items and runs its turns on each tick; its Qt
-// panel calls tick() every 50 ms, forwards keys and buttons, and paints
-// what the game says.
+// derives from it, loads its items and does its turns' work in the hooks
+// of the turn engine; its Qt panel calls tick() every 50 ms and again at
+// the moment a timer falls due (nextDueMicros), forwards keys and buttons,
+// and paints what the game says.
 //
 // Turn states: 0 stopped, 1 starting, 2 pausing between turns, 3 showing
-// a turn and waiting for the answer. Answer codes: 1 none yet, 2 the left
-// arrow, 3 the right arrow.
+// a turn and waiting for the answer; a game may add states of its own
+// above 3. The engine keeps the state it saw at the previous tick, so each
+// state does its entry work on the first tick that sees it. Answer codes:
+// 1 none yet, 2 the left arrow, 3 the right arrow.
 //
 // Platform services come in through GameSetup: the clock, the random
 // source (rand()-like: non-negative numbers) and the sound player. Alerts
@@ -19,6 +22,7 @@
 #include "games/GameTextLoader.h"
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -111,13 +115,16 @@ public:
     virtual bool keyDown(GameKey key);
     // An answer code: kept while a turn is shown (state 3), else no answer.
     void answer(int code);
-    // A typed or clicked answer ("ReturnAnswerNotification"); the games
-    // answered with the arrows ignore it.
+    // A typed answer or a chosen button's text, from the panel's own view;
+    // the games answered with the arrows ignore it.
     virtual void questionAnswered(const std::string& text) {}
-    // The turn engine, called every 50 ms. A tick that arrives while one is
-    // running (an alert shown from a tick runs the event loop) is ignored.
+    // The turn engine, called every 50 ms and when a timer falls due. A
+    // tick that arrives while one is running (an alert shown from a tick
+    // runs the event loop) is ignored.
     void tick(int64_t nowMicros);
     void tick();
+    // The clock's microseconds (0 without a clock).
+    int64_t nowMicros() const;
 
     // --- the panel's buttons ---
     void resetCurrentGame();
@@ -151,13 +158,21 @@ public:
     GameTextFileList& textList() { return m_list; }
     const std::vector<GameItem>& items() const { return m_pWordList; }
 
-    // --- the turn timers (whole milliseconds) ---
+    // --- the turn timers ---
+    // The times are whole milliseconds; the clock is compared with them in
+    // microseconds, so a flash ends at its time and not up to a
+    // millisecond early or late.
     void startDisplayTimer(int64_t nowMicros);
     void stopDisplayTimer() { m_bDisplaying = false; }
     bool displayTimerExpired(int64_t nowMicros);
     int getDisplayPercent(int64_t nowMicros) const;
     void startWaitTimer(int64_t nowMicros) { m_nWaitTimerStart = nowMicros; }
     bool waitTimerExpired(int64_t nowMicros) const;
+    // The moment the running timer falls due: the end of what is on
+    // display, or of the pause between turns; kNothingDue when none runs.
+    // A tick at that moment ends it.
+    static constexpr int64_t kNothingDue = INT64_MAX;
+    int64_t nextDueMicros() const;
 
     // Distinct random numbers 0 to n-1 (n 2 to 4) in the first n places of
     // `out`: each drawn again until it is new, the last the one left over.
@@ -167,8 +182,17 @@ protected:
     // Parses the game's text into `out`; false when it cannot be played
     // (messages of the text shown). The base has nothing to load.
     virtual bool loadWords(std::vector<GameItem>& out);
-    // The game's turn work for one tick.
-    virtual void myTimer(int64_t nowMicros) = 0;
+
+    // The turn engine's hooks, called by tick() for the current state.
+    // State 0, on entry: the view idles.
+    virtual void idle() {}
+    // State 1, every tick: the game's start sequence (`entering` on its
+    // first tick); true when it is over, and the next tick enters state 3.
+    virtual bool starting(bool entering) { return true; }
+    // State 2 is the base's: the pause of delayTime, then state 3.
+    // State 3 and the game's own states, every tick.
+    virtual void turnTick(int state, bool entering, int64_t nowMicros) = 0;
+
     // The view's state when the run starts.
     virtual void resetView() {}
     // After a successful load has replaced the items (at the start of a
@@ -190,9 +214,8 @@ protected:
     void nameThePlayedText();
 
     GameValues m_GameVals;
-    bool m_mayOverwriteDB = true; // false while a bad record could not be kept aside
+    bool m_mayOverwriteDB = true; // false while the record found is left as it was
     int m_curState = 0;
-    int m_prevState = 0;
     float m_countDownPercent = 100;
     int m_nUserAnswer = 1;
     int m_nCorrectAnswer = 0;
@@ -201,8 +224,11 @@ protected:
 
 private:
     bool loadDB();
+    // One tick of the turn engine: the current state's hook.
+    void myTimer(int64_t nowMicros);
 
     int m_gameNumber;
+    int m_prevState = 0; // the state the previous tick saw
     GameSetup m_setup;
     GameRandom* m_random;
     GameTextFileList m_list;

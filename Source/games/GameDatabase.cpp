@@ -64,8 +64,13 @@ GameDatabaseResult GameDatabase::load(const std::string& userFolder, int game, c
             return {-1, "GameDataBaseCreateErr", false};
         return result;
     }
-    if (st != fs::kNoErr)
-        return {-1, "GameDataBaseReadErr", false};
+    if (st != fs::kNoErr) {
+        // Whatever is there (a pipe, a link, a file that cannot be read)
+        // may still hold the reader's scores: it is left alone, and the
+        // game plays without saving over it.
+        logLine("game database " + file + " could not be read; left as it is and not saved over");
+        return {-1, "GameDataBaseReadErr", false, false};
+    }
 
     GameValues stored;
     if (!decodeGameValues(bytes, stored)) {

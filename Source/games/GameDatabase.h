@@ -4,10 +4,12 @@
 //
 // Loading always starts from a fresh level-1 record, so nothing of an
 // earlier reader or an earlier failed load survives. A missing file is
-// created with the fresh record. A file of any other size than 828 bytes
-// is moved aside to "game<N>.db.bad" and replaced by the fresh record. A
-// record whose values are out of range is repaired (GameOptions). Every
-// write is atomic, 0666.
+// created with the fresh record. The record is the file's first 828 bytes:
+// a shorter file is moved aside to "game<N>.db.bad" and replaced by the
+// fresh record, and bytes after the record are ignored. A file that cannot
+// be read at all (a pipe, a link, no permission) is left as it is, and the
+// game must not save over it. A record whose values are out of range is
+// repaired (GameOptions). Every write is atomic, 0666.
 
 #include "games/GameRecords.h"
 
@@ -23,8 +25,8 @@ struct GameDatabaseResult {
     int status = 0; // 0, or -1 after a failure
     std::string errorKey;
     bool repaired = false; // values out of range were replaced
-    // False when the file found was not a record and could not be kept
-    // aside: the game must not save over it.
+    // False when the file found could not be read, or was not a record
+    // and could not be kept aside: the game must not save over it.
     bool mayOverwrite = true;
 };
 

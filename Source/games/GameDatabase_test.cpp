@@ -2,10 +2,14 @@
 // atomic saves.
 #include "games/GameDatabase.h"
 
+#include "base/Clock.h"
+#include "games/FlashGame.h"
 #include "games/GameOptions.h"
 #include "games/GamesTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,6 +132,65 @@ TEST(GameDatabase, BadFilesAreKeptAsideAndNeverOverwritten)
     ASSERT_EQ(::symlink(target.c_str(), (other.user + "game1.db").c_str()), 0);
     EXPECT_EQ(GameDatabase::load(other.user, 1, nullptr, v).errorKey, "GameDataBaseReadErr");
     EXPECT_TRUE(fs::isLink(other.user + "game1.db"));
+}
+
+// Whatever stands where the record should be and cannot be read (a pipe, a
+// link, a folder) may hold the reader's scores: the game opens from a fresh
+// record, says so, and Done leaves it exactly as it was. So does a bad
+// record that could not be kept aside.
+TEST(GameDatabase, ARecordThatCannotBeReadIsNeverSavedOver)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path, GameSite& site)> plant;
+        const char* loadKey;
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const std::string& path, GameSite&) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); },
+         "GameDataBaseReadErr"},
+        {"a link to a record",
+         [](const std::string& path, GameSite& site) {
+             const std::string target = site.user + "elsewhere";
+             GameValues v = GameDatabase::freshRecord(3, nullptr);
+             v.totalWins[0] = 5;
+             ASSERT_EQ(fs::writeFileAtomic(target, encodeGameValues(v)), fs::kNoErr);
+             ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+         },
+         "GameDataBaseReadErr"},
+        {"a folder", [](const std::string& path, GameSite&) { ASSERT_EQ(fs::makeFolder(path), fs::kNoErr); },
+         "GameDataBaseReadErr"},
+        {"a bad record that cannot be kept aside",
+         [](const std::string& path, GameSite&) {
+             for (int i = 1; i <= 9; ++i)
+                 ASSERT_EQ(fs::makeFolder(path + ".bad" + (i == 1 ? std::string() : std::to_string(i))),
+                           fs::kNoErr);
+             ASSERT_EQ(fs::writeFileAtomic(path, "short"), fs::kNoErr);
+         },
+         "GameDataBaseInvalidErr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSite site;
+        site.putText(3, "# Game Text 1", testing_games::crlfLines({R"("cat" "dog" "cow" "pig")"}));
+        const std::string path = site.user + "game3.db";
+        c.plant(path, site);
+        struct stat before {};
+        ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+        const std::string bytesBefore = site.read(path);
+
+        FakeClock clock;
+        FlashGame game(3, GameSetup{site.external, site.user, &clock, nullptr, nullptr, nullptr}, nullptr);
+        ASSERT_TRUE(game.initialize()) << "the game opens from a fresh record";
+        EXPECT_EQ(game.options().gamelevel, 1);
+        EXPECT_FALSE(game.doneButton());
+        EXPECT_EQ(site.alertTexts(), (std::vector<std::string>{c.loadKey, "GameDataBaseNotSavedErr"}));
+
+        struct stat after {};
+        ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, not a new one";
+        EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+        EXPECT_EQ(site.read(path), bytesBefore);
+    }
 }
 
 // A count at the largest value its two bytes hold stays there.

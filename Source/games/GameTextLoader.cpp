@@ -1,6 +1,8 @@
 #include "games/GameTextLoader.h"
 
+#include "base/Encoding.h"
 #include "base/Files.h"
+#include "games/GameTextChecker.h"
 #include "games/GameTextFiles.h"
 #include "shell/Messages.h"
 #include "shell/QorAlert.h"
@@ -32,26 +34,41 @@ void GameItem::setSlot(int k, std::string_view bytes, size_t max)
 
 namespace {
 
+// The first `max` bytes of a text at most, never ending inside a character
+// of a UTF-8 text.
+std::string_view cut(std::string_view text, size_t max, bool utf8)
+{
+    if (text.size() <= max)
+        return text;
+    size_t n = max;
+    // Back to the start of the character the cut falls in.
+    while (utf8 && n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    return text.substr(0, n > 0 ? n : max);
+}
+
+constexpr size_t kSlotMax = kGameItemSlotSize - 1;
+
 // Games 1 and 2: `count` words split at single spaces, the last one the
 // rest of the line. False when the line has fewer words.
-bool splitWords(std::string_view line, int count, GameItem& item)
+bool splitWords(std::string_view line, int count, bool utf8, GameItem& item)
 {
     for (int k = 1; k <= count; ++k) {
         if (k == count) {
-            item.setSlot(k, line);
+            item.setSlot(k, cut(line, kSlotMax, utf8));
             return true;
         }
         size_t space = line.find(' ');
         if (space == std::string_view::npos)
             return false;
-        item.setSlot(k, line.substr(0, space));
+        item.setSlot(k, cut(line.substr(0, space), kSlotMax, utf8));
         line.remove_prefix(space + 1);
     }
     return true;
 }
 
 // Games 3 and 4: the texts of the first `count` pairs of double quotes.
-bool splitQuoted(std::string_view line, int count, GameItem& item)
+bool splitQuoted(std::string_view line, int count, bool utf8, GameItem& item)
 {
     size_t pos = 0;
     for (int k = 1; k <= count; ++k) {
@@ -61,15 +78,51 @@ bool splitQuoted(std::string_view line, int count, GameItem& item)
         size_t close = line.find('"', open + 1);
         if (close == std::string_view::npos)
             return false;
-        item.setSlot(k, line.substr(open + 1, close - open - 1));
+        item.setSlot(k, cut(line.substr(open + 1, close - open - 1), kSlotMax, utf8));
         pos = close + 1;
     }
     return true;
 }
 
-GameTextParse parseLines(int game, std::string_view bytes, std::vector<GameItem>& out)
+// The rules every game text keeps, whatever the game: plain text, lines
+// that end in CR LF.
+GameTextParse checkPlainText(std::string_view bytes)
 {
+    if (bytes.find('\0') != std::string_view::npos)
+        return GameTextParse::NotPlainText;
+    const ByteOrderMark mark = byteOrderMarkOf(bytes);
+    if (mark == ByteOrderMark::Utf16LE || mark == ByteOrderMark::Utf16BE)
+        return GameTextParse::NotPlainText;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+            return GameTextParse::LineEnds;
+        // A CR as the very last byte: the last line break of game 5, the
+        // read error of the others.
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] != '\n')
+            return GameTextParse::LineEnds;
+    }
+    return GameTextParse::Ok;
+}
+
+// Games 3 and 4: the line as the editor would check it (its text shown by
+// the display rule, converted and trimmed as the editor saves it).
+bool lineChecks(int game, std::string_view line, GameTextFault* fault, int lineNumber)
+{
+    const GameTextCheck check = checkGameText(game, gameTextForChecking(displayText(line)));
+    if (check.ok)
+        return true;
+    if (fault) {
+        fault->line = lineNumber;
+        fault->message = check.message;
+    }
+    return false;
+}
+
+GameTextParse parseLines(int game, std::string_view bytes, std::vector<GameItem>& out, GameTextFault* fault)
+{
+    const bool utf8 = isValidUtf8(bytes);
     size_t pos = 0;
+    int lineNumber = 0;
     while (pos < bytes.size()) {
         size_t cr = bytes.find('\r', pos);
         if (cr == std::string_view::npos) {
@@ -79,6 +132,7 @@ GameTextParse parseLines(int game, std::string_view bytes, std::vector<GameItem>
             break;
         }
         std::string_view line = bytes.substr(pos, cr - pos);
+        ++lineNumber;
         if (line.size() > kGameLineMax)
             return GameTextParse::LineTooLong;
         if (cr + 1 >= bytes.size())
@@ -86,20 +140,22 @@ GameTextParse parseLines(int game, std::string_view bytes, std::vector<GameItem>
         pos = cr + 2;
         if (line.empty())
             break;
+        if (out.size() == kGameTextMaxItems)
+            return GameTextParse::TooManyItems;
         GameItem item;
         bool ok = false;
         switch (game) {
         case 1:
-            ok = splitWords(line, 4, item);
+            ok = splitWords(line, 4, utf8, item);
             break;
         case 2:
-            ok = splitWords(line, 5, item);
+            ok = splitWords(line, 5, utf8, item);
             break;
         case 3:
-            ok = splitQuoted(line, 4, item);
-            break;
         case 4:
-            ok = splitQuoted(line, 6, item);
+            if (!lineChecks(game, line, fault, lineNumber))
+                return GameTextParse::Unchecked;
+            ok = splitQuoted(line, game == 3 ? 4 : 6, utf8, item);
             break;
         default:
             break;
@@ -111,27 +167,33 @@ GameTextParse parseLines(int game, std::string_view bytes, std::vector<GameItem>
     return out.empty() ? GameTextParse::NoItems : GameTextParse::Ok;
 }
 
-void pushToken(std::string_view token, std::vector<GameItem>& out)
+bool pushToken(std::string_view token, bool utf8, std::vector<GameItem>& out)
 {
     while (!token.empty()) {
+        if (out.size() == kGameTextMaxItems)
+            return false;
         GameItem item;
-        std::string_view piece = token.substr(0, kSearchTokenMax);
+        // A longer word or run of spaces goes on in the next token.
+        const std::string_view piece = cut(token, kSearchTokenMax, utf8);
         item.setSlot(7, piece, kSearchTokenMax);
         out.push_back(item);
         token.remove_prefix(piece.size());
     }
+    return true;
 }
 
 GameTextParse parseTokens(std::string_view bytes, std::vector<GameItem>& out)
 {
+    const bool utf8 = isValidUtf8(bytes);
     size_t pos = 0;
     bool hasWord = false;
     while (pos < bytes.size()) {
         char c = bytes[pos];
         size_t end = pos + 1;
         if (c == '\r') {
-            pushToken(bytes.substr(pos, 1), out);
-            pos += 2; // the byte after a CR is skipped; a CR at the end is the last line break
+            if (!pushToken(bytes.substr(pos, 1), utf8, out))
+                return GameTextParse::TooManyItems;
+            pos += 2; // the LF after the CR; a CR at the end is the last line break
             continue;
         }
         if (c == ' ') {
@@ -141,12 +203,12 @@ GameTextParse parseTokens(std::string_view bytes, std::vector<GameItem>& out)
             while (end < bytes.size() && bytes[end] != ' ' && bytes[end] != '\r')
                 ++end;
         }
-        hasWord = hasWord || c != ' ';
-        pushToken(bytes.substr(pos, end - pos), out);
+        const std::string_view token = bytes.substr(pos, end - pos);
+        hasWord = hasWord || isSearchScanWord(token);
+        if (!pushToken(token, utf8, out))
+            return GameTextParse::TooManyItems;
         pos = end;
     }
-    if (!hasWord)
-        out.clear();
     return hasWord ? GameTextParse::Ok : GameTextParse::NoItems;
 }
 
@@ -157,14 +219,21 @@ void showError(const std::string& text)
 
 } // namespace
 
-GameTextParse parseGameText(int game, std::string_view bytes, std::vector<GameItem>& out)
+bool isSearchScanWord(std::string_view token)
+{
+    return !token.empty() && token[0] != ' ' && token[0] != '\r';
+}
+
+GameTextParse parseGameText(int game, std::string_view bytes, std::vector<GameItem>& out, GameTextFault* fault)
 {
     out.clear();
-    if (game == 5)
-        return parseTokens(bytes, out);
-    if (game < 1 || game > 4)
+    if (game < 1 || game > 5)
         return GameTextParse::NoItems;
-    GameTextParse result = parseLines(game, bytes, out);
+    if (byteOrderMarkOf(bytes) == ByteOrderMark::Utf8)
+        bytes.remove_prefix(byteOrderMarkLength(ByteOrderMark::Utf8));
+    GameTextParse result = checkPlainText(bytes);
+    if (result == GameTextParse::Ok)
+        result = game == 5 ? parseTokens(bytes, out) : parseLines(game, bytes, out, fault);
     if (result != GameTextParse::Ok)
         out.clear();
     return result;
@@ -178,11 +247,19 @@ bool loadGameText(int game, const GameOptionsRecord& options, const GameTextFile
     if (index < 0)
         return false; // no text at all: the game's loading key says it
     std::string bytes;
-    if (fs::readFile(list.getFSRefAtIndex(index), bytes, kGameTextMaxBytes) != fs::kNoErr) {
+    const int st = fs::readFile(list.getFSRefAtIndex(index), bytes, kGameTextMaxBytes);
+    const std::string tooLong =
+        localizedFormat("GameTextTooLongErr", table::kError, {int(kGameTextMaxItems), int(kGameTextMaxItems)});
+    if (st == fs::kMemFull) {
+        showError(tooLong);
+        return false;
+    }
+    if (st != fs::kNoErr) {
         showError(MessageTables::localizedString("GameWordFileErr", table::kError));
         return false;
     }
-    switch (parseGameText(game, bytes, out)) {
+    GameTextFault fault;
+    switch (parseGameText(game, bytes, out, &fault)) {
     case GameTextParse::Ok:
         return true;
     case GameTextParse::LineTooLong:
@@ -190,6 +267,18 @@ bool loadGameText(int game, const GameOptionsRecord& options, const GameTextFile
         return false;
     case GameTextParse::MissingLF:
         showError(formatMessage("Read Error in game word file. (%d)", {int(fs::kEndOfFile)}));
+        return false;
+    case GameTextParse::NotPlainText:
+        showError(MessageTables::localizedString("GameTextNotPlainErr", table::kError));
+        return false;
+    case GameTextParse::LineEnds:
+        showError(MessageTables::localizedString("GameTextLineEndErr", table::kError));
+        return false;
+    case GameTextParse::TooManyItems:
+        showError(tooLong);
+        return false;
+    case GameTextParse::Unchecked:
+        showError(localizedFormat("GameTextLineErr", table::kError, {fault.line, fault.message}));
         return false;
     case GameTextParse::Malformed:
     case GameTextParse::NoItems:

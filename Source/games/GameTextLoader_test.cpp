@@ -3,8 +3,11 @@
 
 #include "games/GameTextFiles.h"
 #include "games/GamesTestSupport.h"
+#include "shell/Messages.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace qor {
 namespace {
@@ -47,10 +50,11 @@ TEST(GameTextLoader, LinesOfGamesOneToFour)
          Rows{{"odd", "w1", "w2", "w3"}}},
         {"game 3 takes the quoted texts", 3, crlfLines({"\"big dog\"  \"cat\" \"cow\" \"pig\""}),
          GameTextParse::Ok, Rows{{"big dog", "cat", "cow", "pig"}}},
-        {"an LF-only text has no line", 1, "a b c d\ne f g h\n", GameTextParse::NoItems, Rows{}},
+        {"an LF-only text is refused", 1, "a b c d\ne f g h\n", GameTextParse::LineEnds, Rows{}},
         {"an empty first line", 1, crlfLines({"", "a b c d"}), GameTextParse::NoItems, Rows{}},
         {"three words", 1, crlfLines({"a b c d", "a b c"}), GameTextParse::Malformed, Rows{}},
-        {"a missing quote", 3, crlfLines({"\"a\" \"b\" \"c\" \"d"}), GameTextParse::Malformed, Rows{}},
+        {"a missing quote fails the check", 3, crlfLines({"\"a\" \"b\" \"c\" \"d"}), GameTextParse::Unchecked,
+         Rows{}},
         {"a 256-byte line", 1, crlfLines({"a b c " + std::string(250, 'd')}), GameTextParse::LineTooLong,
          Rows{}},
         {"a 256-byte last line without its CR", 1, "a b c " + std::string(250, 'd'),
@@ -81,10 +85,14 @@ TEST(GameTextLoader, ALineOf255BytesLoadsAndLongWordsStayInTheirSlots)
     EXPECT_EQ(items[0].bytes()[127], '\0');
     EXPECT_EQ(items[0].slot(5), "");
 
-    std::string sixty(70, 's');
-    ASSERT_EQ(parseGameText(4, crlfLines({"\"" + sixty + "\" \"\" \"a\" \"b\" \"c\" \"d\""}), items),
+    // 35 characters pass the check of a card's front, but not 70 bytes of
+    // UTF-8 into a slot: they are cut between two characters.
+    std::string accents;
+    for (int i = 0; i < 35; ++i)
+        accents += "\xc3\xa9";
+    ASSERT_EQ(parseGameText(4, crlfLines({"\"" + accents + "\" \"\" \"a\" \"b\" \"c\" \"d\""}), items),
               GameTextParse::Ok);
-    EXPECT_EQ(items[0].slot(1), std::string(63, 's'));
+    EXPECT_EQ(items[0].slot(1), accents.substr(0, 62));
     EXPECT_EQ(items[0].slot(2), "");
     EXPECT_EQ(items[0].slot(6), "d");
 }
@@ -131,6 +139,126 @@ TEST(GameTextLoader, SearchScanTokens)
         EXPECT_EQ(parseGameText(5, text, items), GameTextParse::NoItems) << text.size();
         EXPECT_TRUE(items.empty());
     }
+}
+
+// What a game cannot play is refused, each with what is wrong: a turn that
+// could never be answered, bytes that are not plain text, line ends the
+// games would read otherwise than the editor shows them, and more items
+// than a game plays.
+TEST(GameTextLoader, TextsAGameCannotPlayAreRefusedWithTheirReason)
+{
+    const std::string tach = R"("cat" "dog" "cow" "pig")";
+    const std::string card = R"("France" "Its capital?" "Paris" "Lyon" "Nice" "Lille")";
+    auto utf16le = [](const std::string& ascii) {
+        std::string out = "\xff\xfe";
+        for (char c : ascii)
+            out += std::string{c, '\0'};
+        return out;
+    };
+    std::string manyLines;
+    for (size_t i = 0; i <= kGameTextMaxItems; ++i)
+        manyLines += tach + "\r\n";
+    struct Case {
+        const char* what;
+        int game;
+        std::string text;
+        GameTextParse result;
+        std::string alert; // the key loadGameText shows before the game's own
+        int faultLine = 0;
+    };
+    const std::vector<Case> cases = {
+        {"a card without its answer", 4, crlfLines({card, R"("Spain" "Its capital?" "" "Lyon" "Nice" "Lille")"}),
+         GameTextParse::Unchecked, "GameTextLineErr", 2},
+        {"an empty set", 3, crlfLines({R"("cat" "" "cow" "pig")"}), GameTextParse::Unchecked, "GameTextLineErr", 1},
+        {"a set of 31 characters", 3, crlfLines({tach, "\"" + std::string(31, 'x') + R"(" "b" "c" "d")"}),
+         GameTextParse::Unchecked, "GameTextLineErr", 2},
+        {"something after the last set", 3, crlfLines({tach + " x"}), GameTextParse::Unchecked, "GameTextLineErr",
+         1},
+        {"UTF-16", 3, utf16le(tach + "\r\n"), GameTextParse::NotPlainText, "GameTextNotPlainErr"},
+        {"UTF-16 passage", 5, utf16le("The cat sat.\r\n"), GameTextParse::NotPlainText, "GameTextNotPlainErr"},
+        {"a zero byte", 5, std::string("cat\0dog", 7), GameTextParse::NotPlainText, "GameTextNotPlainErr"},
+        {"LF line ends", 5, "willing to\nshare\n", GameTextParse::LineEnds, "GameTextLineEndErr"},
+        {"CR line ends", 4, card + "\r" + card + "\r", GameTextParse::LineEnds, "GameTextLineEndErr"},
+        {"an LF inside a line", 3, "\"cat\" \"dog\n\" \"cow\" \"pig\"\r\n", GameTextParse::LineEnds,
+         "GameTextLineEndErr"},
+        {"one line more than a game plays", 3, manyLines, GameTextParse::TooManyItems, "GameTextTooLongErr"},
+        {"as many tokens as Search/Scan plays", 5, [] {
+             std::string t;
+             for (size_t i = 0; i < kGameTextMaxItems / 2; ++i)
+                 t += "a ";
+             return t;
+         }(),
+         GameTextParse::Ok, ""},
+        {"one token more", 5, [] {
+             std::string t;
+             for (size_t i = 0; i < kGameTextMaxItems / 2; ++i)
+                 t += "a ";
+             return t + "b";
+         }(),
+         GameTextParse::TooManyItems, "GameTextTooLongErr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<GameItem> items(1);
+        GameTextFault fault;
+        EXPECT_EQ(parseGameText(c.game, c.text, items, &fault), c.result);
+        EXPECT_EQ(items.empty(), c.result != GameTextParse::Ok);
+        EXPECT_EQ(fault.line, c.faultLine);
+        EXPECT_EQ(fault.message.empty(), c.faultLine == 0);
+
+        GameSite site;
+        site.putText(c.game, "text", c.text);
+        GameTextFileList list(c.game, site.external);
+        GameOptionsRecord o;
+        o.textFile = "text";
+        EXPECT_EQ(loadGameText(c.game, o, list, items), c.result == GameTextParse::Ok);
+        EXPECT_EQ(site.alertTexts(), c.alert.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.alert});
+    }
+
+    // A file too large to read says the same as too many items.
+    GameSite site;
+    site.putText(5, "huge", "");
+    ASSERT_EQ(::truncate(site.textPath(5, "huge").c_str(), off_t(kGameTextMaxBytes) + 1), 0);
+    GameTextFileList list(5, site.external);
+    GameOptionsRecord o;
+    o.textFile = "huge";
+    std::vector<GameItem> items;
+    EXPECT_FALSE(loadGameText(5, o, list, items));
+    EXPECT_EQ(site.alertTexts(), std::vector<std::string>{"GameTextTooLongErr"});
+}
+
+// The message of a line the check refuses names the line and says why.
+TEST(GameTextLoader, ARefusedLineIsNamedWithTheChecksMessage)
+{
+    GameSite site;
+    MessageTables::setFolder(std::string(QOR_RESOURCES_DIR) + "/Messages");
+    site.putText(3, "text", crlfLines({R"("cat" "dog" "cow" "pig")", R"("cat" "" "cow" "pig")"}));
+    GameTextFileList list(3, site.external);
+    GameOptionsRecord o;
+    o.textFile = "text";
+    std::vector<GameItem> items;
+    EXPECT_FALSE(loadGameText(3, o, list, items));
+    MessageTables::setFolder("");
+    EXPECT_EQ(site.alertTexts(), std::vector<std::string>{"Line 2 of this game text cannot be played:\n\nEmpty text set."});
+}
+
+TEST(GameTextLoader, AUtf8TextIsCutBetweenCharactersAndItsMarkSkipped)
+{
+    std::vector<GameItem> items;
+    // A letter and 21 characters of two bytes: 40 bytes would end inside
+    // the 20th.
+    std::string word = "x";
+    for (int i = 0; i < 21; ++i)
+        word += "\xc3\xa9";
+    ASSERT_EQ(parseGameText(5, "\xef\xbb\xbfThe " + word, items), GameTextParse::Ok);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].slot(7), "The") << "the byte order mark is no part of the first word";
+    EXPECT_EQ(items[2].slot(7), word.substr(0, 39));
+    EXPECT_EQ(items[3].slot(7), word.substr(39));
+    // The same bytes in a Mac OS Roman text are single characters: cut at 40.
+    std::string roman = word + "\xff";
+    ASSERT_EQ(parseGameText(5, roman, items), GameTextParse::Ok);
+    EXPECT_EQ(items[0].slot(7), roman.substr(0, 40));
 }
 
 TEST(GameTextLoader, LoadingShowsWhatWentWrong)

@@ -15,11 +15,6 @@ bool isLineBreak(std::string_view token)
     return !token.empty() && token[0] == '\r';
 }
 
-bool isBlank(std::string_view token)
-{
-    return token.empty() || token[0] == '\r' || token[0] == ' ';
-}
-
 // A measure as a usable number: not negative, not NaN.
 double measured(double v)
 {
@@ -30,14 +25,33 @@ double measured(double v)
 
 // --- layout, hits, the word to find ------------------------------------------------------
 
+SearchScanMeasures measureSearchScanText(const std::vector<GameItem>& items, GameTextMeasurer& measurer)
+{
+    SearchScanMeasures out;
+    out.widths.resize(items.size(), 0);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string_view token = items[i].slot(7);
+        if (!isLineBreak(token))
+            out.widths[i] = measured(measurer.textWidth(token));
+    }
+    out.lineHeight = measured(measurer.textHeight("Just a string"));
+    return out;
+}
+
 SearchScanLayout layoutSearchScanText(const std::vector<GameItem>& items, const Rect& bounds,
                                       GameTextMeasurer& measurer)
+{
+    return layoutSearchScanText(items, measureSearchScanText(items, measurer), bounds);
+}
+
+SearchScanLayout layoutSearchScanText(const std::vector<GameItem>& items, const SearchScanMeasures& measures,
+                                      const Rect& bounds)
 {
     SearchScanLayout out;
     out.places.resize(items.size());
     const double usableWidth = std::trunc(bounds.width - 8);
     const double usableHeight = std::trunc(bounds.height - 8);
-    const double lineHeight = std::max(1.0, std::trunc(measured(measurer.textHeight("Just a string"))));
+    const double lineHeight = std::max(1.0, std::trunc(measured(measures.lineHeight)));
     // A view too small for one line (not laid out yet, or shrunk) still
     // gets one line a page; it is laid out again when it grows.
     const double lines = usableHeight >= lineHeight ? std::floor(usableHeight / lineHeight) : 1;
@@ -67,7 +81,7 @@ SearchScanLayout layoutSearchScanText(const std::vector<GameItem>& items, const 
             nextLine();
             continue;
         }
-        const double w = measured(measurer.textWidth(token));
+        const double w = i < measures.widths.size() ? measured(measures.widths[i]) : 0;
         // A token wider than the whole line stays on the line it starts:
         // moving it down would only leave an empty line behind.
         if (!lineEmpty && x + w > usableWidth)
@@ -107,7 +121,7 @@ int searchScanWordIndex(const std::vector<GameItem>& items, int64_t start)
     const int64_t s = ((start % count) + count) % count;
     for (int64_t k = 0; k < count; ++k) {
         const int64_t i = (s + k) % count;
-        if (!isBlank(items[static_cast<size_t>(i)].slot(7)))
+        if (isSearchScanWord(items[static_cast<size_t>(i)].slot(7)))
             return static_cast<int>(i);
     }
     return static_cast<int>(s);
@@ -133,6 +147,8 @@ void SearchScanGame::resetView()
 
 void SearchScanGame::itemsChanged()
 {
+    // Measured once a text: a resize only places the tokens again.
+    m_measures = measureSearchScanText(m_pWordList, *m_measurer);
     mapWordsToScreen();
     displayQuestion();
 }
@@ -148,12 +164,14 @@ bool SearchScanGame::matchesSearchWord(std::string_view token) const
 {
     if (m_SearchWord.empty())
         return false;
-    return equalIgnoringCase(macRomanToUtf8(token), macRomanToUtf8(m_SearchWord));
+    // Letter case folded as the texts are shown: UTF-8 first, Mac OS Roman
+    // second.
+    return equalIgnoringCase(displayText(token), displayText(m_SearchWord));
 }
 
 void SearchScanGame::mapWordsToScreen()
 {
-    m_layout = layoutSearchScanText(m_pWordList, m_bounds, *m_measurer);
+    m_layout = layoutSearchScanText(m_pWordList, m_measures, m_bounds);
     m_board.curPage = std::min(m_board.curPage, m_layout.pages);
 }
 
@@ -195,8 +213,9 @@ void SearchScanGame::pageImages()
 
 int SearchScanGame::incrementPage(int step)
 {
-    // Pages turn only while the passage shows.
-    if (m_board.state != 3)
+    // Pages turn only while the turn runs: not once it is answered or out
+    // of time, while the passage waits for its verdict.
+    if (m_curState != 3 || m_board.state != 3)
         return m_board.curPage;
     m_board.curPage = std::clamp(m_board.curPage + step, 1, m_layout.pages);
     pageImages();
@@ -229,33 +248,17 @@ bool SearchScanGame::click(double x, double y)
     return true;
 }
 
-void SearchScanGame::myTimer(int64_t now)
+void SearchScanGame::turnTick(int state, bool entering, int64_t now)
 {
-    switch (m_curState) {
-    case 0:
-        if (m_prevState != 0)
-            idle();
-        break;
-    case 1:
-        m_curState = 3;
-        return; // the next tick does the entry work of state 3
-    case 2:
-        if (m_prevState != 2) {
-            startWaitTimer(now);
-        } else if (waitTimerExpired(now)) {
-            m_curState = 3;
-            return;
-        }
-        break;
-    case 3:
-        if (m_prevState != 3) {
+    if (state == 3) {
+        if (entering) {
             m_board.progressPercent = 0;
             m_board.progressShown = true;
             m_board.pageButtonsEnabled = true;
             startDisplay();
             startDisplayTimer(now);
             pageImages();
-            break;
+            return;
         }
         m_board.progressPercent = getDisplayPercent(now);
         if (displayTimerExpired(now)) {
@@ -263,35 +266,29 @@ void SearchScanGame::myTimer(int64_t now)
             m_board.upPossible = m_board.downPossible = false;
             m_bAnsweredCorrect = false;
             m_curState = 5;
-            return;
         }
-        break;
-    case 5:
-        // The first tick in state 5 leaves the marked word on screen; the
-        // next one judges.
-        if (m_prevState != 5)
-            break;
-        m_board.upPossible = m_board.downPossible = false;
-        if (m_bAnsweredCorrect) {
-            playSound(GameSound::Correct);
-            countAnswer(m_GameVals.numCorrect);
-        } else {
-            playSound(GameSound::Incorrect);
-            countAnswer(m_GameVals.numIncorrect);
-        }
-        buttonStartStop(0);
-        m_board.progressShown = false;
-        m_board.pageButtonsEnabled = false;
-        updateScores();
-        if (m_GameVals.numCorrect >= m_GameVals.numIncorrect + 10)
-            wonGame();
-        idle();
-        displayQuestion();
-        break;
-    default:
-        break;
+        return;
     }
-    m_prevState = m_curState;
+    // State 5: the tick that first sees it leaves the marked word on
+    // screen; the next one judges.
+    if (state != 5 || entering)
+        return;
+    m_board.upPossible = m_board.downPossible = false;
+    if (m_bAnsweredCorrect) {
+        playSound(GameSound::Correct);
+        countAnswer(m_GameVals.numCorrect);
+    } else {
+        playSound(GameSound::Incorrect);
+        countAnswer(m_GameVals.numIncorrect);
+    }
+    buttonStartStop(0);
+    m_board.progressShown = false;
+    m_board.pageButtonsEnabled = false;
+    updateScores();
+    if (m_GameVals.numCorrect >= m_GameVals.numIncorrect + 10)
+        wonGame();
+    idle();
+    displayQuestion();
 }
 
 } // namespace qor

@@ -338,6 +338,76 @@ TEST(SearchScanGame, ClicksAreJudgedByTheWholeTokenIgnoringCase)
     }
 }
 
+// Letter case is folded as the views show the text: UTF-8 first, Mac OS
+// Roman second.
+TEST(SearchScanGame, LetterCaseIsFoldedAsTheTextIsShown)
+{
+    struct Case {
+        const char* what;
+        std::string text; // the word to find first, the word clicked third
+        bool right;
+    };
+    const Case cases[] = {
+        {"UTF-8", "\xc3\x89" "clair \xc3\xa9" "clair", true},
+        {"Mac OS Roman", "\x83" "clair \x8e" "clair", true},
+        {"another letter", "\xc3\x89" "clair \xc3\xa8" "clair", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScanRun run(crlfLines({c.text}), Rect{0, 0, 608, 58});
+        ASSERT_TRUE(run.engine->initialize());
+        EXPECT_EQ(run.engine->searchWord(), run.engine->tokenText(0));
+        run.showPassage();
+        ASSERT_TRUE(run.clickOn(2));
+        run.tick(2);
+        EXPECT_EQ(run.engine->values().numCorrect, c.right ? 1 : 0);
+        EXPECT_EQ(run.engine->values().numIncorrect, c.right ? 0 : 1);
+    }
+}
+
+// The widths are measured once a text: a resize only places the tokens
+// again, however long the passage.
+TEST(SearchScanGame, EachTokenIsMeasuredOnceATextNotAtEveryResize)
+{
+    struct CountingMeasurer final : GameTextMeasurer {
+        double textWidth(std::string_view bytes) override
+        {
+            ++widths;
+            return 10.0 * static_cast<double>(bytes.size());
+        }
+        double textHeight(std::string_view) override
+        {
+            ++heights;
+            return 20;
+        }
+        int widths = 0;
+        int heights = 0;
+    };
+    GameSite site;
+    site.putText(5, "# Reading 1", kPassage);
+    FakeClock clock;
+    auto owned = std::make_unique<CountingMeasurer>();
+    CountingMeasurer& m = *owned;
+    SearchScanGame g(GameSetup{site.external, site.user, &clock, nullptr, nullptr, nullptr}, std::move(owned));
+    g.setViewBounds(Rect{0, 0, 308, 58});
+    ASSERT_TRUE(g.initialize());
+    // 22 tokens, 3 of them line ends.
+    EXPECT_EQ(m.widths, 19);
+    EXPECT_EQ(m.heights, 1);
+    EXPECT_EQ(g.pageCount(), 2);
+    for (double w : {608.0, 308.0, 1000.0, 108.0})
+        g.setViewBounds(Rect{0, 0, w, 58});
+    FixedMeasurer fixed(10, 20);
+    const SearchScanLayout narrow = layoutSearchScanText(g.items(), Rect{0, 0, 108, 58}, fixed);
+    EXPECT_EQ(g.places(), narrow.places) << "laid out again for the new width";
+    EXPECT_EQ(g.pageCount(), 3);
+    EXPECT_EQ(m.widths, 19);
+    EXPECT_EQ(m.heights, 1);
+    // A new text is measured anew.
+    g.applyOptions(g.options());
+    EXPECT_EQ(m.widths, 38);
+}
+
 TEST(SearchScanGame, OneAnswerATurnALaterClickChangesNothing)
 {
     ScanRun run;
@@ -373,12 +443,26 @@ TEST(SearchScanGame, TimeUpCountsWrong)
         return o;
     }());
     run.showPassage();
+    // The time is up at the very microsecond the engine names.
+    const int64_t due = g.nextDueMicros();
+    EXPECT_EQ(due, run.clock.microseconds() + 3'000'000);
     run.tick(59); // 2.95 of 3 seconds
     EXPECT_EQ(g.state(), 3);
     EXPECT_EQ(g.board().progressPercent, 98);
-    run.tick();
+    run.clock.setMicroseconds(due - 1);
+    g.tick();
+    EXPECT_EQ(g.state(), 3);
+    run.clock.setMicroseconds(due);
+    g.tick();
     EXPECT_EQ(g.state(), 5);
+    EXPECT_EQ(g.nextDueMicros(), GameBase::kNothingDue);
     EXPECT_FALSE(g.board().downPossible);
+    EXPECT_FALSE(g.board().upPossible);
+    // The passage waits for its verdict: the page keys turn nothing.
+    EXPECT_EQ(g.incrementPage(1), 1);
+    EXPECT_EQ(g.board().curPage, 1);
+    EXPECT_FALSE(g.board().downPossible);
+    EXPECT_FALSE(g.board().upPossible);
     EXPECT_FALSE(run.clickWord(std::string(g.searchWord()))) << "no answer once the time is up";
     run.tick(2);
     EXPECT_EQ(g.values().numIncorrect, 1);

@@ -1,20 +1,13 @@
 #include "games/ui/EyeSpanView.h"
 
-#include "base/Encoding.h"
+#include "games/ui/GameViewStyle.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 namespace qor {
 
-namespace {
-
-QString shown(const std::string& bytes)
-{
-    return QString::fromStdString(displayText(bytes));
-}
-
-} // namespace
+using gameview::shown;
 
 EyeSpanView::EyeSpanView(const EyeSpanGame& game, QWidget* parent) : QWidget(parent), m_game(game)
 {
@@ -23,18 +16,9 @@ EyeSpanView::EyeSpanView(const EyeSpanGame& game, QWidget* parent) : QWidget(par
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QFont EyeSpanView::gameFont()
-{
-    QFont f("Helvetica");
-    f.setStyleHint(QFont::SansSerif);
-    f.setBold(true);
-    f.setPointSize(16);
-    return f;
-}
-
 std::array<TextPoint, 4> EyeSpanView::wordPlaces() const
 {
-    const QFontMetricsF fm(gameFont(), this);
+    const QFontMetricsF fm(gameview::font(), this);
     const EyeSpanBoard& b = m_game.board();
     EyeSpanMetrics m;
     for (size_t i = 0; i < 4; ++i)
@@ -49,8 +33,9 @@ std::array<TextPoint, 4> EyeSpanView::wordPlaces() const
 void EyeSpanView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const bool light = m_game.options().colors == 1;
-    p.fillRect(rect(), light ? Qt::white : Qt::black);
+    const int colors = m_game.options().colors;
+    const bool light = colors == 1;
+    p.fillRect(rect(), gameview::background(colors));
     const EyeSpanBoard& b = m_game.board();
     if (b.state == 1 && b.linePercent > 0) {
         const double c = width() / 2.0;
@@ -59,9 +44,9 @@ void EyeSpanView::paintEvent(QPaintEvent*)
         p.setPen(QPen(light ? Qt::black : Qt::white, 1));
         p.drawLine(QPointF(c - half, y), QPointF(c + half, y));
     } else if (b.state == 3) {
-        p.setFont(gameFont());
-        p.setPen(light ? QColor(Qt::black) : QColor(255, 255, 0));
-        const QFontMetricsF fm(gameFont(), this);
+        p.setFont(gameview::font());
+        p.setPen(gameview::ink(colors));
+        const QFontMetricsF fm(gameview::font(), this);
         const auto places = wordPlaces();
         const int n = std::clamp<int>(m_game.options().numWordsToFlash, 2, 4);
         for (int i = 0; i < n; ++i) {

@@ -14,8 +14,6 @@ class EyeSpanView : public QWidget {
 public:
     explicit EyeSpanView(const EyeSpanGame& game, QWidget* parent = nullptr);
 
-    // Helvetica-Bold 16 (or the nearest installed sans-serif bold).
-    static QFont gameFont();
     // Where the words of the current flash stand in a view of this size.
     std::array<TextPoint, 4> wordPlaces() const;
     QSize sizeHint() const override { return {640, 300}; }

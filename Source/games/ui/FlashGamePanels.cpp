@@ -7,8 +7,7 @@
 
 namespace qor {
 
-TachistoscopeGamePanel::Parts TachistoscopeGamePanel::makeParts(int gameNumber, GameSetup setup,
-                                                                NotificationBus* bus)
+FlashGamePanel::Parts FlashGamePanel::makeParts(int gameNumber, GameSetup setup, NotificationBus* bus)
 {
     if (!setup.bus)
         setup.bus = bus;
@@ -19,34 +18,24 @@ TachistoscopeGamePanel::Parts TachistoscopeGamePanel::makeParts(int gameNumber, 
     return parts;
 }
 
-TachistoscopeGamePanel::TachistoscopeGamePanel(Parts parts, QWidget* parent, NotificationBus* bus)
+FlashGamePanel::FlashGamePanel(Parts parts, const QString& hint, QWidget* parent, NotificationBus* bus)
     : GameBasePanel(std::move(parts.game), parts.view, parent, bus), mGame3View(parts.view)
 {
-    if (game().getGameBaseNumber() == 4)
-        setHint(tr("Space flashes the front of a card. Then click its answer (or press 1 to 4), or type it "
-                   "and press Return."));
-    else
-        setHint(tr("Space flashes one of four texts. Then click the text you saw (or press 1 to 4), or type "
-                   "it exactly and press Return."));
+    setHint(hint);
 }
 
-TachistoscopeGamePanel::TachistoscopeGamePanel(int gameNumber, GameSetup setup, QWidget* parent,
-                                               NotificationBus* bus)
-    : TachistoscopeGamePanel(makeParts(gameNumber, std::move(setup), bus), parent, bus)
+FlashGamePanel::FlashGamePanel(int gameNumber, GameSetup setup, const QString& hint, QWidget* parent,
+                               NotificationBus* bus)
+    : FlashGamePanel(makeParts(gameNumber, std::move(setup), bus), hint, parent, bus)
 {
 }
 
-TachistoscopeGamePanel::TachistoscopeGamePanel(GameSetup setup, QWidget* parent, NotificationBus* bus)
-    : TachistoscopeGamePanel(3, std::move(setup), parent, bus)
-{
-}
-
-void TachistoscopeGamePanel::updateView()
+void FlashGamePanel::updateView()
 {
     mGame3View->sync();
 }
 
-void TachistoscopeGamePanel::keyPressEvent(QKeyEvent* event)
+void FlashGamePanel::keyPressEvent(QKeyEvent* event)
 {
     const int k = event->key() - Qt::Key_0;
     if (k >= 1 && k <= 4 && !event->isAutoRepeat() && game().board().question == FlashQuestion::Choices) {
@@ -56,8 +45,19 @@ void TachistoscopeGamePanel::keyPressEvent(QKeyEvent* event)
     GameBasePanel::keyPressEvent(event);
 }
 
+TachistoscopeGamePanel::TachistoscopeGamePanel(GameSetup setup, QWidget* parent, NotificationBus* bus)
+    : FlashGamePanel(3, std::move(setup),
+                     tr("Space flashes one of four texts. Then click the text you saw (or press 1 to 4), or "
+                        "type it exactly and press Return."),
+                     parent, bus)
+{
+}
+
 FlashCardGamePanel::FlashCardGamePanel(GameSetup setup, QWidget* parent, NotificationBus* bus)
-    : TachistoscopeGamePanel(4, std::move(setup), parent, bus)
+    : FlashGamePanel(4, std::move(setup),
+                     tr("Space flashes the front of a card. Then click its answer (or press 1 to 4), or type "
+                        "it and press Return."),
+                     parent, bus)
 {
 }
 

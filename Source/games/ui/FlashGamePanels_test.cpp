@@ -57,7 +57,7 @@ struct FlashSite : GameSite {
         panel.tick();
     }
     // Space, then ticks until the question is up.
-    void untilQuestion(TachistoscopeGamePanel& panel)
+    void untilQuestion(FlashGamePanel& panel)
     {
         QTest::keyClick(&panel, Qt::Key_Space);
         for (int n = 0; n < 200 && panel.game().board().question == FlashQuestion::None; ++n)
@@ -229,6 +229,53 @@ TEST(FlashCardGamePanel, ReturnInTheAnswerFieldAnswersAndDoneStaysUnpressed)
     ASSERT_TRUE(decodeGameValues(site.read(site.user + "game4.db"), saved));
     EXPECT_EQ(saved.numCorrect, 1);
     EXPECT_EQ(saved.numIncorrect, 1);
+}
+
+// On the system clock and Qt's own timers, as the reader plays: the flash
+// ends at its time, on a tick of the single-shot timer set for the moment
+// the engine gives, not on the next 50 ms tick (which made 161 ms into 200,
+// and 150 ms often into 200 too). How late a timer wakes depends on the
+// machine's load: the bound is far below the ticks' 50 ms.
+TEST(TachistoscopeGamePanel, OnTheRealClockAFlashLastsItsFlashTime)
+{
+    for (int level : {10, 9}) {
+        FlashSite site;
+        site.store(3, [&](GameValues& v) { GameOptions::getValuesForGame(3, level, v.options, nullptr); });
+        TachistoscopeGamePanel panel(
+            GameSetup{site.external, site.user, &SystemClock::instance(), &site.random, &site.sounds, &site.bus},
+            nullptr, &site.bus);
+        ASSERT_TRUE(panel.initializeGame());
+        panel.resize(720, 520);
+        // When the tick that ended the flash was over, whichever timer it came from.
+        int64_t ended = -1;
+        for (const char* name : {"mDueTimer", "mTurnTimer"}) {
+            auto* timer = panel.findChild<QTimer*>(name);
+            ASSERT_NE(timer, nullptr) << name;
+            QObject::connect(timer, &QTimer::timeout, &panel, [&] {
+                if (ended < 0 && panel.game().board().question != FlashQuestion::None)
+                    ended = SystemClock::instance().microseconds();
+            });
+        }
+        FlashSite::during(panel, [&] {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+            for (int turn = 0; turn < 2; ++turn) {
+                SCOPED_TRACE("level " + std::to_string(level) + ", turn " + std::to_string(turn));
+                ended = -1;
+                QTest::keyClick(&panel, Qt::Key_Space);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return panel.game().board().state == 3; }, 2000));
+                const int64_t due = panel.game().nextDueMicros();
+                EXPECT_EQ(panel.dueTimerSetFor(), due) << "set for the end of the flash";
+                ASSERT_TRUE(QTest::qWaitFor([&] { return ended >= 0; }, 2000));
+                ASSERT_EQ(panel.game().board().question, FlashQuestion::Typed);
+                EXPECT_EQ(panel.dueTimerSetFor(), GameBase::kNothingDue);
+                EXPECT_GE(ended, due) << "never before its time";
+                EXPECT_LT(ended - due, 25000) << "ended " << (ended - due) / 1000.0 << " ms after its time";
+                QTest::keyClicks(QApplication::focusWidget(), "x");
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+        });
+        EXPECT_EQ(panel.game().values().numIncorrect, 2) << "one answer a turn";
+    }
 }
 
 TEST(FlashCardGamePanel, TheDarkSchemeFlashesYellowOnBlack)

@@ -1,7 +1,6 @@
 #include "games/ui/FlashGameView.h"
 
-#include "base/Encoding.h"
-#include "games/ui/EyeSpanView.h"
+#include "games/ui/GameViewStyle.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -15,12 +14,9 @@
 
 namespace qor {
 
-namespace {
+using gameview::shown;
 
-QString shown(std::string_view bytes)
-{
-    return QString::fromStdString(displayText(bytes));
-}
+namespace {
 
 // A button title that shows every "&" instead of making a mnemonic of it.
 QString literalTitle(const QString& text)
@@ -116,10 +112,8 @@ bool FlashGameView::eventFilter(QObject* watched, QEvent* event)
 void FlashGameView::sync()
 {
     const FlashBoard& b = m_game.board();
-    const bool light = m_game.options().colors == 1;
-
     QPalette pal = mDescriptionText->palette();
-    pal.setColor(QPalette::WindowText, light ? QColor(Qt::black) : QColor(255, 255, 0));
+    pal.setColor(QPalette::WindowText, gameview::ink(m_game.options().colors));
     mDescriptionText->setPalette(pal);
     mDescriptionText->setText(QString::fromStdString(b.description));
     mDescriptionText->setVisible(!b.description.empty());
@@ -159,14 +153,14 @@ void FlashGameView::resizeEvent(QResizeEvent* event)
 void FlashGameView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const bool light = m_game.options().colors == 1;
-    p.fillRect(rect(), light ? Qt::white : Qt::black);
+    const int colors = m_game.options().colors;
+    p.fillRect(rect(), gameview::background(colors));
     const FlashBoard& b = m_game.board();
     if (b.state != 3)
         return;
-    const QFont font = EyeSpanView::gameFont();
+    const QFont font = gameview::font();
     p.setFont(font);
-    p.setPen(light ? QColor(Qt::black) : QColor(255, 255, 0));
+    p.setPen(gameview::ink(colors));
     const QFontMetricsF fm(font);
     p.drawText(QPointF(b.flashBox.x, b.flashBox.y + fm.ascent()), shown(b.flashText));
 }

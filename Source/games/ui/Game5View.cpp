@@ -1,7 +1,6 @@
 #include "games/ui/Game5View.h"
 
-#include "base/Encoding.h"
-#include "games/ui/EyeSpanView.h"
+#include "games/ui/GameViewStyle.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -13,19 +12,7 @@
 
 namespace qor {
 
-namespace {
-
-QString shown(std::string_view bytes)
-{
-    return QString::fromStdString(displayText(std::string(bytes)));
-}
-
-QColor textColour(int colors)
-{
-    return colors == 1 ? QColor(Qt::black) : QColor(255, 255, 0);
-}
-
-} // namespace
+using gameview::shown;
 
 Game5View::Game5View(const SearchScanGame& game, QWidget* parent) : QWidget(parent), m_game(game)
 {
@@ -37,7 +24,7 @@ Game5View::Game5View(const SearchScanGame& game, QWidget* parent) : QWidget(pare
     mDescriptionText->setAlignment(Qt::AlignCenter);
     mDescriptionText->setWordWrap(true);
     mDescriptionText->setTextFormat(Qt::PlainText);
-    mDescriptionText->setFont(EyeSpanView::gameFont());
+    mDescriptionText->setFont(gameview::font());
     mDescriptionText->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mDescriptionText);
@@ -50,7 +37,7 @@ void Game5View::refresh()
     if (colors != m_shownColors) {
         m_shownColors = colors;
         QPalette pal = mDescriptionText->palette();
-        pal.setColor(QPalette::WindowText, textColour(colors));
+        pal.setColor(QPalette::WindowText, gameview::ink(colors));
         mDescriptionText->setPalette(pal);
     }
     mDescriptionText->setText(shown(b.description));
@@ -62,14 +49,14 @@ void Game5View::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const int colors = m_game.options().colors;
-    p.fillRect(rect(), colors == 1 ? Qt::white : Qt::black);
+    p.fillRect(rect(), gameview::background(colors));
     const SearchScanBoard& b = m_game.board();
     if (b.state != 3)
         return;
-    const QFont font = EyeSpanView::gameFont();
+    const QFont font = gameview::font();
     const double ascent = QFontMetricsF(font).ascent();
     p.setFont(font);
-    p.setPen(textColour(colors));
+    p.setPen(gameview::ink(colors));
     const auto& places = m_game.places();
     for (size_t i = 0; i < places.size(); ++i) {
         const TokenPlace& t = places[i];

@@ -15,6 +15,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <climits>
+#include <ctime>
+
 namespace qor {
 
 namespace {
@@ -55,13 +59,31 @@ GameBasePanel::GameBasePanel(std::unique_ptr<GameBase> engine, QWidget* view, QW
     m_view->setParent(this);
     m_view->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_view, 1);
-
     mHintText = new QLabel(this);
     mHintText->setObjectName("mHintText");
     mHintText->setWordWrap(true);
     layout->addWidget(mHintText);
+    layout->addLayout(makeSmileyRow());
+    layout->addLayout(makeScoreRow());
+    layout->addLayout(makeButtonRow());
 
-    auto* smileys = new QHBoxLayout;
+    m_pTimer = new QTimer(this);
+    m_pTimer->setObjectName("mTurnTimer");
+    m_pTimer->setInterval(50);
+    m_pTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_pTimer, &QTimer::timeout, this, &GameBasePanel::tick);
+    m_dueTimer = new QTimer(this);
+    m_dueTimer->setObjectName("mDueTimer");
+    m_dueTimer->setSingleShot(true);
+    m_dueTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_dueTimer, &QTimer::timeout, this, &GameBasePanel::dueTimerFired);
+}
+
+GameBasePanel::~GameBasePanel() = default;
+
+QLayout* GameBasePanel::makeSmileyRow()
+{
+    auto* row = new QHBoxLayout;
     const std::string image =
         fs::joinPath(ObjUtils::internalPath(),
                      std::string("Images/") + gameInfo(m_engine->getGameBaseNumber()).smileyImage);
@@ -73,11 +95,14 @@ GameBasePanel::GameBasePanel(std::unique_ptr<GameBase> engine, QWidget* view, QW
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::StyledPanel);
         mSmiley[i] = l;
-        smileys->addWidget(l);
+        row->addWidget(l);
     }
-    smileys->addStretch(1);
-    layout->addLayout(smileys);
+    row->addStretch(1);
+    return row;
+}
 
+QLayout* GameBasePanel::makeScoreRow()
+{
     auto* scores = new QGridLayout;
     mLevelText = value("mLevelText", this);
     mCorrectText = value("mCorrectText", this);
@@ -92,8 +117,11 @@ GameBasePanel::GameBasePanel(std::unique_ptr<GameBase> engine, QWidget* view, QW
     scores->addWidget(new QLabel(tr("Games Won:"), this), 0, 6);
     scores->addWidget(mGamesWonText, 0, 7);
     scores->setColumnStretch(8, 1);
-    layout->addLayout(scores);
+    return scores;
+}
 
+QLayout* GameBasePanel::makeButtonRow()
+{
     auto* buttons = new QHBoxLayout;
     mResetCurrentGameButton = button(tr("Reset Current Game"), "mResetCurrentGameButton", this);
     mResetGamesWonButton = button(tr("Reset Games Won"), "mResetGamesWonButton", this);
@@ -105,8 +133,6 @@ GameBasePanel::GameBasePanel(std::unique_ptr<GameBase> engine, QWidget* view, QW
     buttons->addStretch(1);
     buttons->addWidget(mOptionsButton);
     buttons->addWidget(mDoneButton);
-    layout->addLayout(buttons);
-
     connect(mResetCurrentGameButton, &QPushButton::clicked, this, [this] {
         m_engine->resetCurrentGame();
         refresh();
@@ -117,14 +143,8 @@ GameBasePanel::GameBasePanel(std::unique_ptr<GameBase> engine, QWidget* view, QW
     });
     connect(mOptionsButton, &QPushButton::clicked, this, [this] { showOptions(); });
     connect(mDoneButton, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-
-    m_pTimer = new QTimer(this);
-    m_pTimer->setInterval(50);
-    m_pTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_pTimer, &QTimer::timeout, this, &GameBasePanel::tick);
+    return buttons;
 }
-
-GameBasePanel::~GameBasePanel() = default;
 
 bool GameBasePanel::initializeGame()
 {
@@ -133,6 +153,20 @@ bool GameBasePanel::initializeGame()
         return false;
     refresh();
     return true;
+}
+
+bool GameBasePanel::openGame()
+{
+    if (initializeGame())
+        return true;
+    // The message asked for another text: here is where to choose it.
+    while (m_engine->textList().getListCount() > 0 && chooseOptions()) {
+        if (!m_engine->items().empty()) {
+            refresh();
+            return true;
+        }
+    }
+    return false;
 }
 
 int GameBasePanel::runGame()
@@ -159,6 +193,50 @@ bool GameBasePanel::observingAnswers() const
     return static_cast<bool>(m_answers);
 }
 
+int64_t GameBasePanel::dueTimerSetFor() const
+{
+    return m_dueTimer->isActive() ? m_dueFor : GameBase::kNothingDue;
+}
+
+void GameBasePanel::armDueTimer()
+{
+    // Only while the game runs, and once for each moment: a tick that
+    // could not end what fell due (one running already, under an alert)
+    // leaves it to the 50 ms ticks.
+    const int64_t due = m_pTimer->isActive() ? m_engine->nextDueMicros() : GameBase::kNothingDue;
+    if (due == GameBase::kNothingDue || due == m_tickedFor) {
+        m_dueFor = GameBase::kNothingDue;
+        m_dueTimer->stop();
+        return;
+    }
+    if (due == m_dueFor && m_dueTimer->isActive())
+        return;
+    m_dueFor = due;
+    // Whole milliseconds, rounded up: the wake comes within the early
+    // margin, never before it.
+    const int64_t wait = due - m_engine->nowMicros() - kWakeEarlyMicros;
+    m_dueTimer->start(wait > 0 ? static_cast<int>(std::min<int64_t>((wait + 999) / 1000, INT_MAX)) : 0);
+}
+
+void GameBasePanel::dueTimerFired()
+{
+    const int64_t due = m_dueFor;
+    const int64_t left = due - m_engine->nowMicros();
+    if (left > kWakeEarlyMicros) {
+        // Woke too early: set again.
+        m_dueFor = GameBase::kNothingDue;
+        armDueTimer();
+        return;
+    }
+    if (left > 0) {
+        const timespec ts{0, static_cast<long>(left * 1000)};
+        nanosleep(&ts, nullptr);
+    }
+    m_tickedFor = due;
+    m_dueFor = GameBase::kNothingDue;
+    tick();
+}
+
 void GameBasePanel::takeAnswer(const QString& text)
 {
     m_engine->questionAnswered(text.toStdString());
@@ -171,6 +249,8 @@ void GameBasePanel::endRun()
 {
     m_ending = true;
     m_pTimer->stop();
+    m_dueTimer->stop();
+    m_dueFor = GameBase::kNothingDue;
     m_observer.stopObservingAll();
     disconnect(m_answers);
     m_answers = {};
@@ -256,6 +336,7 @@ void GameBasePanel::refresh()
     mResetGamesWonButton->setEnabled(e.resetGamesWonEnabled());
     mDoneButton->setText(e.fromCourse() ? tr("Cancel") : tr("Done"));
     updateView();
+    armDueTimer();
 }
 
 void GameBasePanel::updateView()
@@ -263,13 +344,20 @@ void GameBasePanel::updateView()
     m_view->update();
 }
 
-void GameBasePanel::showOptions()
+bool GameBasePanel::chooseOptions()
 {
     GameOptionsModel model(m_engine->getGameBaseNumber(), m_engine->options(), m_engine->textList());
     GameOptionsPanel panel(model, this);
     panel.exec();
-    if (model.done())
-        m_engine->applyOptions(model.getGameOptions());
+    if (!model.done())
+        return false;
+    m_engine->applyOptions(model.getGameOptions());
+    return true;
+}
+
+void GameBasePanel::showOptions()
+{
+    chooseOptions();
     refresh();
     setFocus();
 }

@@ -59,7 +59,7 @@ bool runGame(int game, QWidget* window)
     const bool hide = window && window->isVisible();
     if (hide)
         window->hide();
-    const bool opened = panel->initializeGame();
+    const bool opened = panel->openGame();
     if (opened) {
         panel->runGame();
         panel->hide();

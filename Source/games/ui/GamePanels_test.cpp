@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -221,6 +222,68 @@ TEST(GameBasePanel, ACourseWinReturnsAtOnceWithoutSaving)
     EXPECT_FALSE(panel.timerRunning());
     EXPECT_EQ(site.read(site.user + "game1.db"), before);
     EXPECT_EQ(site.alertTexts(), std::vector<std::string>{"GameFinishedFromCourse"});
+}
+
+// Answers each options dialog that comes up, in turn: a text's name
+// chosen and OK, or "" for Cancel.
+struct OptionsAnswers {
+    explicit OptionsAnswers(std::vector<std::string> texts) : texts(std::move(texts))
+    {
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<GameOptionsPanel*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->property("answered").toBool())
+                return;
+            dialog->setProperty("answered", true);
+            if (next >= this->texts.size() || this->texts[next].empty()) {
+                ++next;
+                dialog->reject();
+                return;
+            }
+            auto* menu = static_cast<QComboBox*>(dialog->control(GameOptionControl::TextList));
+            const int index = menu->findText(QString::fromStdString(this->texts[next++]));
+            menu->setCurrentIndex(index);
+            emit menu->activated(index);
+            QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        });
+        poll.start();
+    }
+    std::vector<std::string> texts;
+    size_t next = 0;
+    QTimer poll;
+};
+
+// Started from the menu with a stored text that cannot be played, the game
+// says so and opens its options, where the message says to choose another
+// text; it opens once a text loads, and not at all when the reader cancels.
+TEST(GameBasePanel, AStoredTextThatFailsOpensTheOptionsToChooseAnother)
+{
+    PanelSite site;
+    site.putText(1, "Broken", crlfLines({"only three words"}));
+    GameValues v = GameDatabase::freshRecord(1, nullptr);
+    v.options.textFile = "Broken";
+    ASSERT_EQ(GameDatabase::save(site.user, 1, v).status, 0);
+    {
+        EyeSpanGamePanel panel(site.setup(), nullptr, &site.bus);
+        OptionsAnswers answers({""});
+        EXPECT_FALSE(panel.openGame());
+        EXPECT_EQ(answers.next, 1u) << "the options came up once";
+        EXPECT_EQ(site.alertTexts(), std::vector<std::string>{"EyeSpanLoadingErr"});
+    }
+    site.alerts.shown.clear();
+    EyeSpanGamePanel panel(site.setup(), nullptr, &site.bus);
+    OptionsAnswers answers({"Broken", "# Game Text 1"});
+    ASSERT_TRUE(panel.openGame());
+    EXPECT_EQ(answers.next, 2u) << "again after the second failure";
+    EXPECT_EQ(site.alertTexts(), (std::vector<std::string>{"EyeSpanLoadingErr", "EyeSpanLoadingErr"}));
+    EXPECT_EQ(panel.windowTitle(), "Eye-Span Game - Text: # Game Text 1");
+    EXPECT_EQ(panel.game().items().size(), 2u);
+    // With no text at all there is nothing to choose: no options.
+    fs::removeFile(site.textPath(1, "# Game Text 1"));
+    fs::removeFile(site.textPath(1, "Broken"));
+    EyeSpanGamePanel empty(site.setup(), nullptr, &site.bus);
+    EXPECT_FALSE(empty.openGame());
+    EXPECT_EQ(answers.next, 2u);
 }
 
 TEST(GameOptionsPanel, ShowsTheGamesControlsAndEnablesTheBoxAtTheCustomLevel)

@@ -1,7 +1,6 @@
 #include "games/ui/QtGameTextMeasurer.h"
 
-#include "base/Encoding.h"
-#include "games/ui/EyeSpanView.h"
+#include "games/ui/GameViewStyle.h"
 
 #include <QFontMetricsF>
 
@@ -9,13 +8,12 @@ namespace qor {
 
 double QtGameTextMeasurer::textWidth(std::string_view bytes)
 {
-    return QFontMetricsF(EyeSpanView::gameFont())
-        .horizontalAdvance(QString::fromStdString(displayText(bytes)));
+    return QFontMetricsF(gameview::font()).horizontalAdvance(gameview::shown(bytes));
 }
 
 double QtGameTextMeasurer::textHeight(std::string_view)
 {
-    return QFontMetricsF(EyeSpanView::gameFont()).height();
+    return QFontMetricsF(gameview::font()).height();
 }
 
 } // namespace qor
