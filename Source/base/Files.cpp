@@ -299,6 +299,7 @@ int AtomicFileWriter::open(const std::string& path, mode_t mode, Replace replace
     m_path = path;
     m_replace = replace;
     m_size = 0;
+    m_writtenBack = 0;
     if (::fchmod(fd, mode) != 0)
         return fail(errno);
     return kNoErr;
@@ -316,13 +317,15 @@ int AtomicFileWriter::append(std::string_view data)
         return kParamError;
     if (!writeAll(m_fd, data.data(), data.size()))
         return fail(errno);
-    // Large pieces start on their way to the disk now, so that the sync at
-    // the commit has little left to wait for.
-    constexpr size_t kWritebackPiece = size_t{1} << 20;
-    if (data.size() >= kWritebackPiece)
-        ::sync_file_range(m_fd, static_cast<off_t>(m_size), static_cast<off_t>(data.size()),
-                          SYNC_FILE_RANGE_WRITE);
     m_size += data.size();
+    // What has been written starts on its way to the disk every few
+    // megabytes, so that the sync at the commit has little left to wait for.
+    constexpr uint64_t kWritebackBytes = uint64_t{4} << 20;
+    if (m_size - m_writtenBack >= kWritebackBytes) {
+        ::sync_file_range(m_fd, static_cast<off_t>(m_writtenBack), static_cast<off_t>(m_size - m_writtenBack),
+                          SYNC_FILE_RANGE_WRITE);
+        m_writtenBack = m_size;
+    }
     return kNoErr;
 }
 

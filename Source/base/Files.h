@@ -122,6 +122,7 @@ private:
     int m_fd = -1;
     Replace m_replace = Replace::Anything;
     uint64_t m_size = 0;
+    uint64_t m_writtenBack = 0; // the bytes whose writeback has been started
 };
 
 // Creates a file that must not exist yet (kDuplicateName otherwise) with

@@ -439,7 +439,7 @@ bool SetImport::startLoad(const std::string& exportPath)
     if (static_cast<uint64_t>(st.st_size) > kMaxExportFileBytes)
         return setFault("ImportFileTooLargeErr", shown);
     m_fileSize = static_cast<size_t>(st.st_size);
-    m_bytes.reserve(m_fileSize);
+    m_bytes.reserve(m_fileSize + 1);
     m_phase = Phase::Reading;
     return true;
 }
@@ -466,9 +466,12 @@ bool SetImport::loadBytes(std::string bytes)
 
 void SetImport::readPiece()
 {
-    // Up to one byte past the limit, to tell a file that grew too large.
+    // Up to one byte past the size the file had when opened, so its end
+    // shows without the buffer growing, and past the limit, to tell a file
+    // that grew too large.
     const size_t start = m_bytes.size();
-    const size_t want = std::min(kPieceBytes, kMaxExportFileBytes + 1 - start);
+    const size_t expected = m_fileSize > start ? m_fileSize - start : 0;
+    const size_t want = std::min({kPieceBytes, expected + 1, kMaxExportFileBytes + 1 - start});
     m_bytes.resize(start + want);
     size_t got = 0;
     while (got < want) {
