@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <cstdlib>
 
@@ -716,6 +717,7 @@ int SetImport::stepsDone() const
 
 bool SetImport::begin(std::string_view newSetName)
 {
+    assert(m_phase != Phase::Idle && "begin() follows a load");
     if (m_phase != Phase::Loaded) {
         // Only after a load that succeeded; after one that failed, its fault stands.
         if (!m_fault.any())
