@@ -503,6 +503,13 @@ void SetImport::readPiece()
     m_phase = Phase::Checking;
 }
 
+void SetImport::failAsReader()
+{
+    // The reader's own fault; the file was read whole and is closed.
+    m_fault = m_reader->fault();
+    m_phase = Phase::Done;
+}
+
 bool SetImport::expectedMark(int32_t mark) const
 {
     // One block of the kind; a drill set's followed by its option sets,
@@ -528,7 +535,7 @@ void SetImport::checkPiece()
         }
         m_block = ExportBlock();
         if (!reader.readHeader(m_block)) {
-            setFault(reader.fault().faultKey.c_str(), reader.fault().name);
+            failAsReader();
             return;
         }
         if (!expectedMark(canonicalMark(m_block.header.mark))) {
@@ -537,7 +544,7 @@ void SetImport::checkPiece()
         }
     }
     if (!reader.readData(m_block, kPieceBytes)) {
-        setFault(reader.fault().faultKey.c_str(), reader.fault().name);
+        failAsReader();
         return;
     }
     if (!reader.inBlock())

@@ -272,6 +272,7 @@ private:
     void reset();
     void readPiece();
     void checkPiece();
+    void failAsReader();
     bool expectedMark(int32_t mark) const;
     bool checkIncoming();
     void findConflicts();

@@ -125,8 +125,11 @@ bool ImportSetModel::taken(std::string_view name) const
 std::string ImportSetModel::nameKey(std::string_view typed) const
 {
     const NamingContext context = m_bSet ? NamingContext::ImportSet : NamingContext::ImportGameText;
-    if (std::string key = setNameRuleKey(typed, context, m_kind && m_kind->fileKind); !key.empty())
-        return key;
+    const bool fileKind = m_kind && m_kind->fileKind;
+    // Returned as it is looked up, so that the message-key scan can follow
+    // it to its keys (through a variable it is too deep); the rule is cheap.
+    if (!setNameRuleKey(typed, context, fileKind).empty())
+        return setNameRuleKey(typed, context, fileKind);
     if (!isValidName(typed, m_fieldSize))
         return "BadSetName";
     if (m_kind && taken(typed))
