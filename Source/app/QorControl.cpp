@@ -89,6 +89,7 @@ bool QorControl::applicationDidFinishLaunching()
         return false;
     }
     createContentFolders();
+    m_host.recoverInterruptedImports();
     checkForTests();
     if (!logOn())
         return false;

@@ -40,6 +40,9 @@ public:
     // Unpacks the shipped tests with the progress panel (the event loop
     // stays live).
     virtual void unpackShippedTests() = 0;
+    // Puts right what an import of sets left behind when its process ended
+    // in the middle (a replaced set it had moved aside goes back).
+    virtual void recoverInterruptedImports() = 0;
 
     // The logon panel; false when the reader chose Quit.
     virtual bool runLogon() = 0;

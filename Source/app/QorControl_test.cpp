@@ -29,6 +29,8 @@ public:
     bool usersFolderOK = true;
     int tests = 48;
     bool outdated = false;
+    int recoveries = 0;
+    bool recoveredBeforeLogon = false;
     std::deque<std::string> logons{"Ann"};  // who logs on each time; "" = Quit
     std::deque<bool> launcherQuits;
     std::vector<void*> launcherFrames;
@@ -53,6 +55,11 @@ public:
     int shippedTestCount() override { return tests; }
     bool shippedTestsOutdated() override { return outdated; }
     void unpackShippedTests() override { log.push_back("unpack"); }
+    void recoverInterruptedImports() override
+    {
+        ++recoveries;
+        recoveredBeforeLogon = std::find(log.begin(), log.end(), "logon") == log.end();
+    }
     bool runLogon() override
     {
         log.push_back("logon");
@@ -162,6 +169,9 @@ TEST(StartUp, RunsInItsFixedOrder)
     ASSERT_TRUE(f.control.awakeFromNib());
     ASSERT_TRUE(f.control.applicationDidFinishLaunching());
     EXPECT_EQ(f.host.log, concat(concat({"createUsersDirectory", "logon"}, kReaderAnn), {"show", "example"}));
+    // What an interrupted import of sets left behind is put right once, before anyone logs on.
+    EXPECT_EQ(f.host.recoveries, 1);
+    EXPECT_TRUE(f.host.recoveredBeforeLogon);
 }
 
 TEST(StartUp, MakesTheContentFoldersTheSiteLacks)

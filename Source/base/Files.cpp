@@ -12,12 +12,15 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace qor::fs {
 
 namespace {
 
 AtomicWriteHook g_atomicHook = nullptr;
+NewFileHook g_newFileHook = nullptr;
+RenameAt2 g_renameAt2 = &::renameat2;
 
 // Writes all of data to fd, retrying short writes and interruptions.
 bool writeAll(int fd, const char* data, size_t n)
@@ -257,41 +260,156 @@ int readFilePrefix(const std::string& path, std::string& out, size_t maxBytes, L
 
 int writeFileAtomic(const std::string& path, std::string_view data, mode_t mode)
 {
-    std::string dir = folderPart(path);
+    AtomicFileWriter writer;
+    int rc = writer.open(path, mode);
+    if (rc == kNoErr)
+        rc = writer.append(data);
+    if (rc == kNoErr)
+        rc = writer.commit();
+    return rc;
+}
+
+namespace {
+
+// Whether something other than a plain file stands at path.
+bool specialAt(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+int AtomicFileWriter::open(const std::string& path, mode_t mode, Replace replace)
+{
+    abandon();
     std::string name = lastComponent(path);
     if (path.empty() || path.back() == '/' || name == "." || name == "..")
         return kBadName;
+    if (replace == Replace::PlainFileOnly && specialAt(path))
+        return kNotAFile;
     // A short name, so that the longest name the name rule allows can be
     // written; mkostemp makes it unique in the folder.
-    std::string tmpl = dir + ".qtmpXXXXXX";
+    std::string tmpl = folderPart(path) + ".qtmpXXXXXX";
     int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0)
         return statusFromErrno(errno);
-    auto fail = [&](int e) {
-        ::close(fd);
-        ::unlink(tmpl.c_str());
-        return statusFromErrno(e);
-    };
+    m_fd = fd;
+    m_temp = std::move(tmpl);
+    m_path = path;
+    m_replace = replace;
+    m_size = 0;
+    m_writtenBack = 0;
     if (::fchmod(fd, mode) != 0)
         return fail(errno);
-    if (!writeAll(fd, data.data(), data.size()))
+    return kNoErr;
+}
+
+int AtomicFileWriter::fail(int err)
+{
+    abandon();
+    return statusFromErrno(err);
+}
+
+int AtomicFileWriter::append(std::string_view data)
+{
+    if (m_fd < 0)
+        return kParamError;
+    if (!writeAll(m_fd, data.data(), data.size()))
         return fail(errno);
-    if (::fsync(fd) != 0)
+    m_size += data.size();
+    // What has been written starts on its way to the disk every few
+    // megabytes, so that the sync at the commit has little left to wait for.
+    constexpr uint64_t kWritebackBytes = uint64_t{4} << 20;
+    if (m_size - m_writtenBack >= kWritebackBytes) {
+        ::sync_file_range(m_fd, static_cast<off_t>(m_writtenBack), static_cast<off_t>(m_size - m_writtenBack),
+                          SYNC_FILE_RANGE_WRITE);
+        m_writtenBack = m_size;
+    }
+    return kNoErr;
+}
+
+int AtomicFileWriter::writeAt(uint64_t offset, std::string_view data)
+{
+    if (m_fd < 0 || offset + data.size() > m_size)
+        return kParamError;
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t w = ::pwrite(m_fd, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return fail(w < 0 ? errno : EIO);
+        done += static_cast<size_t>(w);
+    }
+    return kNoErr;
+}
+
+int AtomicFileWriter::commit()
+{
+    if (m_fd < 0)
+        return kParamError;
+    if (::fsync(m_fd) != 0)
         return fail(errno);
+    int fd = std::exchange(m_fd, -1);
     if (::close(fd) != 0) {
         int e = errno;
-        ::unlink(tmpl.c_str());
+        abandon();
         return statusFromErrno(e);
     }
     if (g_atomicHook)
-        g_atomicHook(tmpl);
-    if (::rename(tmpl.c_str(), path.c_str()) != 0) {
+        g_atomicHook(m_temp);
+    if (m_replace == Replace::PlainFileOnly && specialAt(m_path)) {
+        abandon();
+        return kNotAFile;
+    }
+    if (::rename(m_temp.c_str(), m_path.c_str()) != 0) {
         int e = errno;
-        ::unlink(tmpl.c_str());
+        abandon();
         return statusFromErrno(e);
     }
-    syncFolderOf(path);
+    m_temp.clear();
+    syncFolderOf(m_path);
     return kNoErr;
+}
+
+void AtomicFileWriter::abandon()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_temp.empty())
+        ::unlink(m_temp.c_str());
+    m_temp.clear();
+    m_size = 0;
+}
+
+int writeNewFile(const std::string& path, std::string_view data, mode_t mode)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+    if (fd < 0)
+        return statusFromErrno(errno);
+    int err = 0;
+    if (::fchmod(fd, mode) != 0 || !writeAll(fd, data.data(), data.size()) || ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    int rc = err != 0 ? statusFromErrno(err) : kNoErr;
+    if (rc == kNoErr && g_newFileHook)
+        rc = g_newFileHook(path);
+    if (rc != kNoErr)
+        ::unlink(path.c_str());
+    return rc;
+}
+
+int syncFolder(const std::string& path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return statusFromErrno(errno);
+    int rc = ::fsync(fd) == 0 ? kNoErr : statusFromErrno(errno);
+    ::close(fd);
+    return rc;
 }
 
 int createFile(const std::string& path, mode_t mode)
@@ -341,12 +459,24 @@ int renamePath(const std::string& from, const std::string& to)
 
 int renameNoReplace(const std::string& from, const std::string& to)
 {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    if (g_renameAt2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return kNoErr;
     if (errno != EINVAL && errno != ENOSYS)
         return statusFromErrno(errno);
-    // A file system without the flag: a second link fails when the name is
-    // taken, and the old name goes once the new one stands.
+    // A file system without the flag.
+    struct stat st;
+    if (::lstat(from.c_str(), &st) != 0)
+        return statusFromErrno(errno);
+    if (S_ISDIR(st.st_mode)) {
+        // A folder cannot be linked: look, then rename. Should another
+        // process take the name in between, rename replaces at most an
+        // empty folder and fails on anything else.
+        if (exists(to))
+            return kDuplicateName;
+        return renamePath(from, to);
+    }
+    // A second link fails when the name is taken, and the old name goes
+    // once the new one stands.
     if (::link(from.c_str(), to.c_str()) != 0)
         return statusFromErrno(errno);
     ::unlink(from.c_str());
@@ -396,6 +526,16 @@ int listFolder(const std::string& path, std::vector<Entry>& out)
 void setAtomicWriteHookForTesting(AtomicWriteHook hook)
 {
     g_atomicHook = hook;
+}
+
+void setNewFileHookForTesting(NewFileHook hook)
+{
+    g_newFileHook = hook;
+}
+
+void setRenameAt2ForTesting(RenameAt2 rename)
+{
+    g_renameAt2 = rename ? rename : &::renameat2;
 }
 
 }  // namespace qor::fs

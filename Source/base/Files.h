@@ -84,8 +84,54 @@ int readFilePrefix(const std::string& path, std::string& out, size_t maxBytes, L
 // folder, sets its mode, syncs it, and renames it over the old one, so the
 // old file stays whole until the new one is complete. The temporary name is
 // short and hidden (".qtmp" and six random characters), so any name the
-// name rule allows can be written.
+// name rule allows can be written. An AtomicFileWriter with one append.
 int writeFileAtomic(const std::string& path, std::string_view data, mode_t mode = kFileMode);
+
+// What an atomic rewrite may replace: whatever stands at the path, or only
+// a plain file (a pipe, a device, a socket, a folder or a link there is
+// refused with kNotAFile and stays as it is).
+enum class Replace : uint8_t { Anything, PlainFileOnly };
+
+// An atomic rewrite written piece by piece, for a file too large to write
+// in one go while the event loop waits. The pieces go to a temporary file
+// in the same folder (writeback starts as they come, so the final sync is
+// short); commit() syncs it and renames it into place. Until then, and when
+// it is abandoned or destroyed uncommitted, the old file stays as it was
+// and the temporary file goes.
+class AtomicFileWriter {
+public:
+    AtomicFileWriter() = default;
+    ~AtomicFileWriter() { abandon(); }
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    int open(const std::string& path, mode_t mode = kFileMode, Replace replace = Replace::Anything);
+    bool isOpen() const { return m_fd >= 0; }
+    // Appends to the file; the bytes written so far.
+    int append(std::string_view data);
+    uint64_t size() const { return m_size; }
+    // Overwrites bytes already appended (a header filled in at the end).
+    int writeAt(uint64_t offset, std::string_view data);
+    int commit();
+    void abandon();
+
+private:
+    int fail(int status);
+
+    std::string m_path, m_temp;
+    int m_fd = -1;
+    Replace m_replace = Replace::Anything;
+    uint64_t m_size = 0;
+    uint64_t m_writtenBack = 0; // the bytes whose writeback has been started
+};
+
+// Creates a file that must not exist yet (kDuplicateName otherwise) with
+// data and mode, syncing it once; a failure removes it. For files that
+// become visible only when their folder is renamed into place (a staging
+// folder): that rename is the commit, so no rename of their own is needed.
+int writeNewFile(const std::string& path, std::string_view data, mode_t mode = kFileMode);
+// Syncs a folder's entries (new names, renames) to the disk.
+int syncFolder(const std::string& path);
 
 // Creates an empty file with mode 0666; kDuplicateName when it exists.
 int createFile(const std::string& path, mode_t mode = kFileMode);
@@ -95,7 +141,11 @@ int makeFolder(const std::string& path, mode_t mode = kFolderMode);
 int makeFolders(const std::string& path, mode_t mode = kFolderMode);
 int removeFile(const std::string& path);
 int renamePath(const std::string& from, const std::string& to);
-// Renames only when nothing is at `to` (kDuplicateName otherwise).
+// Renames only when nothing is at `to` (kDuplicateName otherwise), a file
+// or a folder, also on a file system that lacks an atomic rename without
+// replace (some network volumes): a file is then linked under the new name
+// and unlinked under the old, and a folder, which cannot be linked, is
+// renamed once nothing is found at `to`.
 int renameNoReplace(const std::string& from, const std::string& to);
 
 enum class EntryType : uint8_t { File, Folder, Link, Other };
@@ -113,5 +163,15 @@ int listFolder(const std::string& path, std::vector<Entry>& out);
 // synced and before it is renamed into place.
 using AtomicWriteHook = void (*)(const std::string& tempPath);
 void setAtomicWriteHookForTesting(AtomicWriteHook hook);
+
+// Test seam: called with a file's path when writeNewFile has written and
+// synced it; a status other than kNoErr fails the write (the file goes).
+using NewFileHook = int (*)(const std::string& path);
+void setNewFileHookForTesting(NewFileHook hook);
+
+// Test seam: stands in for renameat2 in renameNoReplace (a file system
+// without RENAME_NOREPLACE answers EINVAL); nullptr brings the real one back.
+using RenameAt2 = int (*)(int fromDir, const char* from, int toDir, const char* to, unsigned flags);
+void setRenameAt2ForTesting(RenameAt2 rename);
 
 }  // namespace qor::fs

@@ -71,6 +71,132 @@ TEST(AtomicWrite, FailsCleanlyInAMissingFolder)
     EXPECT_EQ(writeFileAtomic(dir.path() + "/", "x"), kBadName);
 }
 
+TEST(AtomicWrite, InPiecesWithAHeaderFilledInLast)
+{
+    TempFolder dir;
+    std::string f = dir / "export";
+    ASSERT_EQ(writeFileAtomic(f, "the old export"), kNoErr);
+    {
+        AtomicFileWriter w;
+        ASSERT_EQ(w.open(f), kNoErr);
+        ASSERT_EQ(w.append("????"), kNoErr);
+        ASSERT_EQ(w.append(std::string(3u << 20, 'x')), kNoErr);
+        ASSERT_EQ(w.append("end"), kNoErr);
+        EXPECT_EQ(w.writeAt(w.size() - 1, "ab"), kParamError) << "only over bytes written";
+        ASSERT_EQ(w.writeAt(0, "HEAD"), kNoErr);
+        EXPECT_EQ(contents(f), "the old export") << "nothing shows before the commit";
+        ASSERT_EQ(w.commit(), kNoErr);
+    }
+    std::string bytes;
+    ASSERT_EQ(readFile(f, bytes, 4u << 20), kNoErr);
+    EXPECT_EQ(bytes.substr(0, 4), "HEAD");
+    EXPECT_EQ(bytes.size(), 4 + (3u << 20) + 3);
+    EXPECT_EQ(modeOf(f), 0666u);
+    {
+        // Abandoned, or never committed: the old file stays, the piece goes.
+        AtomicFileWriter w;
+        ASSERT_EQ(w.open(f), kNoErr);
+        ASSERT_EQ(w.append("a new export"), kNoErr);
+    }
+    std::vector<Entry> entries;
+    ASSERT_EQ(listFolder(dir.path(), entries), kNoErr);
+    ASSERT_EQ(entries.size(), 1u);
+    ASSERT_EQ(readFilePrefix(f, bytes, 4), kNoErr);
+    EXPECT_EQ(bytes, "HEAD");
+}
+
+TEST(AtomicWrite, PlainFileOnlyNeverReplacesAnythingElse)
+{
+    TempFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0666), 0);
+    ASSERT_EQ(makeFolder(dir / "folder"), kNoErr);
+    ASSERT_EQ(writeFileAtomic(dir / "target", "target"), kNoErr);
+    ASSERT_EQ(::symlink("target", (dir / "link").c_str()), 0);
+    for (const char* name : {"pipe", "folder", "link"}) {
+        AtomicFileWriter w;
+        EXPECT_EQ(w.open(dir / name, kFileMode, Replace::PlainFileOnly), kNotAFile) << name;
+    }
+    // Something that appears while the file is written is not replaced either.
+    AtomicFileWriter w;
+    ASSERT_EQ(w.open(dir / "late", kFileMode, Replace::PlainFileOnly), kNoErr);
+    ASSERT_EQ(w.append("export"), kNoErr);
+    ASSERT_EQ(::mkfifo((dir / "late").c_str(), 0666), 0);
+    EXPECT_EQ(w.commit(), kNotAFile);
+    struct stat st;
+    for (const char* name : {"pipe", "late"}) {
+        ASSERT_EQ(::lstat((dir / name).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode)) << name;
+    }
+    EXPECT_TRUE(isLink(dir / "link"));
+    EXPECT_EQ(contents(dir / "target"), "target");
+    // A plain file is replaced as always.
+    AtomicFileWriter plain;
+    ASSERT_EQ(plain.open(dir / "target", kFileMode, Replace::PlainFileOnly), kNoErr);
+    ASSERT_EQ(plain.append("new"), kNoErr);
+    ASSERT_EQ(plain.commit(), kNoErr);
+    EXPECT_EQ(contents(dir / "target"), "new");
+    std::vector<Entry> entries;
+    ASSERT_EQ(listFolder(dir.path(), entries), kNoErr);
+    EXPECT_EQ(entries.size(), 5u) << "no temporary file is left behind";
+}
+
+int g_newFiles = 0;
+
+TEST(NewFile, IsCreatedOnceAndRemovedWhenItFails)
+{
+    TempFolder dir;
+    mode_t old = ::umask(077);
+    EXPECT_EQ(writeNewFile(dir / "a", "first"), kNoErr);
+    ::umask(old);
+    EXPECT_EQ(contents(dir / "a"), "first");
+    EXPECT_EQ(modeOf(dir / "a"), 0666u);
+    EXPECT_EQ(writeNewFile(dir / "a", "second"), kDuplicateName);
+    EXPECT_EQ(contents(dir / "a"), "first");
+    EXPECT_EQ(writeNewFile(dir / "missing/a", "x"), kFileNotFound);
+    setNewFileHookForTesting([](const std::string&) {
+        ++g_newFiles;
+        return static_cast<int>(kDiskFull);
+    });
+    EXPECT_EQ(writeNewFile(dir / "b", "x"), kDiskFull);
+    setNewFileHookForTesting(nullptr);
+    EXPECT_EQ(g_newFiles, 1);
+    EXPECT_FALSE(exists(dir / "b"));
+    EXPECT_EQ(syncFolder(dir.path()), kNoErr);
+    EXPECT_EQ(syncFolder(dir / "a"), kFolderNotFound);
+}
+
+// A file system without RENAME_NOREPLACE (as some network volumes are).
+int noRenameFlag(int, const char*, int, const char*, unsigned)
+{
+    errno = EINVAL;
+    return -1;
+}
+
+TEST(RenameNoReplace, FilesAndFoldersWithAndWithoutTheFlag)
+{
+    for (bool flag : {true, false}) {
+        TempFolder dir;
+        setRenameAt2ForTesting(flag ? nullptr : &noRenameFlag);
+        ASSERT_EQ(writeFileAtomic(dir / "file", "file"), kNoErr);
+        ASSERT_EQ(writeFileAtomic(dir / "taken", "taken"), kNoErr);
+        ASSERT_EQ(makeFolders(dir / "set/inner"), kNoErr);
+        ASSERT_EQ(makeFolder(dir / "empty"), kNoErr);
+        EXPECT_EQ(renameNoReplace(dir / "file", dir / "taken"), kDuplicateName) << flag;
+        EXPECT_EQ(renameNoReplace(dir / "set", dir / "empty"), kDuplicateName) << flag;
+        EXPECT_EQ(renameNoReplace(dir / "set", dir / "taken"), kDuplicateName) << flag;
+        EXPECT_EQ(renameNoReplace(dir / "file", dir / "moved"), kNoErr) << flag;
+        EXPECT_EQ(renameNoReplace(dir / "set", dir / "moved set"), kNoErr) << flag;
+        EXPECT_EQ(renameNoReplace(dir / "gone", dir / "new"), kFileNotFound) << flag;
+        setRenameAt2ForTesting(nullptr);
+        EXPECT_EQ(contents(dir / "moved"), "file");
+        EXPECT_EQ(contents(dir / "taken"), "taken");
+        EXPECT_TRUE(isFolder(dir / "moved set/inner"));
+        EXPECT_TRUE(isFolder(dir / "empty"));
+        EXPECT_FALSE(exists(dir / "file"));
+        EXPECT_FALSE(exists(dir / "set"));
+    }
+}
+
 TEST(Folders, CreateWithModesAndReportDuplicates)
 {
     TempFolder dir;

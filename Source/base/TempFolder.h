@@ -1,6 +1,8 @@
 #pragma once
-// A temporary folder for tests, removed with everything in it.
+// A temporary folder for tests, removed with everything in it, and a
+// snapshot of everything below a folder, to see what a test changed.
 
+#include <map>
 #include <string>
 
 namespace qor {
@@ -20,5 +22,10 @@ public:
 private:
     std::string m_path;
 };
+
+// Everything below a folder, hidden entries too: each path (relative to
+// the folder) with its mode and kind ("folder", "link", or "file" and its
+// bytes). Two snapshots are equal when nothing below the folder changed.
+std::map<std::string, std::string> treeOf(const std::string& folder);
 
 }  // namespace qor

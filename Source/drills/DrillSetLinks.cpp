@@ -65,4 +65,11 @@ bool DrillSetFileLinks::renameUses(std::string& drillSetFile, SetKindId kind, st
     return true;
 }
 
+std::string DrillSetFileLinks::readablePart(std::string_view drillSetFile) const
+{
+    bool complete = false;
+    const std::vector<Drill> drills = parseDrillSet(drillSetFile, &complete);
+    return complete ? std::string(drillSetFile) : encodeDrillSet(drills);
+}
+
 } // namespace qor

@@ -18,6 +18,8 @@ public:
     // than a session's field holds (79 bytes).
     bool renameUses(std::string& drillSetFile, SetKindId kind, std::string_view from,
                     std::string_view to) const override;
+    // Re-encoded only when the file ends inside a drill or a session.
+    std::string readablePart(std::string_view drillSetFile) const override;
 };
 
 } // namespace qor

@@ -5,7 +5,6 @@
 #include "base/Record.h"
 
 #include <algorithm>
-#include <set>
 
 namespace qor {
 
@@ -29,6 +28,28 @@ bool isStreamMark(int32_t mark)
 {
     int32_t m = canonicalMark(mark);
     return m == kDrillTextSetMark || m == kTestSetMark;
+}
+
+std::vector<const char*> streamSuffixes(int32_t mark)
+{
+    switch (canonicalMark(mark)) {
+    case kDrillTextSetMark:
+        return {"txt"};
+    case kTestSetMark:
+        return {"sty", "tst"};
+    default:
+        return {};
+    }
+}
+
+bool hasStreamSuffix(int32_t mark, std::string_view fileName)
+{
+    for (const char* suffix : streamSuffixes(mark)) {
+        const std::string dotted = std::string(".") + suffix;
+        if (fileName.size() > dotted.size() && endsWithIgnoringCase(fileName, dotted))
+            return true;
+    }
+    return false;
 }
 
 } // namespace exportfmt
@@ -131,7 +152,27 @@ bool ExportReader::readHeader(ExportBlock& block)
     return true;
 }
 
-bool ExportReader::readData(ExportBlock& block)
+bool ExportReader::readData(ExportBlock& block, size_t budget)
+{
+    if (!m_inBlock) {
+        if (!startData(block))
+            return false;
+        if (!m_inBlock)
+            return true;
+    }
+    const size_t from = m_streamPos;
+    while (m_streamPos < m_blockEnd) {
+        if (!readStreamFile(block)) {
+            m_inBlock = false;
+            return false;
+        }
+        if (m_streamPos - from >= budget)
+            return true;
+    }
+    return endData(block);
+}
+
+bool ExportReader::startData(ExportBlock& block)
 {
     const std::string name = macRomanToUtf8(block.header.name);
     if (block.dataOffset != m_pos)
@@ -140,45 +181,54 @@ bool ExportReader::readData(ExportBlock& block)
         return setFault("ImportFileFormatErr", name);
     if (static_cast<size_t>(block.header.dataSize) > m_file.size() - m_pos)
         return setFault("ImportReadErr", name);
-    const size_t end = m_pos + static_cast<size_t>(block.header.dataSize);
-    if (isStreamMark(block.header.mark) && !readStream(block, end))
-        return false;
-    m_pos = end;
+    m_blockEnd = m_pos + static_cast<size_t>(block.header.dataSize);
+    if (!isStreamMark(block.header.mark)) {
+        m_pos = m_blockEnd;
+        return true;
+    }
+    m_inBlock = true;
+    m_streamPos = m_pos;
+    m_foldedNames.clear();
     return true;
 }
 
-bool ExportReader::readStream(ExportBlock& block, size_t end)
+bool ExportReader::readStreamFile(ExportBlock& block)
 {
     const std::string setName = macRomanToUtf8(block.header.name);
-    std::set<std::string> seen;
-    size_t p = block.dataOffset;
-    while (p < end) {
-        if (end - p < kFileNameMarker.size() ||
-            m_file.compare(p, kFileNameMarker.size(), kFileNameMarker) != 0)
-            return setFault("ImportFileFormatErr", setName);
-        p += kFileNameMarker.size();
-        // The name runs up to the "#" that begins the contents marker: at
-        // most 255 bytes, inside the block.
-        const size_t limit = std::min(end, p + kStreamNameMax + 1);
-        const size_t hash = m_file.substr(0, limit).find('#', p);
-        if (hash == std::string_view::npos)
-            return setFault("ImportFileFormatErr", setName);
-        const std::string_view written = m_file.substr(p, hash - p);
-        p = hash;
-        if (end - p < kFileContentsMarker.size() ||
-            m_file.compare(p, kFileContentsMarker.size(), kFileContentsMarker) != 0)
-            return setFault("ImportFileFormatErr", setName);
-        p += kFileContentsMarker.size();
-        std::string name = macRomanToUtf8(unescapeStreamName(written));
-        if (!isValidName(name) || !seen.insert(name).second)
-            return setFault("ImportFileFormatErr", name);
-        const size_t next = m_file.substr(0, end).find(kFileNameMarker, p);
-        const size_t stop = next == std::string_view::npos ? end : next;
-        block.files.push_back({std::move(name), p, stop - p});
-        p = stop;
-    }
-    if (block.header.fileCount < 0 || static_cast<size_t>(block.header.fileCount) != block.files.size())
+    const size_t end = m_blockEnd;
+    size_t p = m_streamPos;
+    if (end - p < kFileNameMarker.size() || m_file.compare(p, kFileNameMarker.size(), kFileNameMarker) != 0)
         return setFault("ImportFileFormatErr", setName);
+    p += kFileNameMarker.size();
+    // The name runs up to the "#" that begins the contents marker: at most
+    // 255 bytes, inside the block.
+    const size_t limit = std::min(end, p + kStreamNameMax + 1);
+    const size_t hash = m_file.substr(0, limit).find('#', p);
+    if (hash == std::string_view::npos)
+        return setFault("ImportFileFormatErr", setName);
+    const std::string_view written = m_file.substr(p, hash - p);
+    p = hash;
+    if (end - p < kFileContentsMarker.size() ||
+        m_file.compare(p, kFileContentsMarker.size(), kFileContentsMarker) != 0)
+        return setFault("ImportFileFormatErr", setName);
+    p += kFileContentsMarker.size();
+    std::string name = macRomanToUtf8(unescapeStreamName(written));
+    if (!isValidName(name) || !hasStreamSuffix(block.header.mark, name) ||
+        !m_foldedNames.insert(foldCaseUtf8(name)).second)
+        return setFault("ImportFileFormatErr", name);
+    const size_t next = m_file.substr(0, end).find(kFileNameMarker, p);
+    const size_t stop = next == std::string_view::npos ? end : next;
+    block.files.push_back({std::move(name), p, stop - p});
+    m_streamPos = stop;
+    return true;
+}
+
+bool ExportReader::endData(ExportBlock& block)
+{
+    m_inBlock = false;
+    if (block.header.fileCount < 0 || static_cast<size_t>(block.header.fileCount) != block.files.size())
+        return setFault("ImportFileFormatErr", macRomanToUtf8(block.header.name));
+    m_pos = m_blockEnd;
     return true;
 }
 

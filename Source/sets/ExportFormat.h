@@ -27,14 +27,17 @@
 // Reading trusts nothing: a name field must be terminated within its 100
 // bytes, a data size must lie between 0 and the bytes that remain, the
 // look-ahead for a marker stays inside its block, a stream name is at most
-// 255 bytes and must pass the name rule (no "/", no leading "."), and a
-// file that ends inside a block is an error, not a success. Faults are
-// "Error" keys: "ImportFileReadErr" (1 to 315 bytes after the last block),
-// "ImportReadErr" (the file ends inside a block's data),
-// "ImportFileFormatErr" (anything malformed).
+// 255 bytes, must pass the name rule (no "/", no leading "."), must end in
+// its block's extension (".txt"; ".sty" or ".tst") and may come only once
+// in its block, letter case ignored (a site on a volume that ignores case
+// could not hold both), and a file that ends inside a block is an error,
+// not a success. Faults are "Error" keys: "ImportFileReadErr" (1 to 315
+// bytes after the last block), "ImportReadErr" (the file ends inside a
+// block's data), "ImportFileFormatErr" (anything malformed).
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +64,12 @@ inline constexpr int32_t kTestSetMark = 24;
 int32_t canonicalMark(int32_t mark);
 // A block whose data is a file stream (21, 23, 24).
 bool isStreamMark(int32_t mark);
+// The extensions of the files a stream block carries, in their stream
+// order: "txt" for a drill text set, "sty" then "tst" for a test set.
+std::vector<const char*> streamSuffixes(int32_t mark);
+// Whether a file name ends in one of them (letter case ignored), after at
+// least one byte of its own.
+bool hasStreamSuffix(int32_t mark, std::string_view fileName);
 
 } // namespace exportfmt
 
@@ -121,22 +130,36 @@ public:
     // Reads the next header's fields. False with "ImportFileReadErr" when
     // fewer than 316 bytes remain.
     bool readHeader(ExportBlock& block);
-    // Checks the header read last and reads its data (the files of a
-    // stream block); afterwards the reader stands at the next header.
+    // Checks the header read last and reads its data, the files of a
+    // stream block a piece at a time: each call goes on over at least
+    // `budget` bytes of the block, or to its end (all of it by default).
     // False with "ImportFileFormatErr" for a name without its terminator,
     // a negative size or a malformed stream, and with "ImportReadErr" for
-    // data that run past the end of the file.
-    bool readData(ExportBlock& block);
+    // data that run past the end of the file. Otherwise inBlock() tells
+    // whether the block goes on (call again); once it has ended, the reader
+    // stands at the next header.
+    bool readData(ExportBlock& block, size_t budget = SIZE_MAX);
+    bool inBlock() const { return m_inBlock; }
+    // How far the reading has come, in bytes of the file.
+    size_t position() const { return m_inBlock ? m_streamPos : m_pos; }
 
     const ExchangeFault& fault() const { return m_fault; }
     std::string_view bytes(size_t offset, size_t size) const { return m_file.substr(offset, size); }
 
 private:
     bool setFault(const char* key, std::string name = {});
-    bool readStream(ExportBlock& block, size_t end);
+    bool startData(ExportBlock& block);
+    bool readStreamFile(ExportBlock& block);
+    bool endData(ExportBlock& block);
 
     std::string_view m_file;
     size_t m_pos = 0;
+    // Inside a stream block: where it ends, where the next file begins, and
+    // the names read so far with their letter case folded.
+    bool m_inBlock = false;
+    size_t m_blockEnd = 0;
+    size_t m_streamPos = 0;
+    std::set<std::string> m_foldedNames;
     ExchangeFault m_fault;
 };
 

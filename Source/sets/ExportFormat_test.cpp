@@ -93,6 +93,29 @@ TEST(ExportReader, ReadsStreamsFileByFile)
     EXPECT_TRUE(r.atEnd());
 }
 
+TEST(ExportReader, ReadsAStreamInPiecesAndTakesTheKindsExtensionsInAnyCase)
+{
+    const std::string data =
+        streamOf({{"a.sty", "story a"}, {"b.STY", "story b"}, {"a.tst", "quiz a"}, {"b.Tst", "quiz b"}});
+    const std::string file = blockOf(kTestSetMark, "Set", data, 4) + blockOf(kOptionSetMark, "Fast", "f", 1);
+    ExportReader r(file);
+    ExportBlock b;
+    ASSERT_TRUE(r.readHeader(b));
+    std::vector<size_t> filesAfterEachCall;
+    do {
+        ASSERT_TRUE(r.readData(b, 1)) << r.fault().faultKey;
+        filesAfterEachCall.push_back(b.files.size());
+    } while (r.inBlock());
+    // One file per call, then the end of the block.
+    EXPECT_EQ(filesAfterEachCall, (std::vector<size_t>{1, 2, 3, 4, 4}));
+    EXPECT_EQ(r.bytes(b.files[3].offset, b.files[3].size), "quiz b");
+    EXPECT_EQ(r.position(), 316 + data.size());
+    ExportBlock o;
+    ASSERT_TRUE(r.readHeader(o) && r.readData(o, 1));
+    EXPECT_FALSE(r.inBlock());
+    EXPECT_TRUE(r.atEnd());
+}
+
 TEST(ExportReader, RefusesMalformedBlocksWithTheirKey)
 {
     const std::string good = streamOf({{"t.txt", "text"}});
@@ -128,6 +151,14 @@ TEST(ExportReader, RefusesMalformedBlocksWithTheirKey)
         {"a 256-byte name", stream("###File-Name###" + std::string(256, 'n') + "###File-Contents###x"),
          "ImportFileFormatErr"},
         {"a name twice", stream(streamOf({{"t.txt", "1"}, {"t.txt", "2"}}), 2), "ImportFileFormatErr"},
+        {"two names that differ in letter case only", stream(streamOf({{"A.txt", "1"}, {"a.TXT", "2"}}), 2),
+         "ImportFileFormatErr"},
+        {"a drill text that is no text", stream(streamOf({{"notes.rtf", "x"}})), "ImportFileFormatErr"},
+        {"a database in a drill text set", stream(streamOf({{"x.db", "x"}})), "ImportFileFormatErr"},
+        {"an extension alone", stream(streamOf({{"txt", "x"}})), "ImportFileFormatErr"},
+        {"a text in a test set", blockOf(kTestSetMark, "Set", streamOf({{"a.txt", "x"}}), 1),
+         "ImportFileFormatErr"},
+        {"a story in a drill text set", stream(streamOf({{"a.sty", "x"}})), "ImportFileFormatErr"},
         {"a count that differs", stream(good, 2), "ImportFileFormatErr"},
         {"a negative count", stream("", -1), "ImportFileFormatErr"},
     };

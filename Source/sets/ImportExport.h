@@ -4,21 +4,27 @@
 // sets, comprehension test sets, and drill sets, whose file also carries
 // every custom option set and drill text set their drills use.
 //
-// An export reads the set from the site, assembles the export file in
-// memory and writes it atomically to a path outside the site's data
-// folders (ObjUtils::checkOutSide): a failure leaves no file, or the file
-// that was there, behind. Test files travel in their shifted form, drill
-// set files as opaque bytes.
+// An export reads the set from the site a file at a time and writes the
+// export file beside its place under a temporary name, which the last step
+// renames into place, to a path outside the site's data folders
+// (ObjUtils::checkOutSide) where nothing but a plain file is replaced: a
+// failure leaves no file, or the file that was there, behind. Test files
+// travel in their shifted form, drill set files as opaque bytes (as the
+// application reads them: a record cut short at the end stays behind).
 //
-// An import reads and checks the whole export file first: the kind's
-// marks in their order (a drill set: 22, its 20s, then only 21s), every
-// name, every size. Only then does it touch the disk: each set it brings
-// is written into a hidden staging folder inside its kind's folder, and
-// when all are written each takes its place, a new set by a rename that
-// never replaces, an existing one (only after the reader agreed) by
-// moving it into the staging folder first and back should anything fail.
+// An import reads the export file a piece at a time and checks it whole
+// first: the kind's marks in their order (a drill set: 22, its 20s, then
+// only 21s), every name, every size. Only then does it touch the disk:
+// each set it brings is written into a hidden staging folder (".qimp...")
+// inside its kind's folder, and when all are written and synced each
+// takes its place, a new set by a rename that never replaces, an existing
+// one (only after the reader agreed) by moving it into the staging folder
+// first and back should anything fail. The rename is each set's commit.
 // The staging folder, with the sets replaced, goes at the end. A failed
 // import leaves the site as it was.
+//
+// A process that ends during an import (a crash, a kill) leaves its
+// staging folder behind; recoverInterruptedImports cleans it up.
 //
 // Set names of the file are compared with the site's ignoring letter case
 // and resolve to the site's own set. Sets whose names begin with "#" ship
@@ -27,15 +33,17 @@
 // chooses, and the drill set is changed to use that copy.
 //
 // Both run in steps (ExchangeJob), so a progress panel can keep the event
-// loop live. Faults are "Error" keys (ExchangeFault); nothing here shows
-// a message.
+// loop live: an import's reading and checking as well as its writing.
+// Faults are "Error" keys (ExchangeFault); nothing here shows a message.
 
+#include "base/Files.h"
 #include "sets/ExportFormat.h"
 #include "sets/SetKinds.h"
 #include "shell/ObjUtils.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,9 +54,11 @@ namespace qor {
 inline constexpr size_t kMaxExportFileBytes = size_t{256} << 20;
 // The largest file of a set an export reads.
 inline constexpr size_t kMaxExportedFileBytes = size_t{64} << 20;
-// Set names a drill set refers to fit its 81-byte fields: 79 bytes.
-inline constexpr size_t kDrillSetReferenceField = 80;
-// Names of imported sets fit the export header: 99 bytes.
+// The most bytes of a set name a drill session holds (in its 81-byte
+// fields, which keep a terminator and one reserved byte).
+inline constexpr size_t kDrillSessionSetNameMax = 79;
+// Names of imported sets fit the export header's name field (99 bytes and
+// the terminator).
 inline constexpr size_t kImportedSetNameField = exportfmt::kNameField;
 inline constexpr const char* kImportExportFolderName = "ImportExport";
 
@@ -58,8 +68,8 @@ class DrillSetLinks {
 public:
     virtual ~DrillSetLinks() = default;
     // The custom option sets and the drill text sets the drill set's
-    // sessions use (UTF-8 names, each once, letter case ignored, in the
-    // order of first use). False when the bytes are no drill set file.
+    // sessions use (UTF-8 names, each once, letter case ignored). False
+    // when the bytes are no whole drill set file.
     virtual bool usedSets(std::string_view drillSetFile, std::vector<std::string>& optionSets,
                           std::vector<std::string>& textSets) const = 0;
     // Changes, in every session, the use of a set of the kind (letter case
@@ -67,6 +77,11 @@ public:
     // or the name does not fit.
     virtual bool renameUses(std::string& drillSetFile, SetKindId kind, std::string_view from,
                             std::string_view to) const = 0;
+    // The drill set file as the application reads it: the drills and
+    // sessions whole in it. A record cut short at its end, which the
+    // application leaves out, is left out (a drill's session count then
+    // says how many it keeps); a whole file comes back as it is.
+    virtual std::string readablePart(std::string_view drillSetFile) const = 0;
 };
 
 // A job done in steps.
@@ -95,12 +110,16 @@ public:
               const DrillSetLinks* links = nullptr);
 
     // Plans the export of a set of the kind into the file at exportPath,
-    // which must lie outside the site's data folders ("InvalidExport").
-    // A drill set's file is read here, and every set it uses must exist.
-    // False with the fault; nothing is written then.
+    // which must lie outside the site's data folders ("InvalidExport");
+    // anything there but a plain file (a folder, a pipe, a device, a link)
+    // is never replaced ("ExportCreateErr"). A drill set's file is read
+    // here, and every set it uses must exist. False with the fault; nothing
+    // is written then.
     bool begin(std::string_view setName, std::string exportPath);
 
-    // Each step reads one file of a set; the last one writes the export.
+    // Each step reads one file of a set and appends it to the export file;
+    // the last one fills in the block headers, syncs the file and puts it
+    // in place.
     bool step() override;
     int stepCount() const override { return static_cast<int>(m_sources.size()) + 1; }
     int stepsDone() const override { return m_done; }
@@ -119,19 +138,22 @@ private:
     };
     struct Block {
         BlockHeader header;
-        std::string data;
+        uint64_t offset = 0; // of its header in the export file
     };
 
     // The fault of a file that cannot be read: missing (or not to be
     // opened), or unreadable.
     static const char* sourceFaultKey(SourceKind kind, bool missing);
     bool setFault(const char* key, std::string name = {});
-    bool addFileBlock(int32_t mark, std::string_view setName, std::string_view headerName,
-                      const std::string& path, SourceKind kind);
-    bool addFolderBlock(int32_t mark, std::string_view setName, const std::string& folder,
-                        std::initializer_list<const char*> suffixes);
-    void readSource(const Source& source);
-    void writeExport();
+    void planSetFile(int32_t mark, std::string_view setName, std::string_view headerName,
+                     const std::string& path, SourceKind kind);
+    bool planSetFolder(int32_t mark, std::string_view setName, const std::string& folder);
+    bool planDrillSet(const std::string& name, const std::string& path);
+    bool readSource(const Source& source, std::string& bytes);
+    bool writeHeadersThrough(size_t block);
+    bool append(std::string_view bytes);
+    void exportSource(const Source& source);
+    void finish();
 
     SetKindId m_kind;
     std::string m_external;
@@ -139,6 +161,9 @@ private:
     std::string m_path;
     std::vector<Block> m_blocks;
     std::vector<Source> m_sources;
+    std::string m_drillSetFile; // a drill set's file as read when planned
+    fs::AtomicFileWriter m_out;
+    size_t m_headersWritten = 0;
     size_t m_next = 0;
     int m_done = 0;
     bool m_finished = true;
@@ -151,7 +176,7 @@ private:
 struct ImportConflict {
     SetKindId kind;        // CustomOptions or DrillText
     std::string name;      // as the file names it
-    std::string existing;  // the site's spelling; "" when the site lacks it
+    std::string siteName;  // the site's spelling; "" when the site lacks it
     bool readOnly = false; // "#": imported as a copy under newName
     std::string newName;
 };
@@ -164,46 +189,60 @@ public:
     SetImport(const SetImport&) = delete;
     SetImport& operator=(const SetImport&) = delete;
 
-    // Reads and checks the whole export file (at most kMaxExportFileBytes:
-    // "ImportFileTooLargeErr"; "ImportFileOpenErr" when it cannot be read).
-    // False with the fault. Nothing on disk changes.
+    // Starts reading an export file. It must lie outside the site's data
+    // folders ("InvalidImport"), be a plain file that opens
+    // ("ImportFileOpenErr") and hold at most kMaxExportFileBytes
+    // ("ImportFileTooLargeErr"). The steps then read it a piece at a time,
+    // check it whole and find the conflicts; nothing on disk changes. False
+    // with the fault.
+    bool startLoad(const std::string& exportPath);
+    // startLoad and its steps at once.
     bool load(const std::string& exportPath);
+    // An export file at hand (tests, the fuzz target), checked at once.
     bool loadBytes(std::string bytes);
+    bool loaded() const { return m_phase == Phase::Loaded; }
 
     // A drill set's: the sets of the file the site has (replaced once the
     // reader agrees) and the "#" sets that need a name for their copy.
     const std::vector<ImportConflict>& conflicts() const { return m_conflicts; }
     bool hasConflicts() const { return !m_conflicts.empty(); }
-    // The conflicts as the conflict panel lists them, at most `limit` bytes
-    // (a longer list is cut at a line and ends in "...").
+    // Whether some conflict replaces a set of the site; whether some is
+    // the copy of a "#" set.
+    bool replacesSets() const;
+    bool copiesShippedSets() const;
+    // The conflicts as the conflict panel lists them, each line ending in
+    // CR, at most `limit` bytes (a longer list is cut at a line and ends
+    // in "...").
     std::string conflictText(size_t limit = 2000) const;
     // The names of a kind the import will give its sets besides those the
     // site has: a new name must differ from them.
     std::vector<std::string> incomingNames(SetKindId kind) const;
     // Names the copy of a read-only conflict. False when the name breaks
-    // the rules (the name rule, no leading "#", at most 79 bytes) or is
-    // taken on the site or by the import.
+    // the rules (the name rule, no leading "#", what a drill session holds)
+    // or is taken on the site or by the import.
     bool nameCopy(size_t conflict, std::string_view newName);
 
-    // Starts writing: the new set's name (for a drill set, the drill set's
-    // name; its sets keep theirs). False with the fault when the name is
-    // refused or taken (the kind's duplicate-name key), when a "#" set has
-    // no name for its copy, or when nothing was loaded.
+    // Starts writing, once loaded: the new set's name (for a drill set, the
+    // drill set's name; its sets keep theirs). False with the fault when
+    // the name is refused or taken (the kind's duplicate-name key) or a "#"
+    // set has no name for its copy (the job stays loaded, to begin again),
+    // or with the load's own fault when the load failed.
     bool begin(std::string_view newSetName);
 
+    // The load's steps, then the writing's.
     bool step() override;
-    int stepCount() const override { return static_cast<int>(m_steps.size()) + 1; }
-    int stepsDone() const override { return m_done; }
+    int stepCount() const override;
+    int stepsDone() const override;
     const std::string& currentName() const override { return m_current; }
     const ExchangeFault& fault() const override { return m_fault; }
-    bool finished() const { return m_finished; }
 
 private:
+    enum class Phase { Idle, Reading, Checking, Loaded, Writing, Done };
     struct Incoming {
         SetKindId kind;
         size_t block;
-        std::string name;     // UTF-8, from the header
-        std::string existing; // the site's set of that name: its path
+        std::string name;         // UTF-8, from the header
+        std::string existingPath; // the site's set of that name
         bool readOnly = false;
         bool useExisting = false; // a "#" set the site has in the same form
     };
@@ -222,15 +261,28 @@ private:
         size_t target;
         int file; // -1: the set file, or the set's folder
     };
+    struct Staging {
+        std::string path;
+        int lockFd = -1; // held while the import runs
+    };
 
     bool setFault(const char* key, std::string name = {});
-    bool readBlocks();
+    // A fault that leaves the job as it was (a name refused at the start).
+    bool refuse(const char* key, std::string name);
+    void reset();
+    void readPiece();
+    void checkPiece();
+    void failAsReader();
+    bool expectedMark(int32_t mark) const;
     bool checkIncoming();
     void findConflicts();
     bool sameAsSite(const Incoming& in) const;
-    bool planTarget(SetKindId kind, size_t block, const std::string& name, const std::string& existing);
+    std::string_view blockData(size_t block) const;
+    bool planWriting(const std::string& name);
+    bool planTarget(SetKindId kind, size_t block, const std::string& name, const std::string& existingPath);
     std::string stagingFolder(SetKindId kind);
     void writeStep(const Step& s);
+    bool syncStaged();
     void swapAll();
     void unswap(size_t upTo);
     void cleanUp();
@@ -238,23 +290,39 @@ private:
     SetKindId m_kind;
     std::string m_external;
     const DrillSetLinks* m_links;
+    Phase m_phase = Phase::Idle;
+
+    // Loading.
     std::string m_bytes;
+    int m_fd = -1;
+    size_t m_fileSize = 0;
+    size_t m_piecesRead = 0;
+    std::unique_ptr<ExportReader> m_reader;
+    ExportBlock m_block; // the block being read
     std::vector<ExportBlock> m_blocks;
     std::vector<Incoming> m_incoming;
     std::vector<ImportConflict> m_conflicts;
     std::vector<size_t> m_conflictOf; // per conflict, its m_incoming index
-    bool m_loaded = false;
 
+    // Writing.
     std::vector<Target> m_targets;
     std::vector<Step> m_steps;
-    std::map<std::string, std::string> m_staging; // kind folder -> staging folder
+    std::map<std::string, Staging> m_staging; // kind folder -> its staging folder
     size_t m_next = 0;
     int m_done = 0;
-    bool m_finished = true;
     bool m_keepStaging = false; // an old set could not be put back: it waits there
     std::string m_current;
     ExchangeFault m_fault;
 };
+
+// Cleans up after imports that ended without cleaning up (the process
+// crashed or was killed): in every kind folder of the site, each hidden
+// staging folder no running import holds. A set the interrupted swap had
+// moved aside goes back to its place when that place is still empty (the
+// swap did not complete); when its place holds the new set, it was
+// replaced as the reader agreed and goes with the rest. Answers the number
+// of sets put back.
+int recoverInterruptedImports(const std::string& externalFolder = ObjUtils::externalPath());
 
 // The folder export files are kept in by default, with a trailing "/";
 // created (0777) when missing.

@@ -126,6 +126,8 @@ std::string ImportSetModel::nameKey(std::string_view typed) const
 {
     const NamingContext context = m_bSet ? NamingContext::ImportSet : NamingContext::ImportGameText;
     const bool fileKind = m_kind && m_kind->fileKind;
+    // Returned as it is looked up, so that the message-key scan can follow
+    // it to its keys (through a variable it is too deep); the rule is cheap.
     if (!setNameRuleKey(typed, context, fileKind).empty())
         return setNameRuleKey(typed, context, fileKind);
     if (!isValidName(typed, m_fieldSize))
@@ -155,11 +157,21 @@ std::optional<std::string> ImportSetModel::setName() const
 
 // --- conflicts ------------------------------------------------------------------------------
 
-void DrillSetImportConflictModel::initializeBuf(std::string text)
+void DrillSetImportConflictModel::initializeBuf(std::string text, bool replaces, bool copies)
 {
     m_title = "Sets Already on This Site";
-    m_description = "The drill set brings sets that this site has already. Done replaces them with the sets "
-                    "from the import file; Cancel stops the import and changes nothing.";
+    if (replaces && copies)
+        m_description = "The drill set brings sets that this site has already. Done replaces this site's own "
+                        "sets with those from the import file, and imports the sets that ship with Quorlinth "
+                        "(their names begin with \"#\"), which are never replaced, as copies under names you "
+                        "choose; Cancel stops the import and changes nothing.";
+    else if (copies)
+        m_description = "The drill set brings its own forms of sets that ship with Quorlinth (their names begin "
+                        "with \"#\"). Those are never replaced: Done imports each as a copy under a name you "
+                        "choose, and the drill set uses the copy; Cancel stops the import and changes nothing.";
+    else
+        m_description = "The drill set brings sets that this site has already. Done replaces them with the sets "
+                        "from the import file; Cancel stops the import and changes nothing.";
     m_text = std::move(text);
     m_bCancel = true;
 }
@@ -179,7 +191,7 @@ void alertExchangeFault(const ExchangeFault& fault)
 {
     if (!fault.any())
         return;
-    const bool minor = fault.faultKey == "InvalidExport";
+    const bool minor = fault.faultKey == "InvalidExport" || fault.faultKey == "InvalidImport";
     QorAlert::message(localizedFormat(fault.faultKey, table::kError, {fault.name}), kAlertOK,
                       minor ? kSeverityWarning : kSeverityCritical);
 }
@@ -233,7 +245,7 @@ bool ExchangeCommands::nameCopies(SetImport& job)
             taken.push_back(n);
         ImportSetModel model;
         model.initializeCopy(kind.kindName, c.name);
-        model.setRules(std::move(taken), kind, kDrillSetReferenceField);
+        model.setRules(std::move(taken), kind, kDrillSessionSetNameMax + 1);
         if (m_hooks.runImport)
             m_hooks.runImport(model);
         const auto name = model.setName();
@@ -254,14 +266,18 @@ std::optional<std::string> ExchangeCommands::importSet(SetKindId id)
     const auto path = m_hooks.openDialog ? m_hooks.openDialog(importExportFolder(m_external)) : std::nullopt;
     if (!path)
         return std::nullopt;
+    // What an import that ended with its process left behind is put right first.
+    recoverInterruptedImports(m_external);
     SetImport job(id, m_external, m_links);
-    if (!job.load(*path)) {
+    if (job.startLoad(*path))
+        run(job);
+    if (!job.loaded()) {
         alertExchangeFault(job.fault());
         return std::nullopt;
     }
     if (job.hasConflicts()) {
         DrillSetImportConflictModel conflicts;
-        conflicts.initializeBuf(job.conflictText());
+        conflicts.initializeBuf(job.conflictText(), job.replacesSets(), job.copiesShippedSets());
         if (m_hooks.runConflicts)
             m_hooks.runConflicts(conflicts);
         if (conflicts.canceled() || !nameCopies(job))

@@ -102,7 +102,9 @@ private:
 
 class DrillSetImportConflictModel {
 public:
-    void initializeBuf(std::string text);
+    // The list of conflicts (lines ending in CR), and what Done does with
+    // them: replace sets of the site, import copies of "#" sets, or both.
+    void initializeBuf(std::string text, bool replaces = true, bool copies = false);
     const std::string& title() const { return m_title; }
     const std::string& description() const { return m_description; }
     const std::string& text() const { return m_text; }
@@ -158,7 +160,7 @@ private:
 std::string proposedCopyName(std::string_view readOnlyName);
 
 // Shows a fault: its "Error" key (a format that may take the name), type
-// 0, severity 2; "InvalidExport" with severity 0.
+// 0, severity 2; "InvalidExport" and "InvalidImport" with severity 0.
 void alertExchangeFault(const ExchangeFault& fault);
 
 } // namespace qor

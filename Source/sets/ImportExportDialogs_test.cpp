@@ -139,11 +139,13 @@ struct Commands {
         };
         h.openDialog = [this](const std::string& folder) -> std::optional<std::string> {
             openedIn = folder;
-            return outside / "chosen.exp";
+            return importFrom.empty() ? outside / "chosen.exp" : importFrom;
         };
         h.runImport = [this](ImportSetModel& m) {
             titles.push_back(m.title());
             proposals.push_back(m.proposedName());
+            if (beforeName)
+                beforeName();
             while (!names.empty()) {
                 std::string n = names.front();
                 names.erase(names.begin());
@@ -154,6 +156,7 @@ struct Commands {
         };
         h.runConflicts = [this](DrillSetImportConflictModel& m) {
             conflictText = m.text();
+            conflictDescription = m.description();
             if (agree)
                 m.done();
         };
@@ -172,7 +175,9 @@ struct Commands {
     std::vector<std::string> names; // typed into the import panel, in turn
     bool agree = false;
     std::vector<std::string> titles, proposals;
-    std::string openedIn, conflictText;
+    std::string openedIn, conflictText, conflictDescription;
+    std::string importFrom;               // the open dialog's answer, when not the export file
+    std::function<void()> beforeName;     // runs as a name is asked
     int steps = 0;
 };
 
@@ -209,6 +214,21 @@ TEST(ExchangeCommandsTest, AnOptionSetGoesOverUnderItsFileName)
     EXPECT_EQ(c.to.alertTexts(), std::vector<std::string>{"DuplicatOptionSetName"});
     EXPECT_EQ(c.to.read("CustomOptions3/Fast.db"), "fast");
     EXPECT_EQ(c.titles, (std::vector<std::string>{"Export Custom Options Set", "Import Custom Options Set"}));
+}
+
+TEST(ExchangeCommandsTest, NoImportFromTheSitesDataFolders)
+{
+    Commands c;
+    c.to.file("DrillText/x.exp", "anything");
+    c.to.folder("Users/Nora");
+    c.to.file("Users/Nora/prefs", "the reader's own");
+    for (const char* inside : {"DrillText/x.exp", "Users/Nora/prefs", "ImportExport/../Users/Nora/prefs"}) {
+        c.importFrom = c.to.path(inside);
+        EXPECT_FALSE(c.on(c.to).importSet(SetKindId::DrillText)) << inside;
+    }
+    EXPECT_EQ(c.to.alertTexts(), std::vector<std::string>(3, "InvalidImport"));
+    EXPECT_EQ(c.to.alerts.shown[0].severity, kSeverityWarning);
+    EXPECT_TRUE(c.titles.empty()) << "no name was asked";
 }
 
 TEST(ExchangeCommandsTest, AWrongFileIsRefusedBeforeANameIsAsked)
@@ -248,7 +268,8 @@ TEST(ExchangeCommandsTest, CancelAtTheConflictsChangesNothing)
     const auto before = treeOf(c.to.external);
     c.names = {"New Course"};
     EXPECT_FALSE(c.on(c.to).importSet(SetKindId::Drill));
-    EXPECT_EQ(c.conflictText, "Custom Option Sets:\n   Slow\n");
+    EXPECT_EQ(c.conflictText, "Custom Option Sets:\r   Slow\r");
+    EXPECT_NE(c.conflictDescription.find("Done replaces them"), std::string::npos);
     EXPECT_EQ(c.names, std::vector<std::string>{"New Course"}) << "no name was asked";
     EXPECT_EQ(treeOf(c.to.external), before);
 }
@@ -280,12 +301,41 @@ TEST(ExchangeCommandsTest, AReadOnlySetComesInAsANamedCopy)
     c.agree = true;
     c.names = {"# Mine", "Standard There", "Course"};
     EXPECT_EQ(c.on(c.to).importSet(SetKindId::Drill), "Course");
-    EXPECT_EQ(c.conflictText, "Shipped Custom Option Sets (kept; copies you name):\n   # Standard\n");
+    EXPECT_EQ(c.conflictText, "Shipped Custom Option Sets (kept; copies you name):\r   # Standard\r");
+    // Nothing of the site is replaced, and the panel says so.
+    EXPECT_EQ(c.conflictDescription.find("replaces"), std::string::npos);
+    EXPECT_NE(c.conflictDescription.find("never replaced"), std::string::npos);
     EXPECT_EQ(c.proposals, (std::vector<std::string>{"Course.exp", "Standard", "chosen"}));
     EXPECT_EQ(c.to.alertTexts(), std::vector<std::string>{"SetImport"});
     EXPECT_EQ(c.to.read("CustomOptions3/# Standard.db"), "shipped");
     EXPECT_EQ(c.to.read("CustomOptions3/Standard There.db"), "changed there");
     EXPECT_EQ(c.to.read("Drills/Course.db"), "Standard There|\n");
+}
+
+TEST(ExchangeCommandsTest, ACopysNameTakenMeanwhileStopsTheImport)
+{
+    Commands c;
+    c.from.file("CustomOptions3/# Standard.db", "changed there");
+    c.from.file("Drills/Course.db", "# Standard|\n");
+    c.exportChoice = "Course";
+    ASSERT_TRUE(c.on(c.from).exportSet(SetKindId::Drill));
+    c.to.file("CustomOptions3/# Standard.db", "shipped");
+    c.agree = true;
+    c.names = {"Standard There", "Course"};
+    // The name passes the panel, and then a set of that name appears.
+    c.beforeName = [&c] {
+        c.beforeName = nullptr;
+        c.to.file("CustomOptions3/standard there.db", "made meanwhile");
+    };
+    c.to.folder("ImportExport"); // as start-up makes it
+    const auto before = treeOf(c.to.external);
+    EXPECT_FALSE(c.on(c.to).importSet(SetKindId::Drill));
+    EXPECT_EQ(c.to.alertTexts(), std::vector<std::string>{"BadSetName"});
+    EXPECT_EQ(c.names, std::vector<std::string>{"Course"}) << "no drill set name was asked";
+    auto after = treeOf(c.to.external);
+    after.erase("CustomOptions3/standard there.db");
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(c.to.read("CustomOptions3/standard there.db"), "made meanwhile");
 }
 
 } // namespace

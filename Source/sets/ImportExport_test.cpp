@@ -1,12 +1,18 @@
 #include "sets/ImportExport.h"
 
+#include "base/ChildRun.h"
 #include "base/Record.h"
 #include "base/TempFolder.h"
 #include "sets/SetsTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
 
 namespace qor {
 namespace {
@@ -233,8 +239,8 @@ TEST(DrillSetExchangeTest, ASetTheSiteHasIsAConflictResolvedToTheSitesSpelling)
     ASSERT_TRUE(job.loadBytes(file));
     ASSERT_EQ(job.conflicts().size(), 1u);
     EXPECT_EQ(job.conflicts()[0].name, "Slow");
-    EXPECT_EQ(job.conflicts()[0].existing, "slow");
-    EXPECT_EQ(job.conflictText(), "Custom Option Sets:\n   slow\n");
+    EXPECT_EQ(job.conflicts()[0].siteName, "slow");
+    EXPECT_EQ(job.conflictText(), "Custom Option Sets:\r   slow\r");
     ASSERT_TRUE(job.begin("Course"));
     job.runToEnd();
     EXPECT_FALSE(job.failed());
@@ -251,9 +257,11 @@ TEST(DrillSetExchangeTest, ConflictsOfBothKindsAreListedAndCut)
     makeSet(x.to, "DrillText/Grade 6", {{"old.txt", "old"}});
     SetImport job(SetKindId::Drill, x.to.external, &x.links);
     ASSERT_TRUE(job.loadBytes(file));
-    EXPECT_EQ(job.conflictText(), "Custom Option Sets:\n   Fast\n   Slow\nDrill Text Sets:\n   Grade 6\n");
-    EXPECT_EQ(job.conflictText(31), "Custom Option Sets:\n   Fast\n...");
-    EXPECT_EQ(job.conflictText(30), "Custom Option Sets:\n...");
+    EXPECT_EQ(job.conflictText(), "Custom Option Sets:\r   Fast\r   Slow\rDrill Text Sets:\r   Grade 6\r");
+    EXPECT_EQ(job.conflictText(31), "Custom Option Sets:\r   Fast\r...");
+    EXPECT_EQ(job.conflictText(30), "Custom Option Sets:\r...");
+    EXPECT_TRUE(job.replacesSets());
+    EXPECT_FALSE(job.copiesShippedSets());
 }
 
 TEST(DrillSetExchangeTest, ReadOnlySetsAreNeverReplaced)
@@ -388,6 +396,12 @@ TEST(SetImportChecks, MalformedFilesGiveTheirKeyAndChangeNothing)
         {"a second drill set", SetKindId::Drill, drill + drill, "DrillImportFileErr"},
         {"a drill set that does not read", SetKindId::Drill, block(22, "Course", "no bar"),
          "DrillImportFileErr"},
+        {"two texts that differ in letter case only", SetKindId::DrillText,
+         block(21, "T", stream({{"A.txt", "1"}, {"a.txt", "2"}}), 2), "ImportFileFormatErr"},
+        {"a file that is no drill text", SetKindId::DrillText, block(21, "T", stream({{"notes.rtf", "x"}})),
+         "ImportFileFormatErr"},
+        {"a database in a test set", SetKindId::CompTest, block(24, "T", stream({{"x.db", "x"}})),
+         "ImportFileFormatErr"},
     };
     for (const Case& c : cases) {
         GuardedSite g;
@@ -427,10 +441,9 @@ TEST(SetImportChecks, AFileCutAnywhereEndsWithItsKey)
 
 int g_writes = 0;
 int g_failAt = 0;
-void failNthWrite(const std::string& temp)
+int failNthWrite(const std::string&)
 {
-    if (++g_writes == g_failAt)
-        ::unlink(temp.c_str()); // the rename that follows fails
+    return ++g_writes == g_failAt ? fs::kDiskFull : fs::kNoErr;
 }
 
 TEST(SetImportChecks, AFailedWriteLeavesTheSiteAsItWas)
@@ -448,12 +461,183 @@ TEST(SetImportChecks, AFailedWriteLeavesTheSiteAsItWas)
         ASSERT_TRUE(job.begin("Course"));
         g_writes = 0;
         g_failAt = failAt;
-        fs::setAtomicWriteHookForTesting(&failNthWrite);
+        fs::setNewFileHookForTesting(&failNthWrite);
         job.runToEnd();
-        fs::setAtomicWriteHookForTesting(nullptr);
+        fs::setNewFileHookForTesting(nullptr);
         EXPECT_TRUE(job.failed()) << failAt;
         EXPECT_EQ(treeOf(x.to.external), before) << failAt;
     }
+}
+
+// A file system without RENAME_NOREPLACE, as some network volumes are.
+int noRenameFlag(int, const char*, int, const char*, unsigned)
+{
+    errno = EINVAL;
+    return -1;
+}
+
+TEST(SetImportChecks, NewSetsOfEveryKindStandOnAVolumeWithoutRenameFlags)
+{
+    Exchange x;
+    x.from.file("CustomOptions3/Fast.db", "fast");
+    makeSet(x.from, "DrillText/Texts", {{"a.txt", "a"}});
+    makeSet(x.from, "Tests/Grade 5", {{"a.sty", kShifted}});
+    x.from.file("Drills/Course.db", "Fast|Texts\n");
+    const SetKindId kinds[] = {SetKindId::CustomOptions, SetKindId::DrillText, SetKindId::CompTest,
+                               SetKindId::Drill};
+    const char* sets[] = {"Fast", "Texts", "Grade 5", "Course"};
+    fs::setRenameAt2ForTesting(&noRenameFlag);
+    for (size_t i = 0; i < 4; ++i) {
+        const std::string file = x.exportSet(kinds[i], sets[i], x.exportPath(std::string(sets[i]) + ".exp"));
+        EXPECT_EQ(x.importSet(kinds[i], file, sets[i]).faultKey, "") << sets[i];
+    }
+    fs::setRenameAt2ForTesting(nullptr);
+    EXPECT_EQ(x.to.read("CustomOptions3/Fast.db"), "fast");
+    EXPECT_EQ(x.to.read("DrillText/Texts/a.txt"), "a");
+    EXPECT_EQ(x.to.read("Tests/Grade 5/a.sty"), kShifted);
+    EXPECT_EQ(x.to.read("Drills/Course.db"), "Fast|Texts\n");
+}
+
+int g_newFiles = 0;
+int g_atomicWrites = 0;
+
+TEST(SetImportChecks, EachStagedFileIsWrittenOnceAndSyncedOnce)
+{
+    DrillSetExchange x;
+    const std::string file = x.exportSet(SetKindId::Drill, "Course");
+    g_newFiles = 0;
+    g_atomicWrites = 0;
+    fs::setNewFileHookForTesting([](const std::string&) {
+        ++g_newFiles;
+        return static_cast<int>(fs::kNoErr);
+    });
+    fs::setAtomicWriteHookForTesting([](const std::string&) { ++g_atomicWrites; });
+    EXPECT_EQ(x.importSet(SetKindId::Drill, file, "Course").faultKey, "");
+    fs::setNewFileHookForTesting(nullptr);
+    fs::setAtomicWriteHookForTesting(nullptr);
+    // The drill set, two option sets and three texts, each written (and
+    // synced) once where it is staged; the staging folder's rename is the
+    // commit, so no file goes through a temporary file of its own as well.
+    EXPECT_EQ(g_newFiles, 6);
+    EXPECT_EQ(g_atomicWrites, 0);
+}
+
+TEST(SetImportChecks, ReadsAndChecksTheFileInSteps)
+{
+    Exchange x;
+    const std::string big(3u << 20, 't');
+    makeSet(x.from, "DrillText/Big", {{"a.txt", big}, {"b.txt", big}, {"c.txt", big}, {"d.txt", big}});
+    x.exportSet(SetKindId::DrillText, "Big");
+    const auto before = treeOf(x.to.external);
+    SetImport job(SetKindId::DrillText, x.to.external);
+    ASSERT_TRUE(job.startLoad(x.exportPath()));
+    const int count = job.stepCount();
+    int steps = 0, done = 0;
+    while (job.step()) {
+        ++steps;
+        EXPECT_GE(job.stepsDone(), done);
+        done = job.stepsDone();
+    }
+    ASSERT_TRUE(job.loaded()) << job.fault().faultKey;
+    // 12 MB: two pieces read, two checked, then the names.
+    EXPECT_GE(steps, 4);
+    EXPECT_EQ(job.stepsDone(), count);
+    EXPECT_EQ(treeOf(x.to.external), before);
+    ASSERT_TRUE(job.begin("Big"));
+    job.runToEnd();
+    EXPECT_FALSE(job.failed());
+    EXPECT_EQ(x.to.read("DrillText/Big/d.txt").size(), big.size());
+}
+
+// Kills the process at its n-th rename without replace: a crash in the
+// middle of an import's swap.
+int g_renames = 0;
+int g_killAt = 0;
+int killAtNthRename(int fromDir, const char* from, int toDir, const char* to, unsigned flags)
+{
+    if (++g_renames == g_killAt)
+        ::raise(SIGKILL);
+    return ::renameat2(fromDir, from, toDir, to, flags);
+}
+int killAtNthFile(const std::string&)
+{
+    if (++g_writes == g_killAt)
+        ::raise(SIGKILL);
+    return fs::kNoErr;
+}
+
+TEST(InterruptedImport, EveryCrashLeavesEachSetOldOrNewAndNothingHidden)
+{
+    DrillSetExchange x;
+    const std::string file = x.exportSet(SetKindId::Drill, "Course");
+    x.to.file("CustomOptions3/Slow.db", "the site's own");
+    makeSet(x.to, "DrillText/Grade 6", {{"old.txt", "old"}});
+    const auto before = treeOf(x.to.external);
+    const auto oldGrade6 = filesOf(x.to.path("DrillText/Grade 6"));
+    const auto newGrade6 = filesOf(x.from.path("DrillText/Grade 6"));
+    // The swap renames seven times: the new drill set, "Fast", "Slow"
+    // (moved aside first), "Grade 5", "Grade 6" (moved aside first). A kill
+    // between a move aside and its new set leaves a set to put back.
+    for (int killAt = 1; killAt <= 8; ++killAt) {
+        const auto ended = runInChild(
+            [&] {
+                g_renames = 0;
+                g_killAt = killAt;
+                fs::setRenameAt2ForTesting(&killAtNthRename);
+                return x.importSet(SetKindId::Drill, file, "Course").any() ? 1 : 0;
+            },
+            30);
+        if (killAt <= 7)
+            EXPECT_FALSE(ended) << "killed at rename " << killAt;
+        else
+            EXPECT_EQ(ended, 0);
+        EXPECT_EQ(recoverInterruptedImports(x.to.external), killAt == 4 || killAt == 7 ? 1 : 0) << killAt;
+        const std::string slow = x.to.read("CustomOptions3/Slow.db");
+        EXPECT_TRUE(slow == "the site's own" || slow == "slow") << killAt;
+        const auto grade6 = filesOf(x.to.path("DrillText/Grade 6"));
+        EXPECT_TRUE(grade6 == oldGrade6 || grade6 == newGrade6) << killAt;
+        for (const auto& [path, entry] : treeOf(x.to.external))
+            EXPECT_EQ(path.find(".q"), std::string::npos) << path << " after a kill at " << killAt;
+        // Back to the site as it was, for the next crash.
+        for (const auto& [path, entry] : treeOf(x.to.external))
+            if (!before.count(path))
+                std::filesystem::remove_all(x.to.path(path));
+        x.to.file("CustomOptions3/Slow.db", "the site's own");
+        std::filesystem::remove_all(x.to.path("DrillText/Grade 6"));
+        makeSet(x.to, "DrillText/Grade 6", {{"old.txt", "old"}});
+        ASSERT_EQ(treeOf(x.to.external), before) << killAt;
+    }
+    // A crash while the sets are staged: the site is as it was.
+    for (int killAt : {1, 4, 6}) {
+        const auto ended = runInChild(
+            [&] {
+                g_writes = 0;
+                g_killAt = killAt;
+                fs::setNewFileHookForTesting(&killAtNthFile);
+                return x.importSet(SetKindId::Drill, file, "Course").any() ? 1 : 0;
+            },
+            30);
+        EXPECT_FALSE(ended);
+        EXPECT_NE(treeOf(x.to.external), before) << "the staging folder stays behind";
+        EXPECT_EQ(recoverInterruptedImports(x.to.external), 0);
+        EXPECT_EQ(treeOf(x.to.external), before) << "killed at file " << killAt;
+    }
+}
+
+TEST(InterruptedImport, ARunningImportIsLeftAlone)
+{
+    DrillSetExchange x;
+    const std::string file = x.exportSet(SetKindId::Drill, "Course");
+    SetImport job(SetKindId::Drill, x.to.external, &x.links);
+    ASSERT_TRUE(job.loadBytes(file));
+    ASSERT_TRUE(job.begin("Course"));
+    ASSERT_TRUE(job.step() && job.step() && job.step());
+    const auto during = treeOf(x.to.external);
+    EXPECT_EQ(recoverInterruptedImports(x.to.external), 0);
+    EXPECT_EQ(treeOf(x.to.external), during);
+    job.runToEnd();
+    EXPECT_FALSE(job.failed()) << job.fault().faultKey;
+    EXPECT_EQ(x.to.read("Drills/Course.db"), x.drillSet);
 }
 
 TEST(SetImportChecks, AFailedSwapPutsTheReplacedSetsBack)
@@ -539,6 +723,57 @@ TEST(SetExportChecks, RefusesWhatCouldNotBeImportedAndKeepsTheOldFile)
                   (std::map<std::string, std::string>{{"set.exp", "438 file an earlier export"}}))
             << c.what;
     }
+}
+
+TEST(SetExportChecks, NeverReplacesAnythingButAPlainFile)
+{
+    Exchange x;
+    makeSet(x.from, "DrillText/Set", {{"a.txt", "a"}});
+    ASSERT_EQ(::mkfifo(x.exportPath("pipe.exp").c_str(), 0666), 0);
+    fs::makeFolder(x.exportPath("folder.exp"));
+    fs::writeFileAtomic(x.exportPath("target"), "not an export");
+    ASSERT_EQ(::symlink("target", x.exportPath("link.exp").c_str()), 0);
+    const auto before = treeOf(x.outside.path());
+    for (const std::string& target :
+         {x.exportPath("pipe.exp"), x.exportPath("folder.exp"), x.exportPath("link.exp"), std::string("/dev/null")}) {
+        SetExport job(SetKindId::DrillText, x.from.external, &x.links);
+        EXPECT_FALSE(job.begin("Set", target)) << target;
+        EXPECT_EQ(job.fault().faultKey, "ExportCreateErr") << target;
+    }
+    struct stat st;
+    ASSERT_EQ(::lstat(x.exportPath("pipe.exp").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(::lstat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(treeOf(x.outside.path()), before);
+}
+
+TEST(SetExportChecks, WritesTheFileAsItReadsAndPutsItInPlaceLast)
+{
+    Exchange x;
+    makeSet(x.from, "DrillText/Set", {{"a.txt", "first text"}, {"b.txt", "second text"}});
+    fs::writeFileAtomic(x.exportPath(), "an earlier export");
+    SetExport job(SetKindId::DrillText, x.from.external, &x.links);
+    ASSERT_TRUE(job.begin("Set", x.exportPath()));
+    ASSERT_TRUE(job.step() && job.step());
+    // Every file is in the export file's temporary form; the earlier export
+    // stands until the last step.
+    std::vector<fs::Entry> entries;
+    fs::listFolder(x.outside.path(), entries);
+    ASSERT_EQ(entries.size(), 2u);
+    const std::string temp = x.outside / (entries[0].name == "set.exp" ? entries[1].name : entries[0].name);
+    EXPECT_EQ(fs::fileSize(temp), static_cast<int64_t>(316 + 68 + 10 + 21));
+    std::string now;
+    fs::readFile(x.exportPath(), now, 100);
+    EXPECT_EQ(now, "an earlier export");
+    EXPECT_FALSE(job.step());
+    ASSERT_FALSE(job.failed());
+    fs::listFolder(x.outside.path(), entries);
+    EXPECT_EQ(entries.size(), 1u);
+    fs::readFile(x.exportPath(), now, 1000);
+    EXPECT_EQ(blocksOf(now), (std::vector<std::pair<int32_t, std::string>>{{21, "Set"}}));
+    EXPECT_EQ(i32At(now, 8), 2);
+    EXPECT_EQ(static_cast<size_t>(i32At(now, 112)), now.size() - 316);
 }
 
 TEST(SetExportChecks, ADrillSetNeedsEverySetItUses)

@@ -4,12 +4,12 @@
 
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "base/TempFolder.h"
 #include "sets/ImportExport.h"
 #include "sets/SetItemChooser.h"
 #include "users/CurrentPrefs.h"
 #include "users/UsersTestSupport.h"
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -85,31 +85,7 @@ inline mode_t modeOf(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 
-// Everything below a folder, hidden entries too: each path (relative to
-// the folder) with its mode and, for a file, its bytes. Two snapshots are
-// equal when nothing below the folder changed.
-inline std::map<std::string, std::string> treeOf(const std::string& folder)
-{
-    namespace sfs = std::filesystem;
-    std::map<std::string, std::string> tree;
-    std::error_code ec;
-    for (auto it = sfs::recursive_directory_iterator(folder, ec); !ec && it != sfs::recursive_directory_iterator();
-         it.increment(ec)) {
-        const std::string path = it->path().string();
-        std::string entry = std::to_string(modeOf(path)) + " ";
-        if (it->is_symlink())
-            entry += "link";
-        else if (it->is_directory())
-            entry += "folder";
-        else {
-            std::string bytes;
-            fs::readFile(path, bytes, 1u << 24);
-            entry += "file " + bytes;
-        }
-        tree[it->path().lexically_relative(folder).string()] = entry;
-    }
-    return tree;
-}
+using qor::treeOf;
 
 // A drill set file of the set tests: one line per session, "option
 // set|drill text set". The drills module has the real format.
@@ -147,6 +123,8 @@ public:
         file = out;
         return true;
     }
+
+    std::string readablePart(std::string_view file) const override { return std::string(file); }
 
 private:
     static void add(std::vector<std::string>& names, const std::string& name)

@@ -27,6 +27,7 @@
 #include "session/MaterialCommands.h"
 #include "session/ui/ReadingSession.h"
 #include "session/ui/SessionMenus.h"
+#include "sets/ImportExport.h"
 #include "sets/ui/SetMenus.h"
 #include "shell/NotificationBus.h"
 #include "shell/Notifications.h"
@@ -177,6 +178,7 @@ struct Application::Parts final : StartupHost {
         return !testPacksToUnpack(ObjUtils::externalPath(), edition(), ObjUtils::internalPath()).empty();
     }
     void unpackShippedTests() override { checkForTests(nullptr, edition()); }
+    void recoverInterruptedImports() override { qor::recoverInterruptedImports(ObjUtils::externalPath()); }
 
     bool runLogon() override
     {

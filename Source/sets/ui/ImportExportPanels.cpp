@@ -116,7 +116,8 @@ DrillSetImportConflictPanel::DrillSetImportConflictPanel(DrillSetImportConflictM
     auto* layout = new QVBoxLayout(this);
     mDescriptionText = label(model.description(), "mDescriptionText", this);
     layout->addWidget(mDescriptionText);
-    mTextView = new QPlainTextEdit(q(model.text()), this);
+    // The list's lines end in CR, as the conflict list always has.
+    mTextView = new QPlainTextEdit(q(model.text()).replace(QLatin1Char('\r'), QLatin1Char('\n')), this);
     mTextView->setObjectName("mTextView");
     mTextView->setReadOnly(true);
     mTextView->setFont(QFont(q(ObjUtils::fontWithName("Helvetica")), 16));
@@ -157,6 +158,7 @@ void ExchangeProgressPanel::run(ExchangeJob& job, int showAfterMs)
     clock.start();
     for (bool more = true; more;) {
         more = job.step();
+        m_pProgress->setMaximum(std::max(1, job.stepCount()));
         m_pProgress->setValue(job.stepsDone());
         m_pTitle->setText(q(job.currentName()));
         if (more && !m_shown && clock.elapsed() >= showAfterMs) {

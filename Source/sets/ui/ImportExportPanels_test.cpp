@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <chrono>
@@ -125,9 +126,12 @@ TEST(DrillSetImportConflictPanelWidget, ListsTheSetsAndForwardsDoneAndCancel)
     MessageTables::setFolder(std::string(QOR_RESOURCES_DIR) + "/Messages");
     for (bool done : {true, false}) {
         DrillSetImportConflictModel model;
-        model.initializeBuf("Custom Option Sets:\n   Fast Reading\nDrill Text Sets:\n   Grade 5\n");
+        model.initializeBuf("Custom Option Sets:\r   Fast Reading\rDrill Text Sets:\r   Grade 5\r");
         DrillSetImportConflictPanel panel(model);
-        EXPECT_EQ(panel.textView()->toPlainText().toStdString(), model.text());
+        // One line each.
+        EXPECT_EQ(panel.textView()->toPlainText().toStdString(),
+                  "Custom Option Sets:\n   Fast Reading\nDrill Text Sets:\n   Grade 5\n");
+        EXPECT_EQ(panel.textView()->document()->blockCount(), 5);
         EXPECT_TRUE(panel.textView()->isReadOnly());
         EXPECT_EQ(panel.textView()->font().pointSize(), 16);
         if (done)

@@ -38,15 +38,15 @@ struct KindCodes {
 };
 
 const KindCodes kKindCodes[] = {
-    {SetKindId::CompTest, "Comprehension Test Sets", admintask::kCreateNewCompTestSet,
+    {SetKindId::CompTest, "&Comprehension Test Sets", admintask::kCreateNewCompTestSet,
      admintask::kDuplicateCompTestSet, admintask::kDeleteCompTestSet, admintask::kImportCompTestSet,
      admintask::kExportCompTestSet},
-    {SetKindId::CustomOptions, "Custom Options Sets", admintask::kCreateCustomOptionsSet,
+    {SetKindId::CustomOptions, "C&ustom Options Sets", admintask::kCreateCustomOptionsSet,
      admintask::kDuplicateCustomOptionsSet, admintask::kDeleteCustomOptionsSet,
      admintask::kImportCustomOptionsSet, admintask::kExportCustomOptionsSet},
-    {SetKindId::DrillText, "Drill Text Sets", admintask::kCreateDrillTextSet, admintask::kDuplicateDrillTextSet,
+    {SetKindId::DrillText, "Drill T&ext Sets", admintask::kCreateDrillTextSet, admintask::kDuplicateDrillTextSet,
      admintask::kDeleteDrillTextSet, admintask::kImportDrillTextSet, admintask::kExportDrillTextSet},
-    {SetKindId::Drill, "Drill Sets", admintask::kCreateDrillSet, admintask::kDuplicateDrillSet,
+    {SetKindId::Drill, "Drill &Sets", admintask::kCreateDrillSet, admintask::kDuplicateDrillSet,
      admintask::kDeleteDrillSet, admintask::kImportDrillSet, admintask::kExportDrillSet},
 };
 
@@ -87,12 +87,12 @@ void SetMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
     QWidget* parent = app.window;
     for (const KindCodes& k : kKindCodes) {
         QMenu* sub = menus.addSubmenu(MenuSection::ContentSets, QMenu::tr(k.menuTitle));
-        menus.addTask(sub, QMenu::tr("Create Set..."), {TaskKind::Admin, k.create});
-        menus.addTask(sub, QMenu::tr("Duplicate Set..."), {TaskKind::Admin, k.duplicate});
-        menus.addTask(sub, QMenu::tr("Delete Set..."), {TaskKind::Admin, k.remove});
+        menus.addTask(sub, QMenu::tr("&Create Set..."), {TaskKind::Admin, k.create});
+        menus.addTask(sub, QMenu::tr("D&uplicate Set..."), {TaskKind::Admin, k.duplicate});
+        menus.addTask(sub, QMenu::tr("&Delete Set..."), {TaskKind::Admin, k.remove});
         sub->addSeparator();
-        menus.addTask(sub, QMenu::tr("Import Set..."), {TaskKind::Admin, k.import});
-        menus.addTask(sub, QMenu::tr("Export Set..."), {TaskKind::Admin, k.exportSet});
+        menus.addTask(sub, QMenu::tr("&Import Set..."), {TaskKind::Admin, k.import});
+        menus.addTask(sub, QMenu::tr("&Export Set..."), {TaskKind::Admin, k.exportSet});
     }
     menus.addTask(MenuSection::ContentCustomOptions, QMenu::tr("Save Custom Option..."),
                   {TaskKind::Admin, admintask::kAddCustomOption});

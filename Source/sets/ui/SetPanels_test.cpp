@@ -289,10 +289,10 @@ TEST(SetMenusWidget, EveryEntryReachesItsCommandThroughTheDispatcher)
     tasks.attach(bus);
 
     const std::vector<std::pair<QString, std::vector<int>>> want = {
-        {"Comprehension Test Sets", {1480, 1481, 1482, -1, 1483, 1484}},
-        {"Custom Options Sets", {1451, 1452, 1453, -1, 1454, 1455}},
-        {"Drill Text Sets", {1460, 1461, 1462, -1, 1463, 1464}},
-        {"Drill Sets", {1470, 1471, 1472, -1, 1473, 1474}},
+        {"&Comprehension Test Sets", {1480, 1481, 1482, -1, 1483, 1484}},
+        {"C&ustom Options Sets", {1451, 1452, 1453, -1, 1454, 1455}},
+        {"Drill T&ext Sets", {1460, 1461, 1462, -1, 1463, 1464}},
+        {"Drill &Sets", {1470, 1471, 1472, -1, 1473, 1474}},
         {"Save Custom Option...", {1031}},
         {"Remove Custom Option...", {1450}},
     };

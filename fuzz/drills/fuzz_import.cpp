@@ -2,20 +2,19 @@
 // scratch site, change nothing outside the site, nothing in the site but
 // its set folders, and nothing at all when the import fails; no staging
 // folder stays behind. The first byte picks the kind, the rest is the
-// export file.
+// export file. Drill sets are read, and "#" sets renamed in them, by the
+// drills module's own reader, as in the application.
 #include "FuzzCheck.h"
-#include "base/Encoding.h"
 #include "base/Files.h"
+#include "base/TempFolder.h"
+#include "drills/DrillSessionFiles.h"
+#include "drills/DrillSetLinks.h"
 #include "sets/ImportExport.h"
 #include "shell/ObjUtils.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace qor;
@@ -23,64 +22,16 @@ namespace sfs = std::filesystem;
 
 namespace {
 
-// A drill set file here: one line per session, "option set|drill text set".
-class LineLinks final : public DrillSetLinks {
-public:
-    bool usedSets(std::string_view file, std::vector<std::string>& optionSets,
-                  std::vector<std::string>& textSets) const override
-    {
-        optionSets.clear();
-        textSets.clear();
-        std::istringstream lines{std::string(file)};
-        for (std::string line; std::getline(lines, line);) {
-            const size_t bar = line.find('|');
-            if (bar == std::string::npos)
-                return false;
-            optionSets.push_back(line.substr(0, bar));
-            textSets.push_back(line.substr(bar + 1));
-        }
-        return true;
-    }
-    bool renameUses(std::string& file, SetKindId kind, std::string_view from,
-                    std::string_view to) const override
-    {
-        std::string out;
-        std::istringstream lines(file);
-        for (std::string line; std::getline(lines, line);) {
-            const size_t bar = line.find('|');
-            if (bar == std::string::npos)
-                return false;
-            std::string option = line.substr(0, bar), text = line.substr(bar + 1);
-            std::string& field = kind == SetKindId::CustomOptions ? option : text;
-            if (equalIgnoringCase(field, from))
-                field = std::string(to);
-            out += option + "|" + text + "\n";
-        }
-        file = out;
-        return true;
-    }
-};
-
 using Tree = std::map<std::string, std::string>;
 
-Tree treeOf(const std::string& folder)
+// A drill set of the scratch site, whose session uses an option set and a
+// drill text set.
+std::string drillSetUsing(const std::string& optionSet, const std::string& textSet)
 {
-    Tree tree;
-    std::error_code ec;
-    for (auto it = sfs::recursive_directory_iterator(folder, ec);
-         !ec && it != sfs::recursive_directory_iterator(); it.increment(ec)) {
-        const std::string path = it->path().string();
-        struct stat st {};
-        ::lstat(path.c_str(), &st);
-        std::string entry = std::to_string(st.st_mode);
-        if (S_ISREG(st.st_mode)) {
-            std::string bytes;
-            fs::readFile(path, bytes, 1u << 26);
-            entry += " " + bytes;
-        }
-        tree[it->path().lexically_relative(folder).string()] = entry;
-    }
-    return tree;
+    Drill d;
+    d.name = "Drill";
+    d.sessions.push_back(DrillSession::makeNew(textSet, "a", optionSet, "Option"));
+    return encodeDrillSet({d});
 }
 
 const char* const kKindFolders[] = {"CustomOptions3", "DrillText", "Tests", "Drills"};
@@ -139,7 +90,7 @@ struct Scratch {
         fs::writeFileAtomic(site + "DrillText/# Warm-Up/w.txt", "warm");
         fs::makeFolders(site + "Tests/Grade 5");
         fs::writeFileAtomic(site + "Tests/Grade 5/s.sty", "story");
-        fs::writeFileAtomic(site + "Drills/Course.db", "Fast|Texts\n");
+        fs::writeFileAtomic(site + "Drills/Course.db", drillSetUsing("Fast", "Texts"));
     }
 };
 
@@ -148,7 +99,7 @@ struct Scratch {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Scratch scratch;
-    static const LineLinks links;
+    const DrillSetFileLinks& links = DrillSetFileLinks::instance();
     if (size == 0)
         return 0;
     const SetKindId kinds[] = {SetKindId::CustomOptions, SetKindId::DrillText, SetKindId::CompTest,
