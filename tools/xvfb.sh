@@ -19,7 +19,10 @@ qor_start_xvfb() {
   local numfile
   numfile=$(mktemp)
   # Xvfb picks a free display itself and writes its number once it listens.
-  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+  # -noreset: by default the server resets itself when its last client
+  # leaves, which the probe below is; an application connecting during that
+  # reset can be turned away ("could not connect to display").
+  Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$numfile" >/dev/null 2>&1 &
   QOR_XVFB_PID=$!
   local n="" tenths=$((limit * 10)) i
   for ((i = 0; i < tenths; i++)); do
@@ -30,7 +33,9 @@ qor_start_xvfb() {
       return 1
     fi
     [ -z "$n" ] && n=$(tr -dc '0-9' <"$numfile")
-    if [ -n "$n" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+    # Answering twice, a moment apart, means it is listening for good.
+    if [ -n "$n" ] && xdpyinfo -display ":$n" >/dev/null 2>&1 && sleep 0.1 &&
+      xdpyinfo -display ":$n" >/dev/null 2>&1; then
       rm -f "$numfile"
       export DISPLAY=":$n"
       return 0
