@@ -119,7 +119,7 @@ bool QuizPageModel::toStored(CompTestQuiz& out)
 {
     // Shows where a text Mac OS Roman cannot hold is, and says which
     // character it is.
-    auto refuse = [this](int q, const std::string& bad, int page, QuizFocus focus, int field) {
+    auto refuseUnstorable = [this](int q, const std::string& bad, int page, QuizFocus focus, int field) {
         QorAlert::message(localizedFormat("QuizNotStorableErr", table::kError, {q + 1, bad}), kAlertOK,
                           kSeverityInformational);
         show(q, page, focus, field);
@@ -128,12 +128,12 @@ bool QuizPageModel::toStored(CompTestQuiz& out)
     for (int q = 0; q < kMaxQuestions; ++q) {
         const QuestionRecord& r = record(q);
         if (std::optional<std::string> bad = firstUnstorableCharacter(r.sQuestion))
-            return refuse(q, *bad, 0, QuizFocus::Question, 0);
+            return refuseUnstorable(q, *bad, 0, QuizFocus::Question, 0);
         out.setQuestion(q, utf8ToMacRomanLossy(r.sQuestion));
         for (int s = 0; s < kMaxChoices; ++s) {
             const std::string& text = r.sAnswer[static_cast<size_t>(s)];
             if (std::optional<std::string> bad = firstUnstorableCharacter(text))
-                return refuse(q, *bad, s / kChoicesPerPage, QuizFocus::Choice, s % kChoicesPerPage);
+                return refuseUnstorable(q, *bad, s / kChoicesPerPage, QuizFocus::Choice, s % kChoicesPerPage);
             out.setChoice(q, s, utf8ToMacRomanLossy(text));
         }
         out.setCorrect(q, r.nCorrectAnswer);

@@ -297,6 +297,11 @@ int CompTestQuiz::saveTheStoryAndQuiz(const std::string& externalFolder, std::st
         QorAlert::showErrorKey("NoText");
         return fs::kParamError;
     }
+    // A story the test reader could not read back is never written.
+    if (static_cast<int64_t>(kShiftMarker.size() + m_story.size()) > kMaxTestFileSize) {
+        QorAlert::showErrorKey("StoryTooLongErr");
+        return fs::kParamError;
+    }
     // Both files can be written, or neither is. The quiz first: a story
     // without its quiz is no test, and the list would hide it; a quiz
     // without a new story keeps the old one.

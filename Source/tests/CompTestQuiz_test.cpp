@@ -231,6 +231,12 @@ TEST(QuizSave, WritesBothOrNothingAndRefusesShippedSets)
     CompTestQuiz noStory = makeQuiz({kGood}, "");
     EXPECT_NE(noStory.saveTheStoryAndQuiz(site.external, "T", "Mine"), 0);
     EXPECT_EQ(site.alertTexts().back(), "NoText");
+
+    // A story too long to be read back as a test is refused, the old one kept.
+    CompTestQuiz huge = makeQuiz({kGood}, std::string(kMaxTestFileSize, 'a'));
+    EXPECT_NE(huge.saveTheStoryAndQuiz(site.external, "T", "Mine"), 0);
+    EXPECT_EQ(site.alertTexts().back(), "StoryTooLongErr");
+    EXPECT_EQ(testing_tests::readTestBack(site.external, "Mine", "T").story(), "The story.");
 }
 
 }  // namespace
