@@ -1,7 +1,12 @@
 #include "editors/ui/EditorWidgets.h"
 
+#include "editors/EditorSaveFlow.h"
+
 #include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace qor {
@@ -46,6 +51,30 @@ void fillMenu(QComboBox* menu, const std::vector<std::string>& names, int curren
     }
     menu->setPlaceholderText(placeholder);
     menu->setCurrentIndex(current);
+}
+
+QHBoxLayout* editorButtonRow(QDialog* panel, const std::function<void(EditorCommand)>& run)
+{
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const QString& title, const char* name) {
+        auto* b = new QPushButton(title, panel);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    auto add = [&](const QString& title, const char* name, EditorCommand command) {
+        QObject::connect(button(title, name), &QPushButton::clicked, panel, [run, command] { run(command); });
+    };
+    add(QDialog::tr("&New"), "mNewButton", &ContentEditorModel::newButton);
+    add(QDialog::tr("&Open..."), "mOpenButton", &ContentEditorModel::openButton);
+    add(QDialog::tr("&Save"), "mSaveButton", &ContentEditorModel::saveButton);
+    add(QDialog::tr("Save &As..."), "mSaveAsButton", &ContentEditorModel::saveAsButton);
+    add(QDialog::tr("&Readability..."), "mReadabilityButton", &ContentEditorModel::readabilityButton);
+    buttons->addStretch(1);
+    QObject::connect(button(QDialog::tr("&Done"), "mDoneButton"), &QPushButton::clicked, panel,
+                     [panel] { panel->done(QDialog::Accepted); });
+    return buttons;
 }
 
 } // namespace qor

@@ -4,10 +4,13 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class QComboBox;
+class QDialog;
+class QHBoxLayout;
 class QListWidget;
 
 namespace qor {
@@ -20,5 +23,13 @@ void fillList(QListWidget* list, const std::vector<std::string>& names, int curr
 // The same for a pop-up; the placeholder shows while no row is selected.
 void fillMenu(QComboBox* menu, const std::vector<std::string>& names, int current,
               const QString& placeholder = QString());
+
+class ContentEditorModel;
+using EditorCommand = bool (ContentEditorModel::*)();
+
+// The text editors' row of buttons: New, Open..., Save, Save As... and
+// Readability..., which hand their command to run, then Done, which accepts
+// the panel. None is a default button: Return belongs to the text.
+QHBoxLayout* editorButtonRow(QDialog* panel, const std::function<void(EditorCommand)>& run);
 
 } // namespace qor

@@ -1,5 +1,7 @@
 #include "editors/ui/TestEditorPanel.h"
 
+#include "editors/ui/EditorWidgets.h"
+
 #include "tests/ui/TimedQuizPanel.h"
 
 #include <QButtonGroup>
@@ -128,25 +130,7 @@ TestEditorPanel::TestEditorPanel(QWidget* parent, const std::string& externalFol
     addMove(tr("Next &Choices"), "mNextChoicesButton", &QuizPageModel::nextChoices);
     grid->addLayout(moves, 5, 0, 1, 3);
 
-    auto* buttons = new QHBoxLayout;
-    auto add = [&](const QString& title, const char* name, bool (ContentEditorModel::*command)()) {
-        auto* b = new QPushButton(title, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, command] { run(command); });
-        buttons->addWidget(b);
-    };
-    add(tr("&New"), "mNewButton", &ContentEditorModel::newButton);
-    add(tr("&Open..."), "mOpenButton", &ContentEditorModel::openButton);
-    add(tr("&Save"), "mSaveButton", &ContentEditorModel::saveButton);
-    add(tr("Save &As..."), "mSaveAsButton", &ContentEditorModel::saveAsButton);
-    add(tr("&Readability..."), "mReadabilityButton", &ContentEditorModel::readabilityButton);
-    buttons->addStretch(1);
-    auto* doneButton = new QPushButton(tr("&Done"), this);
-    doneButton->setObjectName("mDoneButton");
-    doneButton->setAutoDefault(false);
-    connect(doneButton, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-    buttons->addWidget(doneButton);
+    QHBoxLayout* buttons = editorButtonRow(this, [this](EditorCommand command) { run(command); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mTitleText);
