@@ -179,7 +179,9 @@ void ForcedSpeedChoice::setSpeechSpeed(int speed)
 
 ForcedSpeedChoice::RowAnswer ForcedSpeedChoice::chooseRow(int row)
 {
-    if (row == kRelative && m_BRS == 0) {
+    // Without a base reading speed either row asks; the relative row
+    // cannot be chosen.
+    if (m_BRS == 0) {
         m_row = kExplicit;
         return RowAnswer::AskTakeSelfPaced;
     }

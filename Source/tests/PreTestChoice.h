@@ -133,8 +133,8 @@ public:
     // The option set chosen: a voice set shows the speech speed instead.
     void setVoice(bool voice) { m_bTextToSpeech = voice; }
 
-    // Choosing the relative row without a BRS asks whether to take a
-    // self-paced test instead (the row stays explicit).
+    // Choosing either row without a BRS asks whether to take a self-paced
+    // test instead (the row stays explicit).
     RowAnswer chooseRow(int row);
     // The answer: Yes takes the self-paced test, No stays explicit.
     void answerTakeSelfPaced(bool yes);

@@ -377,16 +377,26 @@ TEST(ForcedSpeedChoice, ThePreferencesItOpensWithAndStores)
     EXPECT_TRUE(r.prefs.boolValue("ForcedSpeedRelativeType"));
 }
 
-TEST(ForcedSpeedChoice, WithoutABaseReadingSpeedTheRelativeRowAsks)
+// Without a base reading speed a choice of either row asks whether to take
+// a self-paced test first; with one, each row is simply chosen.
+TEST(ForcedSpeedChoice, WithoutABaseReadingSpeedEitherRowAsks)
 {
-    for (bool yes : {true, false}) {
+    for (const int row : {ForcedSpeedChoice::kRelative, ForcedSpeedChoice::kExplicit}) {
+        for (const bool yes : {true, false}) {
+            Reader r;
+            ForcedSpeedChoice choice(r.prefs, 0, 11);
+            choice.load();
+            EXPECT_EQ(choice.chooseRow(row), ForcedSpeedChoice::RowAnswer::AskTakeSelfPaced) << "row " << row;
+            choice.answerTakeSelfPaced(yes);
+            EXPECT_EQ(choice.takeTest(), yes) << "row " << row;
+            EXPECT_EQ(choice.row(), ForcedSpeedChoice::kExplicit) << "row " << row;
+        }
         Reader r;
-        ForcedSpeedChoice choice(r.prefs, 0, 11);
+        ForcedSpeedChoice choice(r.prefs, 250, 11);
         choice.load();
-        EXPECT_EQ(choice.chooseRow(ForcedSpeedChoice::kRelative), ForcedSpeedChoice::RowAnswer::AskTakeSelfPaced);
-        choice.answerTakeSelfPaced(yes);
-        EXPECT_EQ(choice.takeTest(), yes);
-        EXPECT_EQ(choice.row(), ForcedSpeedChoice::kExplicit);
+        EXPECT_EQ(choice.chooseRow(row), ForcedSpeedChoice::RowAnswer::Chosen) << "row " << row;
+        EXPECT_EQ(choice.row(), row);
+        EXPECT_FALSE(choice.takeTest());
     }
 }
 

@@ -21,7 +21,6 @@ void TimedReadTest::start(std::string setName, std::string storyName, int32_t wo
     m_nWords = words;
     m_wpm = 0;
     m_bCancel = false;
-    m_logged = false;
     m_tickCount = 0;
     m_tickStart = m_clock.ticks();
     m_running = true;
@@ -79,8 +78,8 @@ void TimedReadTest::cancel()
 
 void TimedReadTest::log(int percent)
 {
-    m_logged = m_admin.logSelfScorePercent(percent, m_wpm, utf8ToMacRomanLossy(m_setName),
-                                           utf8ToMacRomanLossy(m_storyName));
+    m_admin.logSelfScorePercent(percent, m_wpm, utf8ToMacRomanLossy(m_setName),
+                                utf8ToMacRomanLossy(m_storyName));
 }
 
 }  // namespace qor

@@ -53,8 +53,6 @@ public:
     int64_t tickCount() const;
     const std::string& setName() const { return m_setName; }
     const std::string& storyName() const { return m_storyName; }
-    // Whether the last score was written (false: the store reported it).
-    bool logged() const { return m_logged; }
 
 private:
     void log(int percent);
@@ -70,7 +68,6 @@ private:
     bool m_bCancel = false;
     bool m_running = false;
     bool m_reading = false;
-    bool m_logged = false;
 };
 
 }  // namespace qor

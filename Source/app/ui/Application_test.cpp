@@ -580,9 +580,6 @@ TEST(ApplicationMenus, ReadabilityCountsTheTextInTheReadingWindow)
     EXPECT_TRUE(f.alerts().empty());
 }
 
-// While the site locks test stories out, no path opens one: Open..., the
-// recent documents, the story chooser, a bookmark (through the material
-// entry) and a document named on the command line.
 // A score that could not be written is held and written at quit, through
 // the application's own shutdown.
 TEST(ApplicationScores, AHeldScoreIsWrittenAtQuit)
@@ -602,6 +599,9 @@ TEST(ApplicationScores, AHeldScoreIsWrittenAtQuit)
     EXPECT_EQ(f.alerts().size(), 2u) << "nothing more to tell";
 }
 
+// While the site locks test stories out, no path opens one: Open..., the
+// recent documents, the story chooser, a bookmark (through the material
+// entry) and a document named on the command line.
 TEST(StoryLockout, EveryPathThatOpensAStoryMeetsIt)
 {
     struct Path {

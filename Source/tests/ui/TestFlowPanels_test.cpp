@@ -40,6 +40,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <utility>
 
 namespace qor {
 namespace {
@@ -491,9 +492,11 @@ TEST(PreTestForcedSpeedPanel, SpeedControlsFollowTheChoices)
     EXPECT_EQ(s.prefs.stringValue("LastCustOptSet"), "# Standard Voice Options");
 }
 
+// Whichever row the reader picks, even the explicit one it opens on.
 TEST(PreTestForcedSpeedPanel, WithoutABaseReadingSpeedItOffersASelfPacedTest)
 {
-    for (int answer : {0, 1}) {  // Yes, No
+    for (const auto& [answer, relative] : {std::pair{0, true}, {0, false}, {1, true}, {1, false}}) {  // 0 Yes, 1 No
+        SCOPED_TRACE(relative ? "the relative row" : "the explicit row");
         TestsSite s;
         s.alerts.answers = {answer};
         PreTestChooser chooser(s.prefs, {}, s.external);
@@ -502,7 +505,7 @@ TEST(PreTestForcedSpeedPanel, WithoutABaseReadingSpeedItOffersASelfPacedTest)
         PreTestForcedSpeedPanel panel(chooser, sets, speed);
         panel.initialize();
         panel.show();
-        panel.relativeRow()->click();
+        (relative ? panel.relativeRow() : panel.explicitRow())->click();
         ASSERT_EQ(s.alerts.shown.size(), 1u);
         EXPECT_EQ(s.alerts.shown[0].message, "TakeSelfPaceTest");
         if (answer == 0) {
