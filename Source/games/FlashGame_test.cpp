@@ -241,6 +241,40 @@ TEST(FlashGame, AMissedCardComesBackWithItsChoicesInPlace)
     EXPECT_EQ(once.board().flashText, "Front 1");
 }
 
+// A missed card stopped with Space while it flashes again is neither
+// judged nor lost: the next turn flashes it once more, choices in place.
+TEST(FlashGame, AMissedCardStoppedMidFlashComesBackAgain)
+{
+    FlashRun run(4);
+    ASSERT_TRUE(run.engine->initialize());
+    run.random.script = {3, 2, 1};
+    run.untilQuestion();
+    const FlashBoard first = run.board();
+    run.engine->questionAnswered("Wrong 0a");
+    ASSERT_TRUE(run.engine->repeating());
+
+    run.random.script = {0, 1, 2};
+    run.engine->keyDown(GameKey::Space);
+    run.tick();
+    run.tick();
+    ASSERT_EQ(run.board().state, 3);
+    EXPECT_EQ(run.board().flashText, "Front 0");
+    run.engine->keyDown(GameKey::Space);  // stopped mid-flash
+    EXPECT_EQ(run.board().state, 0);
+    run.engine->questionAnswered("Right 0");
+    EXPECT_EQ(run.engine->values().numCorrect, 0) << "nothing was asked";
+    EXPECT_EQ(run.engine->values().numIncorrect, 1);
+    EXPECT_TRUE(run.engine->repeating());
+
+    run.untilQuestion();
+    EXPECT_EQ(run.board().flashText, "Front 0");
+    EXPECT_EQ(run.board().choices, first.choices);
+    EXPECT_EQ(run.engine->values().currentTextIdx, 0);
+    run.engine->questionAnswered("Right 0");
+    EXPECT_EQ(run.engine->values().numCorrect, 1);
+    EXPECT_FALSE(run.engine->repeating());
+}
+
 TEST(FlashGame, ANewTextDropsTheCardKeptForARepeat)
 {
     FlashRun run(4);
