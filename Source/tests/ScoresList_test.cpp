@@ -306,6 +306,10 @@ TEST(FilterFile, FourRecordsAtTheirOffsets)
     std::string bytes;
     ASSERT_EQ(fs::readFile(dir.path() + "/filter", bytes, 4096), 0) << "a missing file is created";
     ASSERT_EQ(bytes.size(), 1200u);
+    // Its BRS records are the site record's defaults, whatever the site requires now.
+    EXPECT_EQ(bytes.substr(0, 68), GlobalOptions::getBRSDefaults().encode());
+    EXPECT_EQ(bytes.substr(600, 68), GlobalOptions::getBRSDefaults().encode());
+    EXPECT_EQ(RecordReader(bytes).u32(16), 20u) << "view BRS lowSpeed";
     BrsRequirements viewBrs = site;
     viewBrs.highSpeed = 900;
     ResultsFilter view;
