@@ -207,12 +207,33 @@ bool SetExport::planSetFolder(int32_t mark, std::string_view setName, const std:
                 {list.getFSRefAtIndex(i), std::move(written), name, SourceKind::StreamFile, block, false});
         }
     }
+    noteLeftOut(mark, setName, folder, files);
     if (!files.empty())
         files.back().last = true;
     b.header.fileCount = static_cast<int32_t>(files.size());
     m_blocks.push_back(std::move(b));
     m_sources.insert(m_sources.end(), files.begin(), files.end());
     return true;
+}
+
+void SetExport::noteLeftOut(int32_t mark, std::string_view setName, const std::string& folder,
+                            const std::vector<Source>& taken)
+{
+    std::vector<fs::Entry> entries;
+    fs::listFolder(folder, entries);
+    for (const fs::Entry& e : entries) {
+        if (e.type == fs::EntryType::Folder || e.name.empty() || e.name.front() == '.' ||
+            !hasStreamSuffix(mark, e.name))
+            continue;
+        const std::string path = fs::joinPath(folder, e.name);
+        if (std::any_of(taken.begin(), taken.end(), [&](const Source& s) { return s.path == path; }))
+            continue;
+        std::string shown = displayText(e.name);
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                c = '?';
+        m_leftOut.push_back(std::string(setName) + "/" + shown);
+    }
 }
 
 bool SetExport::planDrillSet(const std::string& name, const std::string& path)
@@ -251,6 +272,7 @@ bool SetExport::begin(std::string_view setName, std::string exportPath)
     m_blocks.clear();
     m_sources.clear();
     m_drillSetFile.clear();
+    m_leftOut.clear();
     m_out.abandon();
     m_headersWritten = 0;
     m_next = 0;

@@ -126,6 +126,16 @@ public:
     const std::string& currentName() const override { return m_current; }
     const ExchangeFault& fault() const override { return m_fault; }
 
+    // The files of the set folders that the export leaves out, known from
+    // begin on: they carry their kind's extension, but the catalogue does
+    // not list them (their names break the name rule: a leading blank, a
+    // tab or another control byte, a character Mac OS Roman lacks; or they
+    // are links or special files), so no reader of this site sees them in
+    // the set either. Hidden files are no part of a set and are not
+    // named. Each as "<set>/<file>" (UTF-8, control bytes as "?"). The
+    // export goes on without them; the command tells the administrator.
+    const std::vector<std::string>& leftOut() const { return m_leftOut; }
+
 private:
     enum class SourceKind { OptionSet, DrillSet, StreamFile };
     struct Source {
@@ -148,6 +158,8 @@ private:
     void planSetFile(int32_t mark, std::string_view setName, std::string_view headerName,
                      const std::string& path, SourceKind kind);
     bool planSetFolder(int32_t mark, std::string_view setName, const std::string& folder);
+    void noteLeftOut(int32_t mark, std::string_view setName, const std::string& folder,
+                     const std::vector<Source>& taken);
     bool planDrillSet(const std::string& name, const std::string& path);
     bool readSource(const Source& source, std::string& bytes);
     bool writeHeadersThrough(size_t block);
@@ -162,6 +174,7 @@ private:
     std::vector<Block> m_blocks;
     std::vector<Source> m_sources;
     std::string m_drillSetFile; // a drill set's file as read when planned
+    std::vector<std::string> m_leftOut;
     fs::AtomicFileWriter m_out;
     size_t m_headersWritten = 0;
     size_t m_next = 0;

@@ -187,6 +187,16 @@ std::string proposedCopyName(std::string_view readOnlyName)
                                        : std::string("Imported Set");
 }
 
+std::string leftOutList(const std::vector<std::string>& files, size_t shown)
+{
+    std::string list;
+    for (size_t i = 0; i < files.size() && i < shown; ++i)
+        list += (i ? ", \"" : "\"") + files[i] + "\"";
+    if (files.size() > shown)
+        list += formatMessage(" and %d more", {static_cast<int64_t>(files.size() - shown)});
+    return list;
+}
+
 void alertExchangeFault(const ExchangeFault& fault)
 {
     if (!fault.any())
@@ -230,6 +240,9 @@ std::optional<std::string> ExchangeCommands::exportSet(SetKindId id)
         alertExchangeFault(job.fault());
         return std::nullopt;
     }
+    if (!job.leftOut().empty())
+        QorAlert::message(localizedFormat("ExportLeftOutFiles", table::kError, {leftOutList(job.leftOut())}),
+                          kAlertOK, kSeverityWarning);
     return set;
 }
 

@@ -139,7 +139,9 @@ public:
 
     // Each checks for the administrator ("AdminOnly"), runs its dialogs and
     // its job, and answers the set exported or imported (its name here);
-    // nothing when refused, cancelled or failed (a failure is shown).
+    // nothing when refused, cancelled or failed (a failure is shown). An
+    // export that left files of a set out says which ("ExportLeftOutFiles",
+    // severity 0).
     std::optional<std::string> exportSet(SetKindId kind);
     std::optional<std::string> importSet(SetKindId kind);
 
@@ -158,6 +160,10 @@ private:
 // The name proposed for the copy of a "#" set: the name without its "#"
 // and the blanks after it.
 std::string proposedCopyName(std::string_view readOnlyName);
+
+// The files an export left out, as its warning names them: quoted, at
+// most `shown` of them, then how many more.
+std::string leftOutList(const std::vector<std::string>& files, size_t shown = 8);
 
 // Shows a fault: its "Error" key (a format that may take the name), type
 // 0, severity 2; "InvalidExport" and "InvalidImport" with severity 0.

@@ -216,6 +216,23 @@ TEST(ExchangeCommandsTest, AnOptionSetGoesOverUnderItsFileName)
     EXPECT_EQ(c.titles, (std::vector<std::string>{"Export Custom Options Set", "Import Custom Options Set"}));
 }
 
+TEST(ExchangeCommandsTest, AnExportThatLeftFilesOutSaysWhich)
+{
+    Commands c; // the site made last, "to", records the alerts
+    c.to.folder("DrillText/Texts");
+    c.to.file("DrillText/Texts/a.txt", "a");
+    c.exportChoice = "Texts";
+    ASSERT_TRUE(c.on(c.to).exportSet(SetKindId::DrillText));
+    EXPECT_TRUE(c.to.alertTexts().empty()) << "a whole set exports without a word";
+    c.to.file("DrillText/Texts/ lead.txt", "a leading blank");
+    ASSERT_TRUE(c.on(c.to).exportSet(SetKindId::DrillText));
+    EXPECT_EQ(c.to.alertTexts(), std::vector<std::string>{"ExportLeftOutFiles"});
+    EXPECT_EQ(c.to.alerts.shown[0].severity, kSeverityWarning);
+
+    EXPECT_EQ(leftOutList({"S/a.txt"}), "\"S/a.txt\"");
+    EXPECT_EQ(leftOutList({"S/a.txt", "S/b.txt", "S/c.txt", "S/d.txt"}, 2), "\"S/a.txt\", \"S/b.txt\" and 2 more");
+}
+
 TEST(ExchangeCommandsTest, NoImportFromTheSitesDataFolders)
 {
     Commands c;

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -817,6 +818,56 @@ TEST(SetExportChecks, NeverIntoTheSitesDataFolders)
     job.runToEnd();
     EXPECT_FALSE(job.failed());
     EXPECT_TRUE(fs::isPlainFile(site.path("ImportExport/x.exp")));
+}
+
+TEST(SetExportChecks, NamesTheFilesOfASetItLeavesOut)
+{
+    // Files with the kind's extension that the catalogue does not list: no
+    // reader sees them in the set, and the export says it left them out.
+    Exchange x;
+    makeSet(x.from, "DrillText/Texts",
+            {{"a.txt", "a"},
+             {" lead.txt", "a leading blank"},
+             {"tab\tname.txt", "a tab"},
+             {"smile \xF0\x9F\x98\x80.txt", "no Mac OS Roman form"},
+             {".hidden.txt", "hidden"},
+             {"notes.rtf", "no drill text"}});
+    ASSERT_EQ(::symlink("a.txt", x.from.path("DrillText/Texts/link.txt").c_str()), 0);
+    x.from.folder("DrillText/Texts/folder.txt");
+    makeSet(x.from, "Tests/Set", {{"s.sty", "s"}, {" lead.tst", "q"}, {"s.tst", "q"}});
+    x.from.file("CustomOptions3/Fast.db", "fast");
+    x.from.file("Drills/Course.db", "Fast|Texts\n");
+    const std::vector<std::string> texts = {"Texts/ lead.txt", "Texts/link.txt",
+                                            "Texts/smile \xF0\x9F\x98\x80.txt", "Texts/tab?name.txt"};
+    struct Case {
+        SetKindId kind;
+        const char* set;
+        std::vector<std::string> leftOut;
+        size_t files; // in the export file's last block
+    };
+    const Case cases[] = {{SetKindId::DrillText, "Texts", texts, 1},
+                          {SetKindId::Drill, "Course", texts, 1},
+                          {SetKindId::CompTest, "Set", {"Set/ lead.tst"}, 2}};
+    for (const Case& c : cases) {
+        SetExport job(c.kind, x.from.external, &x.links);
+        ASSERT_TRUE(job.begin(c.set, x.exportPath())) << c.set;
+        auto leftOut = job.leftOut();
+        std::sort(leftOut.begin(), leftOut.end());
+        EXPECT_EQ(leftOut, c.leftOut) << c.set;
+        job.runToEnd();
+        ASSERT_FALSE(job.failed()) << c.set;
+        std::string file;
+        fs::readFile(x.exportPath(), file, 1u << 20);
+        ExportReader r(file);
+        ExportBlock b;
+        while (!r.atEnd())
+            ASSERT_TRUE(r.readHeader(b) && r.readData(b));
+        EXPECT_EQ(b.files.size(), c.files) << c.set;
+    }
+    // A set the catalogue lists whole leaves nothing out.
+    SetExport whole(SetKindId::CustomOptions, x.from.external, &x.links);
+    ASSERT_TRUE(whole.begin("Fast", x.exportPath()));
+    EXPECT_TRUE(whole.leftOut().empty());
 }
 
 TEST(SetExportChecks, ProgressCountsEveryFileAndTheWrite)
