@@ -297,6 +297,8 @@ Course::Course(std::string externalFolder, std::string setName)
     QorCat files;
     files.generateFileList(folder, kCourseFileSuffix, true);
     m_courses = files.names();
+    for (int i = 0; i < files.count(); ++i)
+        m_files.push_back(files.getFSRefAtIndex(i));
 }
 
 int Course::indexOfEqualString(std::string_view name) const
@@ -323,7 +325,11 @@ const CourseDef& Course::getCourseDef(const std::string& setName, const std::str
     // not serve the previous course's activities under the new names.
     m_cached = false;
     m_def = CourseDef();
-    const std::string path = coursePath(m_external, setName, courseName);
+    // A course of this object's own set is read from the file its listing
+    // found (whose suffix may be in another letter case).
+    const int listed = setName == m_setName ? indexOfEqualString(courseName) : -1;
+    const std::string path = listed >= 0 ? m_files[static_cast<size_t>(listed)]
+                                         : coursePath(m_external, setName, courseName);
     std::string bytes;
     const int err = path.empty() ? fs::kBadName
                                  : fs::readFilePrefix(path, bytes, kMaxCourseFileBytes, fs::Links::Follow);

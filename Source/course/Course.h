@@ -111,7 +111,8 @@ public:
     // Lists "Courses/<setName>/" of the external folder: the plain files
     // named "<course>.crs" (the suffix in any letter case, a name of its
     // own before it), by name without the suffix, in the listing order. A
-    // missing or unlistable set gives no courses.
+    // missing or unlistable set gives no courses. A course listed here is
+    // read from the file listed, so "Notes.CRS" opens as "Notes".
     Course(std::string externalFolder, std::string setName);
 
     const std::string& setName() const { return m_setName; }
@@ -147,6 +148,7 @@ private:
     std::string m_external;
     std::string m_setName;
     std::vector<std::string> m_courses;
+    std::vector<std::string> m_files;  // the file of each course, as listed
     CourseDef m_def;
     bool m_cached = false;
     std::string m_lastSet;

@@ -232,13 +232,19 @@ TEST(Course, ListsTheFilesWithTheCourseSuffixOnly)
 {
     CourseSite site;
     for (const char* file : {"Text Level 02.crs", "Text Level 01.crs", "Notes.txt", ".hidden.crs", "crs", "xcrs",
-                             "Upper.CRS", "Old.crs.bak"})
-        site.put("# Set", file, "");
+                             "Upper.CRS", "Mixed.Crs", "Old.crs.bak"})
+        site.put("# Set", file, "READING_TIPS\n\"T\"\n\"D\"\n\"tips.txt\"\n");
     fs::makeFolder(site.set("# Set") + "Folder.crs");
-    EXPECT_EQ(Course(site.external, "# Set").names(),
-              (std::vector<std::string>{"Text Level 01", "Text Level 02", "Upper"}));
-    EXPECT_EQ(Course(site.external, "# Set").indexOfEqualString("Text Level 02"), 1);
-    EXPECT_EQ(Course(site.external, "# Set").indexOfEqualString("text level 02"), -1);
+    Course courses(site.external, "# Set");
+    EXPECT_EQ(courses.names(), (std::vector<std::string>{"Mixed", "Text Level 01", "Text Level 02", "Upper"}));
+    // Every course listed opens, whatever the letter case of its suffix.
+    for (const std::string& name : courses.names()) {
+        int status = 0;
+        EXPECT_EQ(courses.getCourseDef("# Set", name, &status).count(), 1) << name;
+        EXPECT_EQ(status, fs::kNoErr) << name;
+    }
+    EXPECT_EQ(courses.indexOfEqualString("Text Level 02"), 2);
+    EXPECT_EQ(courses.indexOfEqualString("text level 02"), -1);
     EXPECT_EQ(Course(site.external, "Missing").count(), 0);
     EXPECT_EQ(Course(site.external, "..").count(), 0);
 }
