@@ -121,6 +121,8 @@ bool CourseLog::addActivityCourse(const std::string& course, const std::string& 
     if (found == m_records.end()) {
         m_records.push_back(wanted);
         found = m_records.end() - 1;
+    } else if (size > 0) {
+        found->numActivites = size;
     }
     m_current = *found;
     m_hasCurrent = true;
@@ -143,9 +145,13 @@ bool CourseLog::getActivityAtIndex(int index) const
 
 double CourseLog::percent() const
 {
-    if (m_current.numActivites <= 0)
+    const int count = m_current.numActivites;
+    if (count <= 0)
         return 0.0;
-    return static_cast<double>(std::min(100, activities() * 100 / m_current.numActivites));
+    const auto& done = m_current.activitiesDone;
+    const auto end = done.begin() + std::min<size_t>(static_cast<size_t>(count), done.size());
+    const int marked = static_cast<int>(std::count_if(done.begin(), end, [](uint8_t b) { return b != 0; }));
+    return static_cast<double>(marked * 100 / count);
 }
 
 bool CourseLog::reset()

@@ -6,7 +6,7 @@
 //      0  courseSet      char[80]  Mac OS Roman, zero-terminated, at most 78 bytes
 //     80  course         char[80]  the same
 //    160  activitiesDone 100 bytes one per activity index: 1 done, 0 not
-//    260  numActivites   s32       the course's activity count when the record was made
+//    260  numActivites   s32       the course's activity count when it was last selected
 //
 // One record is the current course's; a mark is saved at once, so no mark
 // is lost however the application ends. A save writes every record with at
@@ -59,7 +59,9 @@ public:
     bool loadLog();
     // Saves, then makes the course (names UTF-8) the current one: its
     // record, or a new record with `size` activities. A record that exists
-    // keeps its stored count.
+    // takes `size` as its count, so a course that has grown or shrunk since
+    // shows its true progress; a size of 0 or less (the course could not be
+    // read) keeps the stored count.
     bool addActivityCourse(const std::string& course, const std::string& setName, int size);
     // Writes the records that have a mark. False without a reader, when
     // the file may not be written over, or when the write failed.
@@ -69,8 +71,8 @@ public:
     // outside 0-99 changes nothing (false).
     bool setActivityAtIndex(int index);
     bool getActivityAtIndex(int index) const;
-    // Marks done x 100 / the course's count, truncated, within 0-100; 0 for
-    // a count of 0 or less.
+    // The marks among the course's activities x 100 / its count,
+    // truncated, within 0-100; 0 for a count of 0 or less.
     double percent() const;
     // Clears the current course's marks and saves.
     bool reset();

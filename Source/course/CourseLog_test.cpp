@@ -64,12 +64,18 @@ TEST(CourseLog, TheRecordFieldByField)
     EXPECT_EQ(again[161], 1);
 }
 
+// The percentage is of the course as it is now: a record made when the
+// course had another number of activities takes the new number, and
+// marks past the course's end do not count. A course that could not be
+// read (size 0) leaves the stored number as it is.
 TEST(CourseLog, ProgressOfTheCurrentCourse)
 {
     struct Case {
         const char* what;
-        int count;
+        int stored;
         std::vector<int> done;
+        int size;  // the course's activities now
+        int count;  // the record's number after selecting the course
         double percent;
         int activities, current;
     };
@@ -77,20 +83,22 @@ TEST(CourseLog, ProgressOfTheCurrentCourse)
     for (int i = 0; i < 100; ++i)
         all100.push_back(i);
     const std::vector<Case> cases = {
-        {"three of eight: 300 / 8 truncated", 8, {0, 1, 2}, 37, 3, 3},
-        {"a gap", 8, {0, 2}, 25, 2, 1},
-        {"all eight: the course's end", 8, all8, 100, 8, 8},
-        {"a count of 0", 0, {0, 1}, 0, 2, 2},
-        {"a stored count below the marks", 5, all8, 100, 8, 8},
-        {"a negative stored count", -3, {0}, 0, 1, 1},
-        {"all hundred", 100, all100, 100, 100, 0},
+        {"three of eight: 300 / 8 truncated", 8, {0, 1, 2}, 8, 8, 37, 3, 3},
+        {"a gap", 8, {0, 2}, 8, 8, 25, 2, 1},
+        {"all eight: the course's end", 8, all8, 8, 8, 100, 8, 8},
+        {"the course grew from 8 to 16", 8, all8, 16, 16, 50, 8, 8},
+        {"the course shrank from 12 to 8: marks past its end", 12, {0, 1, 2, 9, 10}, 8, 8, 37, 5, 3},
+        {"all hundred", 100, all100, 100, 100, 100, 100, 0},
+        {"unread course, a count of 0", 0, {0, 1}, 0, 0, 0, 2, 2},
+        {"unread course, a stored count below the marks", 5, all8, 0, 5, 100, 8, 8},
+        {"unread course, a negative stored count", -3, {0}, 0, -3, 0, 1, 1},
     };
     for (const Case& c : cases) {
         Reader reader;
-        reader.write(record("S", "C", c.count, c.done).encode());
+        reader.write(record("S", "C", c.stored, c.done).encode());
         CourseLog log(reader.folder);
         ASSERT_TRUE(log.loadLog());
-        log.addActivityCourse("C", "S", 12);  // a stored record keeps its count
+        log.addActivityCourse("C", "S", c.size);
         EXPECT_EQ(log.percent(), c.percent) << c.what;
         EXPECT_EQ(log.activities(), c.activities) << c.what;
         EXPECT_EQ(log.currentActivity(), c.current) << c.what;
