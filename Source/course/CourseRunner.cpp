@@ -77,7 +77,7 @@ CourseRunner::CourseRunner(Deps deps) : m(std::move(deps)), m_log(readerFolder(m
 
 CourseRunner::~CourseRunner()
 {
-    m.prefs.setIntValue(std::clamp(m_log.currentActivity(), 0, activityCount()), prefkey::kCurActivity);
+    m.prefs.setIntValue(firstNotDone(), prefkey::kCurActivity);
 }
 
 void CourseRunner::openCourse(const std::string& setName, const std::string& courseName)
@@ -151,6 +151,15 @@ void CourseRunner::selectRow(int row)
     m_teacherText = teacherTextAt(row);
 }
 
+int CourseRunner::firstNotDone() const
+{
+    const int n = activityCount();
+    for (int i = 0; i < n; ++i)
+        if (!m_log.getActivityAtIndex(i))
+            return i;
+    return n;
+}
+
 void CourseRunner::setCurActivity(int index)
 {
     m_curActivity = index;
@@ -182,7 +191,7 @@ void CourseRunner::beginActivity()
         return;
     }
 
-    int c = m_log.currentActivity();
+    int c = firstNotDone();
     if (c == r)
         setCurActivity(c);
     else
@@ -275,7 +284,7 @@ void CourseRunner::changeCourse()
     openCourse(set, course);
     if (reset && !m_log.reset() && m.admin.validUser())
         tell(MessageTables::localizedString("CourseLogNotSaved", table::kError), kSeverityWarning);
-    setCurActivity(std::clamp(m_log.currentActivity(), 0, activityCount()));
+    setCurActivity(firstNotDone());
     activityChanged(m_curActivity);
 }
 

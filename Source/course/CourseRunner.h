@@ -126,6 +126,9 @@ private:
     void setCurActivity(int index);
     void afterBegin();
     bool markAnyway();
+    // The first activity of the course not done; the course's end when
+    // every one is.
+    int firstNotDone() const;
 
     int doReadingTips(const Activity& a);
     int doTest(const Activity& a, bool determineBrs);

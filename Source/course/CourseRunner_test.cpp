@@ -637,15 +637,40 @@ TEST(CourseRunner, ViewResultsPostsItsTaskWhileTheLauncherIsHidden)
     EXPECT_EQ(s.host.log, (std::vector<std::string>{"hide", "show"}));
 }
 
+// Closing keeps the first activity not done, or the course's end when
+// every one is done: a course of a hundred activities, all done, opens
+// again finished.
 TEST(CourseRunner, ClosingStoresTheFirstActivityNotDone)
 {
-    Site s;
-    s.course("Eight", act::game(1) + act::game(1) + act::game(1) + act::game(1));
-    s.progress("Eight", 4, {0, 2}, 3);
-    s.open("Eight");
-    EXPECT_EQ(s.runner->currentActivity(), 3);
-    s.runner.reset();
-    EXPECT_EQ(s.prefs.intValue("CurActivity"), 1);
+    struct Case {
+        const char* what;
+        int count;
+        std::vector<int> done;
+        int open;    // the current activity on opening
+        int stored;  // "CurActivity" after closing
+    };
+    std::vector<int> all100;
+    for (int i = 0; i < 100; ++i)
+        all100.push_back(i);
+    const std::vector<Case> cases = {
+        {"a gap", 4, {0, 2}, 3, 1},
+        {"a hundred, all done", 100, all100, 100, 100},
+    };
+    for (const Case& c : cases) {
+        Site s;
+        std::string course;
+        for (int i = 0; i < c.count; ++i)
+            course += act::game(1);
+        s.course("C", course);
+        s.progress("C", c.count, c.done, c.open);
+        s.open("C");
+        EXPECT_EQ(s.runner->currentActivity(), c.open) << c.what;
+        s.runner.reset();
+        EXPECT_EQ(s.prefs.intValue("CurActivity"), c.stored) << c.what;
+        s.makeRunner();
+        EXPECT_EQ(s.runner->currentActivity(), c.stored) << c.what;
+        EXPECT_EQ(s.runner->finished(), c.stored == c.count) << c.what;
+    }
 }
 
 // --- the activities -------------------------------------------------------------------------
