@@ -12,6 +12,7 @@
 #include "shell/Notifications.h"
 #include "shell/QorAlert.h"
 #include "shell/TaskDispatcher.h"
+#include "shell/WizardModel.h"
 #include "tests/TestFiles.h"
 #include "tests/TestFilesList.h"
 #include "tests/TestFlows.h"
@@ -128,10 +129,7 @@ std::string CourseRunner::teacherTextAt(int index) const
 
 std::string CourseRunner::brsLine() const
 {
-    const int brs = m.admin.getCurrentBRS();
-    if (brs == 0)
-        return "Your current Personal Base Reading Speed is: Undefined";
-    return "Your current Personal Base Reading Speed is: " + std::to_string(brs) + " Words Per Minute.";
+    return personalBrsLine(m.admin.getCurrentBRS());
 }
 
 void CourseRunner::activityChanged(int index)
@@ -168,11 +166,6 @@ void CourseRunner::setCurActivity(int index)
 
 // --- Begin Activity -----------------------------------------------------------------------
 
-bool CourseRunner::markAnyway()
-{
-    return ask(MessageTables::localizedString("CanceledActivity", table::kError));
-}
-
 void CourseRunner::beginActivity()
 {
     const MiscOptions misc = m.site.miscValues();
@@ -197,64 +190,50 @@ void CourseRunner::beginActivity()
     else
         c = m_curActivity;
 
-    auto notCompletedForced = [&] {
-        if (!misc.forceCourseCompletion)
-            return false;
-        tell(MessageTables::localizedString("CourseNotCompleted", table::kError));
-        return true;
-    };
-    auto saved = [&](bool ok) {
-        if (!ok && m.admin.validUser())
-            tell(MessageTables::localizedString("CourseLogNotSaved", table::kError), kSeverityWarning);
-    };
-
-    if (r == c) {
-        if (m_curActivity < n) {
-            bool mark = false;
-            switch (runActivity(m_curActivity)) {
-            case kActivityCompleted:
-                mark = true;
-                break;
-            case kActivityNotCompleted:
-                if (notCompletedForced())
-                    return;
-                mark = markAnyway();
-                break;
-            case kActivityOutOfTests:
-                tell(MessageTables::localizedString("OutOfTestsForLevel", table::kError));
-                return;
-            default:
-                break;
-            }
-            if (mark) {
-                saved(m_log.setActivityAtIndex(m_curActivity));
-                setCurActivity(m_curActivity + 1);
-                activityChanged(m_curActivity);
-            }
-        }
-    } else if (ask(MessageTables::localizedString("CourseActivityRecommenation", table::kError))) {
-        bool mark = false;
-        switch (runActivity(r)) {
-        case kActivityCompleted:
-            mark = true;
-            break;
-        case kActivityNotCompleted:
-            if (notCompletedForced())
-                return;
-            mark = !m_log.getActivityAtIndex(r) && markAnyway();
-            break;
-        case kActivityOutOfTests:
-            tell(MessageTables::localizedString("OutOfTestsForLevel", table::kError));
+    // The current activity runs while the course has one left; another
+    // runs once the reader has agreed to take it out of turn.
+    const bool current = r == c;
+    if (current ? m_curActivity < n
+                : ask(MessageTables::localizedString("CourseActivityRecommenation", table::kError))) {
+        const int index = current ? m_curActivity : r;
+        // An activity taken out of turn that was done before stays done
+        // without a question.
+        const bool mayAskToMark = current || !m_log.getActivityAtIndex(index);
+        switch (afterRun(runActivity(index), mayAskToMark, misc)) {
+        case AfterRun::Stop:
             return;
-        default:
+        case AfterRun::Mark:
+            if (!m_log.setActivityAtIndex(index) && m.admin.validUser())
+                tell(MessageTables::localizedString("CourseLogNotSaved", table::kError), kSeverityWarning);
+            if (current)
+                setCurActivity(index + 1);
+            activityChanged(current ? m_curActivity : index);
             break;
-        }
-        if (mark) {
-            saved(m_log.setActivityAtIndex(r));
-            activityChanged(r);
+        case AfterRun::Nothing:
+            break;
         }
     }
     afterBegin();
+}
+
+CourseRunner::AfterRun CourseRunner::afterRun(int result, bool mayAskToMark, const MiscOptions& misc)
+{
+    switch (result) {
+    case kActivityCompleted:
+        return AfterRun::Mark;
+    case kActivityNotCompleted:
+        if (misc.forceCourseCompletion) {
+            tell(MessageTables::localizedString("CourseNotCompleted", table::kError));
+            return AfterRun::Stop;
+        }
+        return mayAskToMark && ask(MessageTables::localizedString("CanceledActivity", table::kError)) ? AfterRun::Mark
+                                                                                               : AfterRun::Nothing;
+    case kActivityOutOfTests:
+        tell(MessageTables::localizedString("OutOfTestsForLevel", table::kError));
+        return AfterRun::Stop;
+    default:  // stopped: the activity said why
+        return AfterRun::Nothing;
+    }
 }
 
 void CourseRunner::afterBegin()

@@ -26,6 +26,7 @@ class Clock;
 class CurrentPrefs;
 class DrillRunnerHost;
 class GlobalOptions;
+struct MiscOptions;
 class NotificationBus;
 class QorAdmin;
 class TestFlowHost;
@@ -125,7 +126,11 @@ private:
     void activityChanged(int index);
     void setCurActivity(int index);
     void afterBegin();
-    bool markAnyway();
+    // What Begin Activity does after an activity's result: mark it, nothing
+    // more, or end the command (the reader was told why). A result of "not
+    // completed" asks whether to mark it anyway only when `mayAskToMark`.
+    enum class AfterRun { Mark, Nothing, Stop };
+    AfterRun afterRun(int result, bool mayAskToMark, const MiscOptions& misc);
     // The first activity of the course not done; the course's end when
     // every one is.
     int firstNotDone() const;

@@ -12,7 +12,8 @@
 // of the site's requirements can change it.
 //
 // The course page belongs to the course subsystem; the launcher only shows
-// it (see shell/ui/CoursePage.h).
+// it, through the factory in WizardHooks (shell/ui/WizardPanel.h); the
+// course subsystem makes the page (course/ui/CoursePage.h).
 
 #include "shell/AdminTaskList.h"
 #include "shell/TaskDispatcher.h"
