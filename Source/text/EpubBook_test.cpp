@@ -1,5 +1,6 @@
 #include "text/EpubBook.h"
 
+#include "text/EpubMarkup.h"
 #include "text/QorFile.h"
 #include "text/testbooks/EpubMaker.h"
 
@@ -205,6 +206,22 @@ TEST(EpubBook, ContentsEntriesThatPointNowhereAreLeftOut)
     EXPECT_EQ(read.chapters[0].position, static_cast<int32_t>(read.text.find("Chapter Two")))
         << "an anchor that is not there: the document's start";
     EXPECT_EQ(read.chapters[1].title, "Chapter One") << "no title: the start of its text";
+}
+
+// The lines of a document are written over room for its character data;
+// a document of a megabyte of blanks must not keep that megabyte while the
+// rest of the book is read.
+TEST(EpubBook, ADocumentOfBlanksKeepsNoRoomForThem)
+{
+    const XmlParseFn parse = standardXmlParser();
+    ASSERT_NE(parse, nullptr);
+    const std::string document =
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>one" + std::string(1 << 20, ' ') +
+        "two</p></body></html>";
+    epub::DocumentText text;
+    ASSERT_EQ(epub::readDocumentText(document, parse, nullptr, 1 << 24, text), XmlResult::WellFormed);
+    EXPECT_EQ(text.lines, "one two\n");
+    EXPECT_LT(text.lines.capacity(), size_t{64} << 10);
 }
 
 TEST(EpubBook, TextBeyondTheLimitIsRefused)

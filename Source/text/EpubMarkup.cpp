@@ -542,6 +542,11 @@ XmlResult readDocumentText(std::string_view document, XmlParseFn parse,
     const XmlResult result =
         document.empty() ? XmlResult::WellFormed : parse(document.data(), document.size(), &sink);
     text.lines = std::move(sink.finish());
+    // The lines are written in place over room for the character data as
+    // it came; a document of mostly blanks or markup would keep all of that
+    // room until the book is put together.
+    if (text.lines.capacity() > text.lines.size() + text.lines.size() / 4 + 4096)
+        text.lines.shrink_to_fit();
     text.anchors = std::move(sink.anchors);
     text.heading = std::move(sink.heading);
     text.title = sink.title();

@@ -85,7 +85,14 @@ public:
             return ArchiveStatus::TooLarge;
         if (size > m_limits.ratioFloorBytes && size / std::max<int64_t>(packed, 1) >= m_limits.maxRatio)
             return ArchiveStatus::TooLarge;
-        m_total += size;
+        // The same over every entry read: many small entries that each
+        // expand a thousandfold are one bomb.
+        const int64_t total = m_total + size;
+        const int64_t totalPacked = m_packed + std::min(packed, INT64_MAX - m_packed);
+        if (total > m_limits.totalRatioFloorBytes && total / std::max<int64_t>(totalPacked, 1) >= m_limits.maxRatio)
+            return ArchiveStatus::TooLarge;
+        m_total = total;
+        m_packed = totalPacked;
 
         zip_file_t* file = zip_fopen_index(m_zip, it->second, 0);
         if (!file) {
@@ -117,7 +124,8 @@ public:
 private:
     zip_t* m_zip;
     ArchiveLimits m_limits;
-    int64_t m_total = 0;
+    int64_t m_total = 0;  // bytes of the entries read, as unpacked
+    int64_t m_packed = 0; // and as stored
     std::unordered_map<std::string, zip_uint64_t> m_index;
 };
 
