@@ -10,7 +10,9 @@
 #include "display/PresetFontInfo.h"
 #include "display/StandardOptions.h"
 #include "readability/WordLists.h"
+#include "session/ChapterCommand.h"
 #include "session/MaterialCommands.h"
+#include "session/QorWindow.h"
 #include "display/ui/MainViewWidget.h"
 #include "session/ui/ReadingSession.h"
 #include "shell/Messages.h"
@@ -25,6 +27,7 @@
 #include "testing/ui/WidgetTestSupport.h"
 #include "tests/FilterOptions.h"
 #include "tests/TestFiles.h"
+#include "text/testbooks/EpubMaker.h"
 #include "users/CurrentPrefs.h"
 #include "users/GlobalOptions.h"
 #include "users/QorAdmin.h"
@@ -823,6 +826,21 @@ TEST(ReadingWindowDrop, ADroppedFileOpensAsOpenDoes)
     EXPECT_EQ(recentDocuments(CurrentPrefs::instance()).front(), path);
     EXPECT_TRUE(f.alerts().empty());
     saveShot(w, "dropped-file");
+
+    // A picture is not taken, whatever its name; a book is, with its chapters.
+    const std::string picture = f.site.external + "photo.txt";
+    ASSERT_EQ(fs::writeFileAtomic(picture, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)), fs::kNoErr);
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(QString::fromStdString(picture))}));
+    EXPECT_EQ(w.material().caption(), "File: Dropped notes.txt (10 Words)");
+    const std::string book = f.site.external + "Dropped book.epub";
+    ASSERT_EQ(fs::writeFileAtomic(book, testbooks::zipBytes(testbooks::bookEntries(testbooks::smallBook(3)))),
+              fs::kNoErr);
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(book))}));
+    EXPECT_EQ(f.app->session().core().fileName(), book);
+    EXPECT_EQ(w.material().caption().rfind("File: Dropped book.epub (", 0), 0u) << w.material().caption();
+    EXPECT_FALSE(chaptersInWindow(w.material(), f.app->session().core()).empty());
+    EXPECT_TRUE(f.alerts().empty());
+    saveShot(w, "dropped-book");
 }
 
 // A run stopped in a single-word mode shows the sentence around the word
