@@ -644,6 +644,42 @@ TEST(StoryLockout, EveryPathThatOpensAStoryMeetsIt)
     EXPECT_TRUE(f.alerts().empty());
 }
 
+// A text chosen from a chooser of the File menu is a text opened from a
+// file too: it reopens where the reader left it, as Open does.
+TEST(ResumePlaces, AStoryFromItsChooserReopensWhereTheReaderLeftIt)
+{
+    AppFixture f;
+    f.setStoryLockout(false);
+    f.addShippedTests();
+    const std::string story = f.site.external + "Tests/# Comprehension Test Set 1/Test 0.sty";
+    ASSERT_EQ(fs::writeFileAtomic(story, shiftTestText("Bees carry pollen from flower to flower all day long.")),
+              fs::kNoErr);
+    auto chooseFirstStory = [&f] {
+        ModalWatch panels([](QWidget* panel) {
+            auto* list = panel->findChild<QListWidget*>("mItemList");
+            auto* ok = panel->findChild<QPushButton*>("mOKButton");
+            ASSERT_TRUE(list && ok && list->count() > 0);
+            list->setCurrentRow(0);
+            ok->click();
+        });
+        f.entry("Open Test Story...")->trigger();
+        return panels.titles().size();
+    };
+    ASSERT_EQ(chooseFirstStory(), 1u);
+    QorWindow& window = f.app->session().core();
+    ASSERT_EQ(window.fileName(), story);
+    EXPECT_EQ(window.position(), 0);
+    for (int i = 0; i < 3; ++i)
+        NotificationBus::instance().post(note::kWordForward);
+    const int32_t left = window.position();
+    ASSERT_GT(left, 0);
+
+    ASSERT_TRUE(f.app->openDocument(f.story));
+    ASSERT_EQ(chooseFirstStory(), 1u);
+    EXPECT_EQ(window.fileName(), story);
+    EXPECT_EQ(window.position(), left);
+}
+
 TEST(StoryLockout, ADocumentNamedAtStartUpMeetsIt)
 {
     AppFixture f(/*start=*/true);
