@@ -115,6 +115,12 @@ TEST(EpubBook, MarkupBecomesLinesOfWords)
         {"a stray ampersand spoils no entity after it", "<p>Tom & Jerry &amp; &mdash; &unknown; friends</p>",
          "Tom & Jerry & \xE2\x80\x94 friends"},
         {"CDATA is text as it stands", "<p><![CDATA[a < b &amp; c]]></p>", "a < b &amp; c"},
+        {"footnote marks, links back from notes and a picture's title are left out",
+         "<p>came in.<a xmlns:epub=\"http://www.idpf.org/2007/ops\" epub:type=\"noteref\" href=\"#n1\">1</a> "
+         "Then<sup><a role=\"doc-noteref\" href=\"#n2\">2</a></sup> more.</p>"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\"><title>A map</title><text>North</text></svg>"
+         "<aside><p id=\"n1\">A note.<a role=\"doc-backlink\" href=\"#r1\">\xE2\x86\xA9</a></p></aside>",
+         "came in. Then more.\rNorth\rA note."},
     };
     for (const Case& c : cases) {
         MemoryArchive archive(oneChapter(c.body));
