@@ -130,6 +130,34 @@ TEST(EpubBook, MarkupBecomesLinesOfWords)
     }
 }
 
+// A document in UTF-16, either byte order, with a byte-order mark or
+// without: its text and its named references read as in UTF-8.
+TEST(EpubBook, DocumentsInUtf16ReadAsAnyOther)
+{
+    const std::u16string document =
+        u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><body>"
+        u"<p>caf\u00E9&nbsp;au lait &amp; more&hellip; \U0001F600</p></body></html>";
+    for (bool big : {false, true}) {
+        for (bool mark : {true, false}) {
+            SCOPED_TRACE(std::string(big ? "big" : "little") + (mark ? " with a mark" : " without"));
+            std::string bytes;
+            auto put = [&](char16_t u) {
+                const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+                bytes += big ? std::string{hi, lo} : std::string{lo, hi};
+            };
+            if (mark)
+                put(0xFEFF);
+            for (char16_t u : document)
+                put(u);
+            MemoryArchive archive(oneChapter("<p>replaced</p>"));
+            archive.entries["OEBPS/only.xhtml"] = bytes;
+            EpubContent book = readBook(archive);
+            EXPECT_EQ(book.status, EpubStatus::Text);
+            EXPECT_EQ(book.text, "caf\xC3\xA9 au lait & more\xE2\x80\xA6 \xF0\x9F\x98\x80");
+        }
+    }
+}
+
 TEST(EpubBook, TheTextIsAlreadyClean)
 {
     for (int version : {2, 3}) {
