@@ -71,6 +71,9 @@ struct DrawText {
     bool highlight = false;
     bool accent = false;  // the focus letter: drawn in the frame's accent colour
     bool quiet = false;   // the sentence on pause: drawn fainter than the words
+    // The size relative to the reading font: the sentence on pause may be
+    // drawn smaller so that all of it fits under the words.
+    float scale = 1.0f;
 };
 
 struct DisplayFrame {

@@ -32,6 +32,24 @@ bool singleLineMode(int mode)
     return mode == kModeCenter || mode == kModeUpperLeft;
 }
 
+// The reading font at a smaller size: widths and the line height scale
+// with the size.
+class ScaledMeasurer final : public TextMeasurer {
+public:
+    ScaledMeasurer(TextMeasurer& measurer, float scale) : m_measurer(measurer), m_scale(scale) {}
+    void setFont(const FontTrait&) override {}
+    float stringWidth(std::string_view bytes) override { return m_measurer.stringWidth(bytes) * m_scale; }
+    float spaceWidth() override { return m_measurer.spaceWidth() * m_scale; }
+    float lineHeight() override { return std::max(1.0f, m_measurer.lineHeight() * m_scale); }
+
+private:
+    TextMeasurer& m_measurer;
+    float m_scale;
+};
+
+// The sizes the sentence on pause is tried at, largest first.
+constexpr float kContextScales[] = {1.0f, 0.85f, 0.7f, 0.6f, 0.5f};
+
 }  // namespace
 
 void MainView::setReadingAids(const ReadingAids& aids)
@@ -115,14 +133,26 @@ void MainView::drawPauseContext(DisplayFrame& out)
     const std::string_view text(bytes, static_cast<size_t>(size));
     const int32_t from = m_textdata->start();
     const int32_t to = m_textdata->current();
-    const std::vector<ContextLine> lines =
-        contextLines(text, sentenceAround(text, from, to), from, to, getViewWidth(), m_measurer);
+    const SentenceSpan span = sentenceAround(text, from, to);
+    // Half a line below the words, at the largest size at which the whole
+    // sentence fits the view's height; when it fits at none, at the
+    // smallest, the lines around the marked words.
+    const float wordsEnd = m_sY + static_cast<float>(m_nLines) * std::max(1.0f, m_measurer.lineHeight());
+    std::vector<ContextLine> lines;
+    float scale = 1.0f;
+    for (const float s : kContextScales) {
+        ScaledMeasurer measurer(m_measurer, s);
+        lines = contextLines(text, span, from, to, getViewWidth(), measurer);
+        scale = s;
+        const float h = measurer.lineHeight();
+        if (wordsEnd + h / 2 + static_cast<float>(lines.size()) * h <= m_viewHeight)
+            break;
+    }
     if (lines.empty())
         return;
-    // Half a line below the words, as many lines as the view has room for;
-    // when the sentence needs more, the lines around the marked words.
-    const float h = std::max(1.0f, m_measurer.lineHeight());
-    const float top = m_sY + static_cast<float>(m_nLines) * h + h / 2;
+    ScaledMeasurer measurer(m_measurer, scale);
+    const float h = measurer.lineHeight();
+    const float top = wordsEnd + h / 2;
     const int32_t room = wholeInt((m_viewHeight - top) / h);
     if (room <= 0)
         return;
@@ -146,9 +176,10 @@ void MainView::drawPauseContext(DisplayFrame& out)
         auto add = [&](size_t from, size_t to, bool marked) {
             if (to <= from)
                 return;
-            const float x = from == 0 ? x0 : x0 + stringWidth(piece(line.bytes, 0, from, utf8));
+            const float x = from == 0 ? x0 : x0 + measurer.stringWidth(piece(line.bytes, 0, from, utf8));
             DrawText t{x, y, piece(line.bytes, from, to, utf8), marked};
             t.quiet = !marked;
+            t.scale = scale;
             out.texts.push_back(std::move(t));
         };
         add(0, a, false);

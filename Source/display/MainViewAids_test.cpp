@@ -21,6 +21,8 @@ struct Drawn {
     std::vector<std::string> quiet;
     float lastWordY = -1;
     float contextY = -1;  // the first piece of the sentence on pause
+    float contextScale = 0;
+    float contextBottom = -1;  // where its last line ends
 };
 
 Drawn draw(MainView& view)
@@ -32,6 +34,8 @@ Drawn draw(MainView& view)
         if (t.quiet || t.highlight) {
             if (d.contextY < 0)
                 d.contextY = t.y;
+            d.contextScale = t.scale;
+            d.contextBottom = std::max(d.contextBottom, t.y + 20.0f * t.scale);
             if (t.quiet)
                 d.quiet.push_back(t.bytes);
             else
@@ -165,25 +169,56 @@ TEST_F(ViewTest, SentenceOnPauseInSingleWordAndPhraseModes)
     }
 }
 
+// A sentence too tall for the room under the word is drawn smaller, the
+// largest size at which all of it fits; the reading font where it fits.
+TEST_F(ViewTest, ASentenceOnPauseIsDrawnSmallerRatherThanCut)
+{
+    const char* text = "Before it. The quick brown fox jumps over the dog. After it.";
+    for (float height : {400.0f, 100.0f}) {
+        SCOPED_TRACE(height);
+        configure(0, 0, 1, 300, 400, height);
+        load(text);
+        for (int i = 0; i < 4; ++i)
+            next();
+        view->setPaused(true);
+        const Drawn d = draw(*view);
+        ASSERT_EQ(d.marked, "brown");
+        std::string all;
+        for (const std::string& q : d.quiet)
+            all += q + "/";
+        for (const char* word : {"The quick", "jumps", "dog."})
+            EXPECT_NE(all.find(word), std::string::npos) << all;
+        EXPECT_LE(d.contextBottom, height);
+        if (height > 200)
+            EXPECT_EQ(d.contextScale, 1.0f);
+        else
+            EXPECT_LT(d.contextScale, 1.0f);
+    }
+}
+
 TEST_F(ViewTest, ALongSentenceOnPauseShowsTheLinesAroundTheWord)
 {
     std::string text = "Start";
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 200; ++i)
         text += " w" + std::to_string(i);
     text += ".";
-    // Center Text in a view 140 high: the word at 60, the sentence from 90:
-    // two lines of 29 bytes fit.
+    // Center Text in a view 140 high: the word at 60, the sentence from 85
+    // at half size, 10 points a line: five lines of 59 bytes fit, of the
+    // sixteen the sentence needs.
     configure(0, 0, 1, 300, 400, 140);
     load(text);
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 100; ++i)
         next();
-    ASSERT_EQ(std::string(view->line(0)), "w39 ");
+    ASSERT_EQ(std::string(view->line(0)), "w99 ");
     view->setPaused(true);
     const Drawn d = draw(*view);
-    EXPECT_EQ(d.marked, "w39");
-    EXPECT_LE(d.quiet.size(), 4u);  // two lines, each before and after the mark at most
+    EXPECT_EQ(d.marked, "w99");
+    EXPECT_EQ(d.contextScale, 0.5f);
+    EXPECT_LE(d.contextBottom, 140.0f);
+    EXPECT_LE(d.quiet.size(), 10u);  // five lines, each before and after the mark at most
     std::set<std::string> lines(d.quiet.begin(), d.quiet.end());
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& s) { return s.find("w38") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& s) { return s.find("w98") != std::string::npos; }));
+    EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const std::string& s) { return s.find("Start") != std::string::npos; }));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "display/OptionsRecord.h"
 #include "shell/NotificationBus.h"
 #include "shell/Notifications.h"
+#include "text/EpubReader.h"
 #include "text/MaterialLoader.h"
 #include "text/PdfReader.h"
 #include "text/ReadingWindowTarget.h"
@@ -38,6 +39,18 @@ MaterialRequest bookmarkRequest(const std::string& path, int32_t position)
     MaterialRequest r = openDocumentRequest(path);
     r.position = std::max<int32_t>(0, position);
     return r;
+}
+
+bool isReadableDocument(const std::string& path)
+{
+    if (!fs::isPlainFile(path))
+        return false;
+    if (isStoryPath(path) || isPdfDocument(path) || isEpubDocument(path))
+        return true;
+    std::string head;
+    if (fs::readFilePrefix(path, head, 4096) != fs::kNoErr)
+        return false;
+    return head.find('\0') == std::string::npos;
 }
 
 bool openDocument(MaterialLoader& material, CurrentPrefs& prefs, const std::string& path)

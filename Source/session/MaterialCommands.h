@@ -32,6 +32,11 @@ MaterialRequest openDocumentRequest(const std::string& path);
 // A bookmarked file at its position.
 MaterialRequest bookmarkRequest(const std::string& path, int32_t position);
 
+// Whether a file dropped on the reading window is one it reads: a story,
+// a PDF or an e-book by the rules above, or a text, that is a file whose
+// first 4 KB hold no zero byte (pictures, programs and archives do).
+bool isReadableDocument(const std::string& path);
+
 // Open..., a recent document, a document named when the program starts or
 // dropped on the window: hands the document to the material entry by the
 // one rule above; once it has loaded it joins the recent documents. False

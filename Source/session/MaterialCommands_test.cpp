@@ -37,6 +37,35 @@ TEST(MaterialCommands, DocumentsAreHandedOnByOneRule)
     EXPECT_EQ(bookmarkRequest("/t/a.txt", -1).position, 0);
 }
 
+// What a drop on the reading window opens: what it can read, never a
+// picture or a program read as text.
+TEST(MaterialCommands, ADropTakesTextsStoriesPdfsAndBooksOnly)
+{
+    TempFolder dir;
+    struct Case {
+        std::string name, bytes;
+        bool readable;
+    } cases[] = {
+        {"notes.txt", "Plain words.", true},
+        {"README", "No suffix, still words.", true},
+        {"empty.txt", "", true},
+        {"caf\xE9.txt", "Mac OS Roman caf\x8E", true},
+        {"Bees.sty", std::string("\0\1story bytes", 13), true},
+        {"scan", std::string("%PDF-1.5\n\0binary", 15), true},
+        {"book", "PK\x03\x04" + std::string(26, '\0') + "mimetypeapplication/epub+zip", true},
+        {"photo.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), false},
+        {"program", std::string("\x7F" "ELF\2\1\1\0\0", 9), false},
+        {"late zero.txt", std::string(5000, 'a') + '\0', true},  // only the first 4 KB are looked at
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.path() + "/" + c.name;
+        ASSERT_EQ(fs::writeFileAtomic(path, c.bytes), fs::kNoErr) << c.name;
+        EXPECT_EQ(isReadableDocument(path), c.readable) << c.name;
+    }
+    EXPECT_FALSE(isReadableDocument(dir.path())) << "a folder";
+    EXPECT_FALSE(isReadableDocument(dir.path() + "/missing.txt"));
+}
+
 TEST(MaterialCommands, RecentDocumentsAreNewestFirstWithoutRepeatsAndKept)
 {
     testing_session::Session s;

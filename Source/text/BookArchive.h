@@ -24,7 +24,9 @@ enum class ArchiveStatus {
 // byte of it is decompressed when its stated size is beyond maxEntryBytes,
 // when the entries read so far and it would pass maxTotalBytes, or when it
 // is larger than ratioFloorBytes and expands more than maxRatio times its
-// compressed size (a zip bomb); while it is decompressed it may not give
+// compressed size (a zip bomb), or when the entries read so far and it come
+// to more than totalRatioFloorBytes and together expand that much (a bomb
+// spread over many small entries); while it is decompressed it may not give
 // more bytes than it stated.
 struct ArchiveLimits {
     int64_t maxEntries = 10000;
@@ -32,6 +34,7 @@ struct ArchiveLimits {
     int64_t maxTotalBytes = int64_t{1} << 30;
     int64_t maxRatio = 100;
     int64_t ratioFloorBytes = int64_t{1} << 20;
+    int64_t totalRatioFloorBytes = int64_t{16} << 20;
 };
 
 class BookArchive {

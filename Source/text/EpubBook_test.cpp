@@ -1,5 +1,6 @@
 #include "text/EpubBook.h"
 
+#include "text/EpubMarkup.h"
 #include "text/QorFile.h"
 #include "text/testbooks/EpubMaker.h"
 
@@ -114,12 +115,46 @@ TEST(EpubBook, MarkupBecomesLinesOfWords)
         {"a stray ampersand spoils no entity after it", "<p>Tom & Jerry &amp; &mdash; &unknown; friends</p>",
          "Tom & Jerry & \xE2\x80\x94 friends"},
         {"CDATA is text as it stands", "<p><![CDATA[a < b &amp; c]]></p>", "a < b &amp; c"},
+        {"footnote marks, links back from notes and a picture's title are left out",
+         "<p>came in.<a xmlns:epub=\"http://www.idpf.org/2007/ops\" epub:type=\"noteref\" href=\"#n1\">1</a> "
+         "Then<sup><a role=\"doc-noteref\" href=\"#n2\">2</a></sup> more.</p>"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\"><title>A map</title><text>North</text></svg>"
+         "<aside><p id=\"n1\">A note.<a role=\"doc-backlink\" href=\"#r1\">\xE2\x86\xA9</a></p></aside>",
+         "came in. Then more.\rNorth\rA note."},
     };
     for (const Case& c : cases) {
         MemoryArchive archive(oneChapter(c.body));
         EpubContent book = readBook(archive);
         EXPECT_EQ(book.status, EpubStatus::Text) << c.name;
         EXPECT_EQ(book.text, c.text) << c.name;
+    }
+}
+
+// A document in UTF-16, either byte order, with a byte-order mark or
+// without: its text and its named references read as in UTF-8.
+TEST(EpubBook, DocumentsInUtf16ReadAsAnyOther)
+{
+    const std::u16string document =
+        u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><body>"
+        u"<p>caf\u00E9&nbsp;au lait &amp; more&hellip; \U0001F600</p></body></html>";
+    for (bool big : {false, true}) {
+        for (bool mark : {true, false}) {
+            SCOPED_TRACE(std::string(big ? "big" : "little") + (mark ? " with a mark" : " without"));
+            std::string bytes;
+            auto put = [&](char16_t u) {
+                const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+                bytes += big ? std::string{hi, lo} : std::string{lo, hi};
+            };
+            if (mark)
+                put(0xFEFF);
+            for (char16_t u : document)
+                put(u);
+            MemoryArchive archive(oneChapter("<p>replaced</p>"));
+            archive.entries["OEBPS/only.xhtml"] = bytes;
+            EpubContent book = readBook(archive);
+            EXPECT_EQ(book.status, EpubStatus::Text);
+            EXPECT_EQ(book.text, "caf\xC3\xA9 au lait & more\xE2\x80\xA6 \xF0\x9F\x98\x80");
+        }
     }
 }
 
@@ -205,6 +240,22 @@ TEST(EpubBook, ContentsEntriesThatPointNowhereAreLeftOut)
     EXPECT_EQ(read.chapters[0].position, static_cast<int32_t>(read.text.find("Chapter Two")))
         << "an anchor that is not there: the document's start";
     EXPECT_EQ(read.chapters[1].title, "Chapter One") << "no title: the start of its text";
+}
+
+// The lines of a document are written over room for its character data;
+// a document of a megabyte of blanks must not keep that megabyte while the
+// rest of the book is read.
+TEST(EpubBook, ADocumentOfBlanksKeepsNoRoomForThem)
+{
+    const XmlParseFn parse = standardXmlParser();
+    ASSERT_NE(parse, nullptr);
+    const std::string document =
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>one" + std::string(1 << 20, ' ') +
+        "two</p></body></html>";
+    epub::DocumentText text;
+    ASSERT_EQ(epub::readDocumentText(document, parse, nullptr, 1 << 24, text), XmlResult::WellFormed);
+    EXPECT_EQ(text.lines, "one two\n");
+    EXPECT_LT(text.lines.capacity(), size_t{64} << 10);
 }
 
 TEST(EpubBook, TextBeyondTheLimitIsRefused)

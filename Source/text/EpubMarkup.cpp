@@ -350,6 +350,18 @@ Kind kindOf(std::string_view name)
     return it == kKinds.end() ? Kind::Inline : it->second;
 }
 
+// A footnote's mark in the text, or the link from the note back to it.
+bool isNoteLink(const XmlAttribute* a, size_t n)
+{
+    for (size_t i = 0; i < n; ++i) {
+        if (a[i].name == "type" && a[i].ns == kOpsNamespace && hasToken(a[i].value, "noteref"))
+            return true;
+        if (a[i].name == "role" && (hasToken(a[i].value, "doc-noteref") || hasToken(a[i].value, "doc-backlink")))
+            return true;
+    }
+    return false;
+}
+
 // One XHTML document as lines of text. Records the line at which each
 // element with a wanted id starts, the first heading and the title.
 class ContentSink final : public XmlSink {
@@ -358,7 +370,12 @@ public:
 
     void startElement(std::string_view name, std::string_view, const XmlAttribute* a, size_t n) override
     {
-        const Kind kind = kindOf(name);
+        Kind kind = kindOf(name);
+        // A <title> outside the head is a picture's (SVG); footnote marks
+        // and the links back from a note would glue numbers and arrows to
+        // the words.
+        if ((name == "title" && m_head == 0) || isNoteLink(a, n))
+            kind = Kind::Skip;
         m_stack.push_back(kind);
         if (m_skip > 0 || kind == Kind::Skip) {
             ++m_skip;
@@ -542,6 +559,11 @@ XmlResult readDocumentText(std::string_view document, XmlParseFn parse,
     const XmlResult result =
         document.empty() ? XmlResult::WellFormed : parse(document.data(), document.size(), &sink);
     text.lines = std::move(sink.finish());
+    // The lines are written in place over room for the character data as
+    // it came; a document of mostly blanks or markup would keep all of that
+    // room until the book is put together.
+    if (text.lines.capacity() > text.lines.size() + text.lines.size() / 4 + 4096)
+        text.lines.shrink_to_fit();
     text.anchors = std::move(sink.anchors);
     text.heading = std::move(sink.heading);
     text.title = sink.title();

@@ -204,6 +204,20 @@ TEST_F(EpubReaderTest, ObfuscatedFontsDoNotLockTheBook)
     EXPECT_EQ(read("fonts.epub", entries).status, EpubStatus::Text);
 }
 
+// A bomb spread thin: each chapter under the one-entry check (1 MB of
+// blanks from a kilobyte), forty of them. Refused once what was unpacked
+// passes its floor, long before all forty are read.
+TEST_F(EpubReaderTest, ManySmallChaptersThatEachUnpackAThousandfoldAreTooLarge)
+{
+    testbooks::Book book;
+    for (int i = 0; i < 40; ++i)
+        book.chapters.push_back({"ch" + std::to_string(i) + ".xhtml", "Blank",
+                                 "<p>word" + std::string(1000000, ' ') + "</p>"});
+    EpubContent read = this->read("thin bomb.epub", bookEntries(book));
+    EXPECT_EQ(read.status, EpubStatus::TooLarge);
+    EXPECT_TRUE(read.text.empty());
+}
+
 TEST_F(EpubReaderTest, PipesAreRefusedWithoutWaiting)
 {
     const std::string pipe = m_dir / "pipe.epub";

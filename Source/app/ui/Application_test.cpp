@@ -10,7 +10,9 @@
 #include "display/PresetFontInfo.h"
 #include "display/StandardOptions.h"
 #include "readability/WordLists.h"
+#include "session/ChapterCommand.h"
 #include "session/MaterialCommands.h"
+#include "session/QorWindow.h"
 #include "display/ui/MainViewWidget.h"
 #include "session/ui/ReadingSession.h"
 #include "shell/Messages.h"
@@ -25,6 +27,7 @@
 #include "testing/ui/WidgetTestSupport.h"
 #include "tests/FilterOptions.h"
 #include "tests/TestFiles.h"
+#include "text/testbooks/EpubMaker.h"
 #include "users/CurrentPrefs.h"
 #include "users/GlobalOptions.h"
 #include "users/QorAdmin.h"
@@ -641,6 +644,42 @@ TEST(StoryLockout, EveryPathThatOpensAStoryMeetsIt)
     EXPECT_TRUE(f.alerts().empty());
 }
 
+// A text chosen from a chooser of the File menu is a text opened from a
+// file too: it reopens where the reader left it, as Open does.
+TEST(ResumePlaces, AStoryFromItsChooserReopensWhereTheReaderLeftIt)
+{
+    AppFixture f;
+    f.setStoryLockout(false);
+    f.addShippedTests();
+    const std::string story = f.site.external + "Tests/# Comprehension Test Set 1/Test 0.sty";
+    ASSERT_EQ(fs::writeFileAtomic(story, shiftTestText("Bees carry pollen from flower to flower all day long.")),
+              fs::kNoErr);
+    auto chooseFirstStory = [&f] {
+        ModalWatch panels([](QWidget* panel) {
+            auto* list = panel->findChild<QListWidget*>("mItemList");
+            auto* ok = panel->findChild<QPushButton*>("mOKButton");
+            ASSERT_TRUE(list && ok && list->count() > 0);
+            list->setCurrentRow(0);
+            ok->click();
+        });
+        f.entry("Open Test Story...")->trigger();
+        return panels.titles().size();
+    };
+    ASSERT_EQ(chooseFirstStory(), 1u);
+    QorWindow& window = f.app->session().core();
+    ASSERT_EQ(window.fileName(), story);
+    EXPECT_EQ(window.position(), 0);
+    for (int i = 0; i < 3; ++i)
+        NotificationBus::instance().post(note::kWordForward);
+    const int32_t left = window.position();
+    ASSERT_GT(left, 0);
+
+    ASSERT_TRUE(f.app->openDocument(f.story));
+    ASSERT_EQ(chooseFirstStory(), 1u);
+    EXPECT_EQ(window.fileName(), story);
+    EXPECT_EQ(window.position(), left);
+}
+
 TEST(StoryLockout, ADocumentNamedAtStartUpMeetsIt)
 {
     AppFixture f(/*start=*/true);
@@ -823,6 +862,21 @@ TEST(ReadingWindowDrop, ADroppedFileOpensAsOpenDoes)
     EXPECT_EQ(recentDocuments(CurrentPrefs::instance()).front(), path);
     EXPECT_TRUE(f.alerts().empty());
     saveShot(w, "dropped-file");
+
+    // A picture is not taken, whatever its name; a book is, with its chapters.
+    const std::string picture = f.site.external + "photo.txt";
+    ASSERT_EQ(fs::writeFileAtomic(picture, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)), fs::kNoErr);
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(QString::fromStdString(picture))}));
+    EXPECT_EQ(w.material().caption(), "File: Dropped notes.txt (10 Words)");
+    const std::string book = f.site.external + "Dropped book.epub";
+    ASSERT_EQ(fs::writeFileAtomic(book, testbooks::zipBytes(testbooks::bookEntries(testbooks::smallBook(3)))),
+              fs::kNoErr);
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(QString::fromStdString(book))}));
+    EXPECT_EQ(f.app->session().core().fileName(), book);
+    EXPECT_EQ(w.material().caption().rfind("File: Dropped book.epub (", 0), 0u) << w.material().caption();
+    EXPECT_FALSE(chaptersInWindow(w.material(), f.app->session().core()).empty());
+    EXPECT_TRUE(f.alerts().empty());
+    saveShot(w, "dropped-book");
 }
 
 // A run stopped in a single-word mode shows the sentence around the word

@@ -1,6 +1,7 @@
 #include "app/ui/ReadingWindow.h"
 
 #include "base/Encoding.h"
+#include "session/MaterialCommands.h"
 #include "shell/Messages.h"
 #include "shell/ObjUtils.h"
 #include "shell/QorVersion.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QUrl>
@@ -66,9 +66,9 @@ std::string ReadingWindow::droppedFile(const QMimeData* data)
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile())
             continue;
-        const QString path = url.toLocalFile();
-        if (QFileInfo(path).isFile())
-            return path.toStdString();
+        const std::string path = url.toLocalFile().toStdString();
+        if (isReadableDocument(path))
+            return path;
     }
     return {};
 }

@@ -42,7 +42,8 @@ public:
     // handler is set, the window takes no drops.
     void setDropHandler(std::function<bool(const std::string&)> open);
     // The file a drop would open: the first of its addresses that names a
-    // plain local file; "" when there is none.
+    // local file the window reads (isReadableDocument); "" when there is
+    // none.
     static std::string droppedFile(const QMimeData* data);
 
     // ReadingWindowTarget

@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <optional>
 
 namespace qor {
 
@@ -13,6 +14,17 @@ QColor paintColor(const QorColor& c)
 {
     auto f = [](int32_t v) { return std::clamp(v, 0, 65535) / 65535.0; };
     return QColor::fromRgbF(static_cast<float>(f(c.red)), static_cast<float>(f(c.green)), static_cast<float>(f(c.blue)), 1.0f);
+}
+
+// The font at `scale` times its size.
+static QFont scaledFont(const QFont& font, float scale)
+{
+    QFont f = font;
+    if (font.pointSizeF() > 0)
+        f.setPointSizeF(std::max(1.0, font.pointSizeF() * static_cast<double>(scale)));
+    else
+        f.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+    return f;
 }
 
 QColor quietColor(const QorColor& text, const QorColor& page)
@@ -94,13 +106,31 @@ void MainViewWidget::paintEvent(QPaintEvent*)
         return;
     }
     const FontTrait& font = m_view.fontAttribute();
-    const QFontMetricsF& fm = m_measurer.metrics();
-    p.setFont(m_measurer.font());
     const float lineH = m_measurer.lineHeight();
+    // The reading font, and the one smaller size a frame may use besides it.
+    const QFont normal = m_measurer.font();
+    const QFontMetricsF& normalMetrics = m_measurer.metrics();
+    float smallScale = 1.0f;
+    QFont small = normal;
+    std::optional<QFontMetricsF> smallMetrics;
     for (const DrawText& t : m_frame.texts) {
         const QString s = QtTextMeasurer::toQString(t.bytes);
+        const QFontMetricsF* metrics = &normalMetrics;
+        if (t.scale != 1.0f) {
+            if (t.scale != smallScale || !smallMetrics) {
+                smallScale = t.scale;
+                small = scaledFont(normal, t.scale);
+                smallMetrics.emplace(small);
+            }
+            p.setFont(small);
+            metrics = &*smallMetrics;
+        } else {
+            p.setFont(normal);
+        }
+        const QFontMetricsF& fm = *metrics;
         if (t.highlight) {
-            p.fillRect(QRectF(t.x, t.y, fm.horizontalAdvance(s), lineH), paintColor(font.highlightBackgroundColor));
+            p.fillRect(QRectF(t.x, t.y, fm.horizontalAdvance(s), lineH * t.scale),
+                       paintColor(font.highlightBackgroundColor));
             p.setPen(paintColor(font.highlightFontColor));
         } else if (t.accent) {
             p.setPen(paintColor(m_frame.accent));

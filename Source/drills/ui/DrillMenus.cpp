@@ -4,6 +4,7 @@
 #include "drills/ui/QtDrillRunnerHost.h"
 #include "shell/Notifications.h"
 #include "text/MaterialLoader.h"
+#include "text/ReadingWindowTarget.h"
 
 #include <QMenu>
 
@@ -25,7 +26,7 @@ void DrillMenus::addMenuEntries(MenuBuilder& menus, const AppContext& app)
         if (!runLoadDrillTextPanel(app.window, "LastDrillTextSetForLoading", "LastDrillTextForLoading", path,
                                    set))
             return;
-        if (app.material && app.material->loadMaterialFromFileName(path, 0, false, false) &&
+        if (app.material && app.material->loadMaterialFromFileName(path, kLastReadPosition, false, false) &&
             app.rememberDocument)
             app.rememberDocument(path);
     });

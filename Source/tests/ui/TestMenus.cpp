@@ -5,6 +5,7 @@
 #include "tests/ui/TestFlowPanels.h"
 #include "tests/ui/TestPanels.h"
 #include "text/MaterialLoader.h"
+#include "text/ReadingWindowTarget.h"
 #include "users/GlobalOptions.h"
 
 #include <QMenu>
@@ -19,7 +20,7 @@ void openTestStory(const AppContext& app)
     std::string path, set;
     if (!runLoadCompTestStory(app.window, "LastCompTestSetForLoading", "LastCompTestForLoading", path, set))
         return;
-    if (app.material && app.material->loadMaterialFromFileName(path, 0, true, false) && app.rememberDocument)
+    if (app.material && app.material->loadMaterialFromFileName(path, kLastReadPosition, true, false) && app.rememberDocument)
         app.rememberDocument(path);
 }
 

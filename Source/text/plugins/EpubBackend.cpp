@@ -8,6 +8,7 @@
 #include <zip.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -85,7 +86,14 @@ public:
             return ArchiveStatus::TooLarge;
         if (size > m_limits.ratioFloorBytes && size / std::max<int64_t>(packed, 1) >= m_limits.maxRatio)
             return ArchiveStatus::TooLarge;
-        m_total += size;
+        // The same over every entry read: many small entries that each
+        // expand a thousandfold are one bomb.
+        const int64_t total = m_total + size;
+        const int64_t totalPacked = m_packed + std::min(packed, INT64_MAX - m_packed);
+        if (total > m_limits.totalRatioFloorBytes && total / std::max<int64_t>(totalPacked, 1) >= m_limits.maxRatio)
+            return ArchiveStatus::TooLarge;
+        m_total = total;
+        m_packed = totalPacked;
 
         zip_file_t* file = zip_fopen_index(m_zip, it->second, 0);
         if (!file) {
@@ -117,7 +125,8 @@ public:
 private:
     zip_t* m_zip;
     ArchiveLimits m_limits;
-    int64_t m_total = 0;
+    int64_t m_total = 0;  // bytes of the entries read, as unpacked
+    int64_t m_packed = 0; // and as stored
     std::unordered_map<std::string, zip_uint64_t> m_index;
 };
 
@@ -316,6 +325,57 @@ bool asciiCompatible(std::string_view s)
     return s.size() < 2 || (s[0] != '\0' && s[1] != '\0');
 }
 
+// A document in UTF-16 (a byte-order mark, or "<" written as two bytes
+// with a zero) as UTF-8, so that its named references are turned into
+// character references like any other's; empty when it is not UTF-16.
+// A lone surrogate becomes U+FFFD.
+std::string utf16AsUtf8(std::string_view s)
+{
+    if (s.size() < 2)
+        return {};
+    const auto b = [&s](size_t i) { return static_cast<unsigned char>(s[i]); };
+    bool big = false;
+    size_t at = 0;
+    if (b(0) == 0xFE && b(1) == 0xFF) {
+        big = true;
+        at = 2;
+    } else if (b(0) == 0xFF && b(1) == 0xFE) {
+        at = 2;
+    } else if (b(0) == 0 && b(1) == '<') {
+        big = true;
+    } else if (!(b(0) == '<' && b(1) == 0)) {
+        return {};
+    }
+    const auto unit = [&](size_t i) -> uint32_t { return big ? (b(i) << 8) | b(i + 1) : (b(i + 1) << 8) | b(i); };
+    std::string out;
+    out.reserve(s.size());
+    for (; at + 1 < s.size(); at += 2) {
+        uint32_t cp = unit(at);
+        if (cp >= 0xD800 && cp < 0xDC00 && at + 3 < s.size() && unit(at + 2) >= 0xDC00 && unit(at + 2) < 0xE000) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (unit(at + 2) - 0xDC00);
+            at += 2;
+        } else if (cp >= 0xD800 && cp < 0xE000) {
+            cp = 0xFFFD;
+        }
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
 void quietStructured(void*, xmlErrorPtr) {}
 void quietGeneric(void*, const char*, ...) {}
 
@@ -388,6 +448,15 @@ XmlResult parseXml(const char* data, size_t size, XmlSink* sink)
     // No entityDecl, externalSubset or resolveEntity: declarations are
     // not kept and nothing outside the document is ever loaded.
 
+    // UTF-16 is read as UTF-8, its declaration's encoding then ignored.
+    std::string utf8;
+    if (!asciiCompatible({data, size})) {
+        utf8 = utf16AsUtf8({data, size});
+        if (!utf8.empty()) {
+            data = utf8.data();
+            size = utf8.size();
+        }
+    }
     std::string converted;
     if (asciiCompatible({data, size}) && std::memchr(data, '&', size)) {
         converted = withCharacterReferences({data, size});
@@ -413,7 +482,8 @@ XmlResult parseXml(const char* data, size_t size, XmlSink* sink)
     ctxt->sax = own;
     ctxt->userData = &state;
     state.ctxt = ctxt;
-    xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_RECOVER);
+    xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_RECOVER |
+                                (utf8.empty() ? 0 : XML_PARSE_IGNORE_ENC));
     xmlParseDocument(ctxt);
     const bool wellFormed = ctxt->wellFormed != 0;
     xmlFreeParserCtxt(ctxt);
