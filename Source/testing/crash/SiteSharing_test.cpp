@@ -1,1 +1,345 @@
+// Two processes on one site: the logon lock between real processes, and
+// saves of the site's shared files from two processes at once.
+
+#include "base/Files.h"
+#include "base/TempFolder.h"
+#include "drills/DrillFiles.h"
+#include "drills/DrillSessionFiles.h"
+#include "shell/Platform.h"
+#include "shell/QorAlert.h"
+#include "testing/crash/CrashStores.h"
+#include "users/Classes.h"
+#include "users/GlobalOptions.h"
+#include "users/LoginController.h"
+#include "users/QorAdmin.h"
+#include "users/QorEncryption.h"
+
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qor::crash {
+namespace {
+
+struct SharedSite {
+    SharedSite()
+    {
+        useSite(site);
+        services.alerts = &alerts;
+        installPlatform(services);
+    }
+    ~SharedSite() { installPlatform({}); }
+
+    void addReader(const std::string& name)
+    {
+        fs::makeFolders(site.usersFolder() + name);
+        QorAdmin(site.external, 3).setPassword(*QorEncryption::storedFormOfTyped("pw"), name);
+    }
+
+    TempFolder dir;
+    StoreSite site{dir.path() + "/", dir.path() + "/elsewhere/"};
+    RecordingAlerts alerts;
+    PlatformServices services;
+};
+
+// A second process: runs `body` in a child and lets the test wait for its
+// signals and send it commands, one byte at a time.
+class OtherProcess {
+public:
+    explicit OtherProcess(const std::function<void(OtherProcess&)>& body)
+    {
+        int toChild[2], toParent[2];
+        if (::pipe(toChild) != 0 || ::pipe(toParent) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(toChild[1]);
+            ::close(toParent[0]);
+            m_in = toChild[0];
+            m_out = toParent[1];
+            body(*this);
+            ::_exit(0);
+        }
+        ::close(toChild[0]);
+        ::close(toParent[1]);
+        m_out = toChild[1];
+        m_in = toParent[0];
+    }
+    ~OtherProcess()
+    {
+        if (m_pid > 0 && !m_ended) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        ::close(m_in);
+        ::close(m_out);
+    }
+
+    bool started() const { return m_pid > 0; }
+    void send(char c) { (void)!::write(m_out, &c, 1); }
+    // The next byte from the other side; 0 when it has gone.
+    char receive()
+    {
+        char c = 0;
+        return ::read(m_in, &c, 1) == 1 ? c : 0;
+    }
+    void killHard()
+    {
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        m_ended = true;
+    }
+    // The child's exit code (-1 when it did not exit by itself).
+    int wait()
+    {
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_ended = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_in = -1, m_out = -1;
+    bool m_ended = false;
+};
+
+// Logs `user` on in the other process, says 'L' (or 'F' when the logon
+// failed), and on 'q' logs off and removes its lock as at quit.
+void holdLogon(OtherProcess& self, const StoreSite& site, const std::string& user)
+{
+    QorAdmin admin(site.external, 3);
+    self.send(admin.setTheUser(user) ? 'L' : 'F');
+    if (self.receive() == 'q') {
+        admin.logoff();
+        admin.deleteLockFile(user);
+    }
+}
+
+LoginController::Outcome logOn(SharedSite& s, QorAdmin& admin, GlobalOptions& options, const std::string& user)
+{
+    LoginController panel(admin, options);
+    panel.initialize();
+    panel.nameEdited(user);
+    panel.passwordEdited("pw");
+    panel.startButton();
+    return panel.outcome();
+}
+
+TEST(TwoProcesses, TwoReadersLogOnAtOnceWithoutAWarning)
+{
+    SharedSite s;
+    s.addReader("Admin");
+    s.addReader("Bob");
+    s.addReader("Carl");
+    OtherProcess other([&](OtherProcess& self) { holdLogon(self, s.site, "Bob"); });
+    ASSERT_TRUE(other.started());
+    ASSERT_EQ(other.receive(), 'L');
+
+    QorAdmin admin(s.site.external, 3);
+    GlobalOptions options(s.site.external, 3);
+    EXPECT_EQ(logOn(s, admin, options, "Carl"), LoginController::Outcome::LoggedOn);
+    EXPECT_TRUE(s.alerts.shown.empty());
+    EXPECT_EQ(admin.lockState("Carl"), LockState::Own);
+    EXPECT_EQ(admin.lockState("Bob"), LockState::Live);
+}
+
+TEST(TwoProcesses, ASecondLogonOfAReaderIsWarnedAndTakesTheLockOnlyWhenTheReaderAgrees)
+{
+    SharedSite s;
+    s.addReader("Admin");
+    s.addReader("Bob");
+    OtherProcess other([&](OtherProcess& self) { holdLogon(self, s.site, "Bob"); });
+    ASSERT_TRUE(other.started());
+    ASSERT_EQ(other.receive(), 'L');
+
+    QorAdmin admin(s.site.external, 3);
+    GlobalOptions options(s.site.external, 3);
+    s.alerts.answers = {1};  // No
+    EXPECT_EQ(logOn(s, admin, options, "Bob"), LoginController::Outcome::Open);
+    ASSERT_EQ(s.alerts.shown.size(), 1u);
+    EXPECT_EQ(s.alerts.shown[0].message, loggedOnWarning("Bob"));
+    EXPECT_EQ(admin.lockState("Bob"), LockState::Live) << "the refused logon left the other process's lock";
+
+    s.alerts.answers = {0};  // Yes
+    EXPECT_EQ(logOn(s, admin, options, "Bob"), LoginController::Outcome::LoggedOn);
+    EXPECT_EQ(admin.lockState("Bob"), LockState::Own);
+
+    // The first process logs off and quits: the lock taken since stays.
+    other.send('q');
+    EXPECT_EQ(other.wait(), 0);
+    EXPECT_EQ(admin.lockState("Bob"), LockState::Own);
+    EXPECT_TRUE(admin.isLockedUser("Bob"));
+}
+
+TEST(TwoProcesses, ALogonWhoseProcessWasKilledLeavesALockNobodyHolds)
+{
+    SharedSite s;
+    s.addReader("Admin");
+    s.addReader("Bob");
+    OtherProcess other([&](OtherProcess& self) { holdLogon(self, s.site, "Bob"); });
+    ASSERT_TRUE(other.started());
+    ASSERT_EQ(other.receive(), 'L');
+    other.killHard();
+
+    QorAdmin admin(s.site.external, 3);
+    GlobalOptions options(s.site.external, 3);
+    EXPECT_EQ(admin.lockState("Bob"), LockState::Stale);
+    // The lock file is still there, so the reader is asked as for any lock.
+    s.alerts.answers = {0};  // Yes
+    EXPECT_EQ(logOn(s, admin, options, "Bob"), LoginController::Outcome::LoggedOn);
+    ASSERT_EQ(s.alerts.shown.size(), 1u);
+    EXPECT_EQ(s.alerts.shown[0].message, loggedOnWarning("Bob"));
+    EXPECT_EQ(admin.lockState("Bob"), LockState::Own);
+}
+
+// --- shared files saved from two processes -----------------------------------------------
+
+// A site-wide file that a save replaces whole: writer w's content at save i.
+struct SharedFile {
+    const char* name;
+    std::function<void(const StoreSite&)> prepare;
+    std::function<std::string(const StoreSite&)> path;
+    std::function<bool(const StoreSite&, int writer, int save)> save;
+    // Reads it as the application does; "" when taken.
+    std::function<std::string(const StoreSite&)> read;
+};
+
+std::vector<SharedFile> sharedFiles()
+{
+    return {
+        {"classes", [](const StoreSite&) {}, [](const StoreSite& s) { return s.external + "classes"; },
+         [](const StoreSite& s, int writer, int save) {
+             QorAdmin admin(s.external, 3);
+             Classes classes(admin);
+             classes.readClassDB();
+             while (classes.count() > 0)
+                 classes.deleteClassAtIndex(0);
+             for (int i = 0; i <= (save + writer) % 6; ++i)
+                 classes.addClass("Class " + std::to_string(writer) + "." + std::to_string(save) + "." +
+                                  std::to_string(i));
+             return classes.writeClassDB();
+         },
+         [](const StoreSite& s) {
+             QorAdmin admin(s.external, 3);
+             Classes classes(admin);
+             const int rc = classes.readClassDB();
+             return rc == 0 || rc == fs::kFileNotFound ? std::string() : "status " + std::to_string(rc);
+         }},
+        {"site configuration", [](const StoreSite&) {},
+         [](const StoreSite& s) { return GlobalOptions(s.external, 3).configPath(); },
+         [](const StoreSite& s, int writer, int save) {
+             MiscOptions misc = GlobalOptions::getMiscDefaults();
+             misc.fontSize = 10 + writer;
+             misc.fontName = "Font " + std::to_string(writer) + " " + std::string(static_cast<size_t>(save % 40), 'x');
+             return GlobalOptions(s.external, 3).saveMiscValues(misc);
+         },
+         [](const StoreSite& s) {
+             GlobalOptions options(s.external, 3);
+             const auto r = options.loadOptionsPlist();
+             return r == GlobalOptions::LoadResult::Read || r == GlobalOptions::LoadResult::Created
+                        ? std::string()
+                        : "refused";
+         }},
+        {"drill set",
+         [](const StoreSite& s) {
+             fs::makeFolders(s.external + "Drills");
+             fs::writeNewFile(s.external + "Drills/Shared.db", "");
+         },
+         [](const StoreSite& s) { return s.external + "Drills/Shared.db"; },
+         [](const StoreSite& s, int writer, int save) {
+             DrillSessionFilesList list("Shared", s.external);
+             std::vector<Drill> drills(static_cast<size_t>(1 + (save + writer) % 5));
+             for (size_t d = 0; d < drills.size(); ++d) {
+                 drills[d].name = "Drill " + std::to_string(writer) + "." + std::to_string(save) + "." + std::to_string(d);
+                 drills[d].sessions.resize(1 + d);
+             }
+             list.setDrills(drills);
+             return list.saveToFile();
+         },
+         [](const StoreSite& s) {
+             DrillSessionFilesList list("Shared", s.external);
+             return list.complete() ? std::string() : "a drill was cut short";
+         }},
+        {"drill text", [](const StoreSite& s) { fs::makeFolders(s.external + "DrillText/Shared"); },
+         [](const StoreSite& s) { return s.external + "DrillText/Shared/Text.txt"; },
+         [](const StoreSite& s, int writer, int save) {
+             std::string text;
+             for (int line = 0; line < 1 + (save * 7 + writer) % 200; ++line)
+                 text += "Line " + std::to_string(line) + " of writer " + std::to_string(writer) + ".\r";
+             return DrillFiles::saveDrillTextFile(s.external, "Shared", "Text", text) == fs::kNoErr;
+         },
+         [](const StoreSite& s) {
+             std::string bytes;
+             fs::readFile(s.external + "DrillText/Shared/Text.txt", bytes, 1 << 20);
+             return bytes.empty() || bytes.back() == '\r' ? std::string() : "a text cut short";
+         }},
+    };
+}
+
+std::string bytesOf(const std::string& path)
+{
+    std::string bytes;
+    fs::readFile(path, bytes, 1 << 20);
+    return bytes;
+}
+
+TEST(TwoProcesses, SavesOfASharedFileNeverInterleaveAndTheLastWriterWins)
+{
+    constexpr int kSaves = 150;
+    for (const SharedFile& file : sharedFiles()) {
+        SCOPED_TRACE(file.name);
+        SharedSite s;
+        file.prepare(s.site);
+
+        // Each writer's last content, from a site of its own.
+        std::vector<std::string> last;
+        for (int writer = 0; writer < 2; ++writer) {
+            SharedSite alone;
+            file.prepare(alone.site);
+            ASSERT_TRUE(file.save(alone.site, writer, kSaves - 1));
+            last.push_back(bytesOf(file.path(alone.site)));
+        }
+        ASSERT_NE(last[0], last[1]);
+
+        std::vector<std::unique_ptr<OtherProcess>> writers;
+        for (int writer = 0; writer < 2; ++writer) {
+            writers.push_back(std::make_unique<OtherProcess>([&, writer](OtherProcess& self) {
+                useSite(s.site);
+                self.receive();  // both start together
+                for (int i = 0; i < kSaves; ++i)
+                    if (!file.save(s.site, writer, i))
+                        ::_exit(3);
+            }));
+            ASSERT_TRUE(writers.back()->started());
+        }
+        for (auto& w : writers)
+            w->send('g');
+        // Meanwhile this process reads the file as the application does.
+        int reads = 0;
+        for (; reads < 2000; ++reads) {
+            const std::string why = file.read(s.site);
+            ASSERT_EQ(why, "") << "read " << reads;
+        }
+        for (auto& w : writers)
+            EXPECT_EQ(w->wait(), 0);
+
+        const std::string final = bytesOf(file.path(s.site));
+        EXPECT_TRUE(final == last[0] || final == last[1]) << "the file is no writer's last content";
+        std::vector<fs::Entry> entries;
+        fs::listFolder(fs::folderPart(file.path(s.site)), entries);
+        for (const fs::Entry& e : entries)
+            EXPECT_NE(e.name.rfind(".qtmp", 0), 0u) << "a temporary was left: " << e.name;
+    }
+}
+
+}  // namespace
+}  // namespace qor::crash
