@@ -5,9 +5,11 @@ SITE ?= $(CURDIR)/site
 BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
+CRASH_KILLS ?= 300
+CRASH_SEED ?=
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run install-site test sanitize fuzz bench format clean
+.PHONY: all deps configure build run install-site test crash sanitize fuzz bench format clean
 
 all: build
 
@@ -29,6 +31,12 @@ install-site: build
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Every store saved by a child process killed at random moments, CRASH_KILLS
+# times per store (CRASH_SEED=N repeats a run's kill moments).
+crash: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target crash_stores
+	@$(BUILD)/Source/testing/crash/crash_stores --kills $(CRASH_KILLS) $(if $(CRASH_SEED),--seed $(CRASH_SEED))
 
 # The tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
