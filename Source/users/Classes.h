@@ -11,12 +11,16 @@
 // A Classes object is made for one panel run or one operation: `init`
 // cleans the file and reads it; the list operations change the copy in
 // memory only, and `updateClasses` writes it back whole and atomically.
+// A panel that may stay open while another process changes the file saves
+// through `updateFromFile` instead, which makes its changes on the file as
+// it is at that moment.
 // A file that exists but does not parse is kept aside under a name of its
 // own and the administrator is told; one that cannot be read at all is
 // left as it is and never written over.
 
 #include "base/PropertyList.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -113,6 +117,12 @@ public:
     // Writes the list atomically. Refused (false) while the file read last
     // could not be read or moved aside, so it is never written over.
     bool writeClassDB();
+    // Reads the file again, makes `change` on the list read and writes it
+    // (as readClassDB and writeClassDB), with the site's folder locked
+    // against the same update from another process meanwhile: changes that
+    // others saved since this object last read the file are kept. False
+    // when the file could not be read or written.
+    bool updateFromFile(const std::function<void(Classes&)>& change);
     // Reads the file and takes out, in one pass over the copy in memory,
     // members that are no readers (their folder is gone), the
     // administrator, a reader's second listing, and nameless classes;

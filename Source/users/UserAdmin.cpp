@@ -191,8 +191,9 @@ bool ClassesController::addClass(const std::string& name)
     if (name.empty())
         return false;
     m_classes.addClass(name);
+    m_changes.push_back({Change::AddClass, name, {}});
     selectClass(m_classes.count() - 1);
-    if (!m_classes.updateClasses()) {
+    if (!save()) {
         tell("ClassesNotSaved", kSeverityCritical);
         return false;
     }
@@ -201,8 +202,10 @@ bool ClassesController::addClass(const std::string& name)
 
 void ClassesController::deleteClass()
 {
+    const std::string name = m_classes.getClassNameAtIndex(m_class);
     if (!m_classes.deleteClassAtIndex(m_class))
         return;
+    m_changes.push_back({Change::DeleteClass, name, {}});
     clampSelections();
     selectClass(m_class);
 }
@@ -214,26 +217,72 @@ void ClassesController::assignUser()
     const std::string& user = m_users[static_cast<size_t>(m_user)];
     if (!m_classes.addUser(user, m_class))
         return;
+    m_changes.push_back({Change::Assign, m_classes.getClassNameAtIndex(m_class), user});
     m_member = m_classes.userCountAtClassIndex(m_class) - 1;
 }
 
 void ClassesController::deleteUserFromClass()
 {
+    std::string user;
     if (m_member >= 0)
-        m_classes.removeUser(m_classes.getUserAtIndex(m_member, m_class));
+        user = m_classes.getUserAtIndex(m_member, m_class);
     else if (m_user >= 0)
-        m_classes.removeUser(m_users[static_cast<size_t>(m_user)]);
+        user = m_users[static_cast<size_t>(m_user)];
     else
         return;
+    if (m_classes.removeUser(user))
+        m_changes.push_back({Change::Unassign, {}, user});
     clampSelections();
 }
 
 bool ClassesController::okButton()
 {
-    if (m_classes.updateClasses())
+    if (save())
         return true;
     tell("ClassesNotSaved", kSeverityCritical);
     return false;
+}
+
+bool ClassesController::save()
+{
+    Classes stored(m_admin);
+    const bool saved = stored.updateFromFile([this](Classes& c) {
+        for (const Change& change : m_changes) {
+            const std::optional<int> index = c.indexOfClass(change.className);
+            switch (change.kind) {
+            case Change::AddClass:
+                if (!index)
+                    c.addClass(change.className);
+                break;
+            case Change::DeleteClass:
+                if (index)
+                    c.deleteClassAtIndex(*index);
+                break;
+            case Change::Assign:
+                if (index)
+                    c.addUser(change.user, *index);
+                break;
+            case Change::Unassign:
+                c.removeUser(change.user);
+                break;
+            }
+        }
+    });
+    if (!saved)
+        return false;  // the panel keeps its list and its changes for the next try
+    m_changes.clear();
+    // Show the list as stored, with the same class and member selected.
+    const std::string selected = m_classes.getClassNameAtIndex(m_class);
+    const std::string member = m_classes.getUserAtIndex(m_member, m_class);
+    m_classes.readClassDB();
+    const std::optional<int> index = m_classes.indexOfClass(selected);
+    selectClass(index ? *index : m_class);
+    const std::vector<std::string> members = this->members();
+    const auto it = std::find(members.begin(), members.end(), member);
+    if (it != members.end())
+        m_member = static_cast<int>(it - members.begin());
+    clampSelections();
+    return true;
 }
 
 // --- removing readers ---------------------------------------------------------------------------
@@ -300,9 +349,24 @@ bool RemoveUsersController::performRemoveButton()
     }
     if (!m_classes.notRemoved().empty())
         tellAbout("UsersNotRemoved", joinNames(m_classes.notRemoved()), kSeverityCritical);
-    if (!m_classes.updateClasses())
-        tell("ClassesNotSaved", kSeverityCritical);
+    const std::vector<std::string> before = m_users;
     reloadUsers();
+    std::vector<std::string> removed;
+    for (const std::string& user : before)
+        if (std::find(m_users.begin(), m_users.end(), user) == m_users.end())
+            removed.push_back(user);
+    // Out of their classes in the file as it is now, so that what another
+    // panel saved since this one opened stays.
+    Classes stored(m_admin);
+    if (!stored.updateFromFile([&removed](Classes& c) {
+            for (const std::string& user : removed)
+                c.removeUser(user);
+        }))
+        tell("ClassesNotSaved", kSeverityCritical);
+    else
+        m_classes.readClassDB();
+    if (m_class >= m_classes.count())
+        m_class = m_classes.count() - 1;
     return true;
 }
 

@@ -77,6 +77,10 @@ public:
     // A class named in the class-name panel ("" for Cancel) is appended and
     // the file written at once (with the changes made so far). False when
     // nothing was added or it could not be saved (told).
+    //
+    // Every write makes this panel's changes, by name, on the file as it
+    // is then, so changes saved meanwhile from another panel (another
+    // process) are kept; the panel then shows the list as stored.
     bool addClass(const std::string& name);
     // Removes the selected class (written by OK).
     void deleteClass();
@@ -89,10 +93,19 @@ public:
     bool okButton();
 
 private:
+    // A change made in this panel, replayed by name on the file at a write.
+    struct Change {
+        enum Kind : uint8_t { AddClass, DeleteClass, Assign, Unassign } kind;
+        std::string className;
+        std::string user;
+    };
+
     void clampSelections();
+    bool save();
 
     QorAdmin& m_admin;
     Classes m_classes;
+    std::vector<Change> m_changes;  // not written yet
     std::vector<std::string> m_users;
     int m_user = -1;
     int m_class = -1;
@@ -117,9 +130,10 @@ public:
     void selectUser(int row);
     void selectClass(int row);
 
-    // Asks, then removes by the mode; afterwards the classes are written
-    // and the readers listed afresh. Readers that could not be removed are
-    // told. False when nothing was removed.
+    // Asks, then removes by the mode; afterwards the removed readers are
+    // taken out of their classes in the file as it is then, and the readers
+    // listed afresh. Readers that could not be removed are told. False when
+    // nothing was removed.
     bool performRemoveButton();
 
 private:

@@ -13,6 +13,7 @@
 #include "users/LoginController.h"
 #include "users/QorAdmin.h"
 #include "users/QorEncryption.h"
+#include "users/UserAdmin.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -339,6 +341,103 @@ TEST(TwoProcesses, SavesOfASharedFileNeverInterleaveAndTheLastWriterWins)
         for (const fs::Entry& e : entries)
             EXPECT_NE(e.name.rfind(".qtmp", 0), 0u) << "a temporary was left: " << e.name;
     }
+}
+
+// --- the classes panel open in two processes ---------------------------------------------
+
+std::vector<std::string> storedClassNames(const StoreSite& site)
+{
+    QorAdmin admin(site.external, 3);
+    Classes classes(admin);
+    classes.readClassDB();
+    return classes.classNames();
+}
+
+TEST(TwoProcesses, ClassPanelsOpenInTwoProcessesKeepEachOthersChanges)
+{
+    SharedSite s;
+    for (const char* reader : {"Ann", "Bob", "Cleo"})
+        s.addReader(reader);
+    {
+        QorAdmin admin(s.site.external, 3);
+        Classes classes(admin);
+        classes.addClass("A");
+        classes.addUser("Ann", "A");
+        classes.addClass("Gone");
+        ASSERT_TRUE(classes.writeClassDB());
+    }
+    QorAdmin admin(s.site.external, 3);
+    ClassesController mine(admin);
+    mine.initialize();
+
+    // Another administrator's panel, opened at the same time, adds a class,
+    // puts Cleo into A and deletes "Gone".
+    OtherProcess other([&](OtherProcess& self) {
+        QorAdmin theirs(s.site.external, 3);
+        ClassesController panel(theirs);
+        panel.initialize();
+        panel.selectClass(1);
+        panel.deleteClass();
+        panel.selectClass(0);
+        panel.selectUser(2);  // Cleo
+        panel.assignUser();
+        const bool saved = panel.addClass("Red") && panel.okButton();
+        self.send(saved ? 'd' : 'F');
+    });
+    ASSERT_TRUE(other.started());
+    ASSERT_EQ(other.receive(), 'd');
+    EXPECT_EQ(other.wait(), 0);
+
+    // This panel, still showing the list as it opened, adds Bob to A and a
+    // class of its own.
+    mine.selectClass(0);
+    mine.selectUser(1);  // Bob
+    mine.assignUser();
+    ASSERT_TRUE(mine.addClass("Blue"));
+    ASSERT_TRUE(mine.okButton());
+
+    QorAdmin reader(s.site.external, 3);
+    Classes stored(reader);
+    stored.readClassDB();
+    EXPECT_EQ(stored.classNames(), (std::vector<std::string>{"A", "Red", "Blue"}));
+    EXPECT_EQ(stored.membersOf("A"), (std::vector<std::string>{"Ann", "Cleo", "Bob"}));
+    // The panel now shows the list as stored.
+    EXPECT_EQ(mine.classes().classNames(), stored.classNames());
+    EXPECT_EQ(mine.members(), stored.membersOf("Blue"));
+}
+
+TEST(TwoProcesses, ClassesAddedFromTwoProcessesAtOnceAreAllKept)
+{
+    constexpr int kClasses = 40;
+    SharedSite s;
+    std::vector<std::unique_ptr<OtherProcess>> admins;
+    for (int a = 0; a < 2; ++a) {
+        admins.push_back(std::make_unique<OtherProcess>([&, a](OtherProcess& self) {
+            useSite(s.site);
+            QorAdmin admin(s.site.external, 3);
+            ClassesController panel(admin);
+            panel.initialize();
+            self.receive();
+            for (int i = 0; i < kClasses; ++i)
+                if (!panel.addClass("Class " + std::to_string(a) + "." + std::to_string(i)))
+                    ::_exit(3);
+        }));
+        ASSERT_TRUE(admins.back()->started());
+    }
+    for (auto& a : admins)
+        a->send('g');
+    for (auto& a : admins)
+        EXPECT_EQ(a->wait(), 0);
+
+    const std::vector<std::string> names = storedClassNames(s.site);
+    std::vector<std::string> lost;
+    for (int a = 0; a < 2; ++a)
+        for (int i = 0; i < kClasses; ++i)
+            if (const std::string name = "Class " + std::to_string(a) + "." + std::to_string(i);
+                std::find(names.begin(), names.end(), name) == names.end())
+                lost.push_back(name);
+    EXPECT_TRUE(lost.empty()) << lost.size() << " classes lost, the first \"" << lost.front() << "\"";
+    EXPECT_EQ(names.size(), size_t{2 * kClasses});
 }
 
 }  // namespace
