@@ -33,7 +33,7 @@ test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Every store saved by a child process killed at random moments, CRASH_KILLS
-# times per store (CRASH_SEED=N repeats a run's kill moments).
+# times per store (CRASH_SEED=N repeats a run's random draws).
 crash: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target crash_stores
 	@$(BUILD)/Source/testing/crash/crash_stores --kills $(CRASH_KILLS) $(if $(CRASH_SEED),--seed $(CRASH_SEED))

@@ -11,8 +11,10 @@
 //
 //   crash_stores [--kills N] [--seed S] [--store NAME] [--list]
 //
-// The seed is printed; --seed repeats a run (the kill moments, not the
-// timing of the saves they land in).
+// The seed is printed; --seed repeats the random draws (where a kill lands
+// also depends on how fast the saves run). The span the kills fall in
+// follows the saves' pace: wider after a child killed before its first
+// save, narrower after one that made many.
 
 #include "base/Files.h"
 #include "base/TempFolder.h"
@@ -197,10 +199,10 @@ Figures runStore(const CrashStore& store, int kills, uint64_t seed)
         return fig;
     }
     const auto perSave = std::chrono::duration_cast<std::chrono::microseconds>(spent).count() / 4;
-    const long window = std::clamp<long>(4 * static_cast<long>(perSave), 300, 200000);
+    constexpr long kNarrowest = 300, kWidest = 500000;
+    long window = std::clamp<long>(4 * static_cast<long>(perSave), kNarrowest, kWidest);
 
     std::mt19937_64 rng(seed);
-    std::uniform_int_distribution<long> delay(0, window);
     for (int kill = 1; kill <= kills && fig.failures.size() < 5; ++kill) {
         const Snapshot before = capture(realFiles);
         const std::set<std::string> namesBefore = listing(folders);
@@ -220,7 +222,7 @@ Figures runStore(const CrashStore& store, int kills, uint64_t seed)
             saveUntilKilled(store, real, v + 1, fds[1]);
         }
         ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(rng)));
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<long>(0, window)(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -233,6 +235,10 @@ Figures runStore(const CrashStore& store, int kills, uint64_t seed)
             break;
         }
         fig.saves += announced.size();
+        if (announced.empty())
+            window = std::min(window * 3 / 2, kWidest);
+        else if (announced.size() > 8)
+            window = std::max(window * 3 / 4, kNarrowest);
 
         // What the files may hold: the state before the save in flight, and
         // the state after it.
@@ -328,7 +334,7 @@ int run(int argc, char** argv)
             std::printf("%s\n", s.name.c_str());
         return 0;
     }
-    std::printf("crash test: %d kills per store, seed %llu (--seed %llu repeats the kill moments)\n",
+    std::printf("crash test: %d kills per store, seed %llu (--seed %llu repeats the draws)\n",
                 settings.kills, static_cast<unsigned long long>(settings.seed),
                 static_cast<unsigned long long>(settings.seed));
     std::printf("%-26s %6s %7s %10s %10s %8s %6s %6s %8s\n", "store", "kills", "saves", "kept last", "kept new",
