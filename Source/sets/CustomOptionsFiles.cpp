@@ -2,6 +2,7 @@
 
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "base/FolderLock.h"
 #include "base/Record.h"
 #include "sets/SetKinds.h"
 #include "shell/Messages.h"
@@ -300,6 +301,9 @@ int CustomOptionsFiles::addOption(std::string_view optionName, std::string_view 
     if (rec.name.empty())
         return fs::kBadName;
     std::string path = getFilePath(setName);
+    // Another process adding or removing an option waits: neither change
+    // is lost.
+    fs::FolderLock lock(fs::folderPart(path));
     std::string data;
     if (int rc = readSetFile(path, data); rc != fs::kNoErr)
         return rc;
@@ -316,6 +320,7 @@ int CustomOptionsFiles::removeOption(std::string_view optionName, std::string_vi
     if (ObjUtils::readOnlyName(setName))
         return fs::kAccessDenied;
     std::string path = getFilePath(setName);
+    fs::FolderLock lock(fs::folderPart(path));
     std::string data;
     if (int rc = readSetFile(path, data); rc != fs::kNoErr)
         return rc;
@@ -414,17 +419,21 @@ int CustomOptionsFilesList::removeOptionAtIndex(int index)
         return fs::kNoErr;
     if (ObjUtils::readOnlyName(m_setName))
         return fs::kAccessDenied;
-    m_pOptionsArray.erase(m_pOptionsArray.begin() + index);
-    m_raw.erase(m_raw.begin() + index);
-    std::string path = CustomOptionsFiles(m_external).getFilePath(m_setName);
+    const CustomOptionsFiles files(m_external);
+    std::string path = files.getFilePath(m_setName);
     if (path.empty() || !fs::isPlainFile(path)) {
         QorAlert::message(missingOptionSetMessage(m_setName), kAlertOK, kSeverityWarning);
         return fs::kFileNotFound;
     }
-    int rc = rewriteSorted(path, m_raw);
-    if (rc != fs::kNoErr)
+    // Removed from the file as it is now, so that an option another process
+    // added since this list was read stays; the list then shows the file.
+    int rc = files.removeOption(m_pOptionsArray[size_t(index)].name, m_setName);
+    if (rc != fs::kNoErr) {
         QorAlert::displayOSErr(rc, 256);
-    return rc;
+        return rc;
+    }
+    *this = CustomOptionsFilesList(m_setName, m_external, false);
+    return fs::kNoErr;
 }
 
 } // namespace qor

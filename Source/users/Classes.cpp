@@ -2,18 +2,14 @@
 
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "base/FolderLock.h"
 #include "base/Log.h"
 #include "shell/Messages.h"
 #include "shell/QorAlert.h"
 #include "users/QorAdmin.h"
 #include "users/UsersUtils.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <unordered_set>
 
 namespace qor {
@@ -286,37 +282,9 @@ bool Classes::writeClassDB()
     return true;
 }
 
-namespace {
-
-// An exclusive lock on a folder for as long as it lives. It is taken on
-// the folder itself, so no lock file of its own is left in the site; where
-// the file system cannot lock, the update goes on unlocked.
-class FolderLock {
-public:
-    explicit FolderLock(const std::string& folder)
-        : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (m_fd >= 0)
-            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
-            }
-    }
-    ~FolderLock()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int m_fd;
-};
-
-}  // namespace
-
 bool Classes::updateFromFile(const std::function<void(Classes&)>& change)
 {
-    FolderLock lock(m_admin.externalFolder());
+    fs::FolderLock lock(m_admin.externalFolder());
     readClassDB();
     if (m_state == FileState::Unreadable)
         return false;

@@ -4,7 +4,9 @@
 #include "base/Files.h"
 #include "base/TempFolder.h"
 #include "drills/DrillFiles.h"
+#include "display/StandardOptions.h"
 #include "drills/DrillSessionFiles.h"
+#include "sets/CustomOptionsFiles.h"
 #include "shell/Platform.h"
 #include "shell/QorAlert.h"
 #include "testing/crash/CrashStores.h"
@@ -438,6 +440,65 @@ TEST(TwoProcesses, ClassesAddedFromTwoProcessesAtOnceAreAllKept)
                 lost.push_back(name);
     EXPECT_TRUE(lost.empty()) << lost.size() << " classes lost, the first \"" << lost.front() << "\"";
     EXPECT_EQ(names.size(), size_t{2 * kClasses});
+}
+
+TEST(TwoProcesses, OptionsAddedToOneSetFromTwoProcessesAtOnceAreAllKept)
+{
+    constexpr int kOptions = 40;
+    SharedSite s;
+    CustomOptionsFiles files(s.site.external);
+    fs::makeFolders(files.getParentFolder());
+    ASSERT_EQ(files.createOptionsSet("Shared"), fs::kNoErr);
+    std::vector<std::unique_ptr<OtherProcess>> admins;
+    for (int a = 0; a < 2; ++a) {
+        admins.push_back(std::make_unique<OtherProcess>([&, a](OtherProcess& self) {
+            useSite(s.site);
+            OptionsRecord options;
+            StandardOptions::defaultWindowOptions(options);
+            self.receive();
+            for (int i = 0; i < kOptions; ++i)
+                if (CustomOptionsFiles(s.site.external)
+                        .addOption("Option " + std::to_string(a) + "." + std::to_string(i), "Shared", options) !=
+                    fs::kNoErr)
+                    ::_exit(3);
+        }));
+        ASSERT_TRUE(admins.back()->started());
+    }
+    for (auto& a : admins)
+        a->send('g');
+    for (auto& a : admins)
+        EXPECT_EQ(a->wait(), 0);
+    EXPECT_EQ(CustomOptionsFilesList("Shared", s.site.external, false).count(), 2 * kOptions);
+}
+
+TEST(TwoProcesses, RemovingAnOptionKeepsOneAnotherProcessAddedSinceTheListWasRead)
+{
+    SharedSite s;
+    CustomOptionsFiles files(s.site.external);
+    fs::makeFolders(files.getParentFolder());
+    ASSERT_EQ(files.createOptionsSet("Shared"), fs::kNoErr);
+    OptionsRecord options;
+    StandardOptions::defaultWindowOptions(options);
+    ASSERT_EQ(files.addOption("Alpha", "Shared", options), fs::kNoErr);
+    ASSERT_EQ(files.addOption("Beta", "Shared", options), fs::kNoErr);
+    CustomOptionsFilesList list("Shared", s.site.external, false);
+    ASSERT_EQ(list.count(), 2);
+
+    OtherProcess other([&](OtherProcess& self) {
+        useSite(s.site);
+        self.send(CustomOptionsFiles(s.site.external).addOption("Gamma", "Shared", options) == fs::kNoErr ? 'd'
+                                                                                                          : 'F');
+    });
+    ASSERT_TRUE(other.started());
+    ASSERT_EQ(other.receive(), 'd');
+    EXPECT_EQ(other.wait(), 0);
+
+    ASSERT_EQ(list.removeOptionAtIndex(0), fs::kNoErr);  // Alpha
+    CustomOptionsFilesList stored("Shared", s.site.external, false);
+    ASSERT_EQ(stored.count(), 2);
+    EXPECT_EQ(stored.stringAtIndex(0), "Beta");
+    EXPECT_EQ(stored.stringAtIndex(1), "Gamma");
+    EXPECT_EQ(list.count(), 2) << "the list shows the file";
 }
 
 }  // namespace
