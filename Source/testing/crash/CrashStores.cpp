@@ -12,6 +12,8 @@
 #include "games/GameTextFiles.h"
 #include "games/GameTextLoader.h"
 #include "sets/CustomOptionsFiles.h"
+#include "sets/ImportExport.h"
+#include "session/MaterialCommands.h"
 #include "shell/NotificationBus.h"
 #include "shell/ObjUtils.h"
 #include "shell/Platform.h"
@@ -22,6 +24,7 @@
 #include "tests/ScoresList.h"
 #include "tests/TestFiles.h"
 #include "tests/TestFilesList.h"
+#include "text/QorFile.h"
 #include "users/Classes.h"
 #include "users/CurrentPrefs.h"
 #include "users/GlobalOptions.h"
@@ -388,22 +391,29 @@ CrashStore drillSetStore()
             }};
 }
 
+void prepareOptionSet(const StoreSite& s)
+{
+    CustomOptionsFiles files(s.external);
+    fs::makeFolders(files.getParentFolder());
+    files.createOptionsSet(kOptionSet);
+}
+
+// Adds an option, or removes the first once there are five.
+bool changeOptionSet(const StoreSite& s, uint64_t v)
+{
+    CustomOptionsFiles files(s.external);
+    CustomOptionsFilesList list(kOptionSet, s.external, false);
+    if (list.count() >= 5 && v % 2 == 0)
+        return files.removeOption(list.options().front().name, kOptionSet) == fs::kNoErr;
+    return files.addOption("Option " + number(v), kOptionSet, optionsOf(v)) == fs::kNoErr;
+}
+
 CrashStore customOptionsStore()
 {
     return {"custom option sets",
-            [](const StoreSite& s) {
-                CustomOptionsFiles files(s.external);
-                fs::makeFolders(files.getParentFolder());
-                files.createOptionsSet(kOptionSet);
-            },
+            prepareOptionSet,
             [](const StoreSite& s) { return std::vector<std::string>{CustomOptionsFiles(s.external).getFilePath(kOptionSet)}; },
-            [](const StoreSite& s, uint64_t v) {
-                CustomOptionsFiles files(s.external);
-                CustomOptionsFilesList list(kOptionSet, s.external, false);
-                if (list.count() >= 5 && v % 2 == 0)
-                    return files.removeOption(list.options().front().name, kOptionSet) == fs::kNoErr;
-                return files.addOption("Option " + number(v), kOptionSet, optionsOf(v)) == fs::kNoErr;
-            },
+            changeOptionSet,
             [](const StoreSite& s) {
                 CustomOptionsFilesList list(kOptionSet, s.external, false);
                 return failIf(list.loadStatus() != 0, "the set was refused");
@@ -524,7 +534,11 @@ CrashStore gameTextExportStore()
             [](const StoreSite& s) {
                 fs::makeFolders(GameTextFileUtils::gameFolder(s.external, kGameTextGame));
             },
-            [](const StoreSite& s) { return std::vector<std::string>{s.outside + "words.export"}; },
+            [](const StoreSite& s) {
+                return std::vector<std::string>{
+                    fs::joinPath(GameTextFileUtils::gameFolder(s.external, kGameTextGame), kGameTextName),
+                    s.outside + "words.export"};
+            },
             [](const StoreSite& s, uint64_t v) {
                 if (GameTextFileUtils::writeGameText(s.external, kGameTextGame, kGameTextName, gameTextOf(v)) !=
                     fs::kNoErr)
@@ -539,6 +553,47 @@ CrashStore gameTextExportStore()
                     s.outside + "words.export", kGameTextGame, "Imported Words", s.external);
                 GameTextFileUtils::deleteGameTextFile(s.external, kGameTextGame, "Imported Words");
                 return in.ok ? std::string() : "the import refused it: " + in.message;
+            }};
+}
+
+CrashStore setExportStore()
+{
+    return {"set export", prepareOptionSet,
+            // The set changes before each export: its file is checked too.
+            [](const StoreSite& s) {
+                return std::vector<std::string>{CustomOptionsFiles(s.external).getFilePath(kOptionSet),
+                                                s.outside + "options.exp"};
+            },
+            [](const StoreSite& s, uint64_t v) {
+                if (!changeOptionSet(s, v))
+                    return false;
+                SetExport job(SetKindId::CustomOptions, s.external);
+                if (!job.begin(kOptionSet, s.outside + "options.exp"))
+                    return false;
+                job.runToEnd();
+                return !job.failed();
+            },
+            [](const StoreSite& s) {
+                // The import is where an export is read: checked whole.
+                SetImport job(SetKindId::CustomOptions, s.external);
+                return job.load(s.outside + "options.exp") ? std::string()
+                                                           : "the import refused it: " + job.fault().faultKey;
+            }};
+}
+
+CrashStore savedDocumentStore()
+{
+    return {"saved document", [](const StoreSite&) {},
+            [](const StoreSite& s) { return std::vector<std::string>{s.outside + "notes.txt"}; },
+            [](const StoreSite& s, uint64_t v) {
+                std::string text;
+                for (uint64_t line = 0; line < 1 + v % 60; ++line)
+                    text += filler(v + line, 14) + ".\n";
+                return saveTextAs(text.data(), static_cast<int32_t>(text.size()), s.outside + "notes.txt");
+            },
+            [](const StoreSite& s) {
+                TextBuffer text = QorFile::loadFileFromPath(s.outside + "notes.txt");
+                return failIf(!text || text.view().empty(), "the document was refused");
             }};
 }
 
@@ -567,7 +622,7 @@ const std::vector<CrashStore>& crashStores()
         siteConfigStore(),    classesStore(),       scoresStore(),       filterStore(),
         courseLogStore(),     gameRecordsStore(),   drillSetStore(),     customOptionsStore(),
         drillTextStore(),     testStore(),          gameTextStore(),     passwordStore(),
-        resultsExportStore(), gameTextExportStore(),
+        resultsExportStore(), gameTextExportStore(), setExportStore(),     savedDocumentStore(),
     };
     return stores;
 }
