@@ -13,6 +13,7 @@
 #include "games/GameTextLoader.h"
 #include "sets/CustomOptionsFiles.h"
 #include "sets/ImportExport.h"
+#include "sets/SetKinds.h"
 #include "session/MaterialCommands.h"
 #include "shell/NotificationBus.h"
 #include "shell/ObjUtils.h"
@@ -386,6 +387,8 @@ CrashStore drillSetStore()
                 return list.saveToFile();
             },
             [](const StoreSite& s) {
+                if (const int sets = DrillSessionSets(s.external).count(); sets != 1)
+                    return "the catalogue lists " + number(static_cast<uint64_t>(sets)) + " sets";
                 DrillSessionFilesList list(kDrillSet, s.external);
                 return failIf(!list.loaded() || !list.complete() || list.count() == 0, "the set was refused");
             }};
@@ -415,6 +418,8 @@ CrashStore customOptionsStore()
             [](const StoreSite& s) { return std::vector<std::string>{CustomOptionsFiles(s.external).getFilePath(kOptionSet)}; },
             changeOptionSet,
             [](const StoreSite& s) {
+                if (const int sets = CustomOptionsSets(s.external).count(); sets != 1)
+                    return "the catalogue lists " + number(static_cast<uint64_t>(sets)) + " sets";
                 CustomOptionsFilesList list(kOptionSet, s.external, false);
                 return failIf(list.loadStatus() != 0, "the set was refused");
             }};
