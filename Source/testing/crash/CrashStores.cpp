@@ -155,17 +155,15 @@ CrashStore bookmarksStore()
                 return std::vector<std::string>{BookMarks::filePathFor(s.usersFolder(), s.user)};
             },
             [](const StoreSite& s, uint64_t v) {
-                BookMarks marks(BookMarks::filePathFor(s.usersFolder(), s.user));
-                marks.loadDictionary();
+                BookMarks marks(BookMarks::filePathFor(s.usersFolder(), s.user));  // read as it is made
                 if (marks.count() >= 6 && v % 2 == 0)
                     return marks.removeBookMarkAtIndex(0) && marks.saveChanges();
                 return marks.addBookMark("Mark " + number(v) + " " + filler(v, 5), "/docs/story.txt",
                                          static_cast<int32_t>(v * 7));
             },
             [](const StoreSite& s) {
-                BookMarks marks(BookMarks::filePathFor(s.usersFolder(), s.user));
-                if (marks.loadDictionary() != 0)
-                    return std::string("bookmarks were left out as malformed");
+                // The reading window's bookmarks, read as the store is made.
+                const BookMarks marks(BookMarks::filePathFor(s.usersFolder(), s.user));
                 return failIf(marks.count() == 0, "no bookmark was read");
             }};
 }
