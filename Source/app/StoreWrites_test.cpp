@@ -4,9 +4,9 @@
 // file is left anywhere. A fault in the folder's sync after the rename
 // leaves the new content in place and the save succeeds.
 //
-// Each row sets a fresh site up with the store's old content, written by
-// the store itself, and answers the save of new content, which tells
-// whether the store claimed success.
+// Each row sets a fresh site up with the store's old content (written by
+// the store itself; none for a file the save creates) and answers the save
+// of new content, which tells whether the store claimed success.
 
 #include "base/Files.h"
 #include "base/TempFolder.h"
@@ -211,15 +211,18 @@ const std::vector<Store>& stores()
              EXPECT_EQ(DrillFiles::saveDrillTextFile(s.external, "Set", "Text", "old words"), fs::kNoErr);
              return [&s] { return DrillFiles::saveDrillTextFile(s.external, "Set", "Text", "new words") == fs::kNoErr; };
          }},
-        {"test stories", [](Site& s) -> Save {
+        {"tests (quiz and story)", [](Site& s) -> Save {
              fs::makeFolders(s.external + "Tests/Set");
-             EXPECT_EQ(TestFiles::saveStoryFile(s.external, "Old story.", "Test", "Set"), fs::kNoErr);
-             return [&s] { return TestFiles::saveStoryFile(s.external, "New story.", "Test", "Set") == fs::kNoErr; };
+             EXPECT_EQ(TestFiles::saveTest(s.external, "Old story.", "Old quiz", "Test", "Set"), fs::kNoErr);
+             return [&s] {
+                 return TestFiles::saveTest(s.external, "New story.", "New quiz", "Test", "Set") == fs::kNoErr;
+             };
          }},
-        {"test quizzes", [](Site& s) -> Save {
+        {"a new test", [](Site& s) -> Save {
              fs::makeFolders(s.external + "Tests/Set");
-             EXPECT_EQ(TestFiles::saveQuizFile(s.external, "Old quiz", "Test", "Set"), fs::kNoErr);
-             return [&s] { return TestFiles::saveQuizFile(s.external, "New quiz", "Test", "Set") == fs::kNoErr; };
+             return [&s] {
+                 return TestFiles::saveTest(s.external, "A story.", "A quiz", "Test", "Set") == fs::kNoErr;
+             };
          }},
         {"game texts", [](Site& s) -> Save {
              EXPECT_EQ(GameTextFileUtils::writeGameText(s.external, 1, "Words", "old\rwords\r"), fs::kNoErr);
@@ -229,6 +232,14 @@ const std::vector<Store>& stores()
              EXPECT_EQ(GameTextFileUtils::writeGameText(s.external, 1, "Words", "some\rwords\r"), fs::kNoErr);
              EXPECT_TRUE(fs::writeFileAtomic(s.outside + "words.exp", "an earlier export") == fs::kNoErr);
              return [&s] { return GameTextFileUtils::exportGameTextFile(s.external, 1, "Words", s.outside + "words.exp").ok; };
+         }},
+        {"game text import", [](Site& s) -> Save {
+             EXPECT_EQ(GameTextFileUtils::writeGameText(s.external, 1, "Words", "some\rwords\r"), fs::kNoErr);
+             EXPECT_TRUE(
+                 GameTextFileUtils::exportGameTextFile(s.external, 1, "Words", s.outside + "words.exp").ok);
+             return [&s] {
+                 return GameTextFileUtils::importGameTextFile(s.outside + "words.exp", 1, "More words", s.external).ok;
+             };
          }},
         {"results export", [](Site& s) -> Save {
              EXPECT_EQ(writeResultsExport(s.outside + "results.txt", "old;1\r", s.external).outcome,
@@ -246,6 +257,22 @@ const std::vector<Store>& stores()
              return [&s] {
                  SetExport job(SetKindId::CustomOptions, s.external);
                  if (!job.begin("Mine", s.outside + "mine.exp"))
+                     return false;
+                 job.runToEnd();
+                 return !job.failed();
+             };
+         }},
+        {"set import", [](Site& s) -> Save {
+             CustomOptionsFiles f(s.external);
+             EXPECT_EQ(f.createOptionsSet("Mine"), fs::kNoErr);
+             EXPECT_EQ(f.addOption("Slow", "Mine", someOptions(200)), fs::kNoErr);
+             SetExport out(SetKindId::CustomOptions, s.external);
+             EXPECT_TRUE(out.begin("Mine", s.outside + "mine.exp"));
+             out.runToEnd();
+             EXPECT_FALSE(out.failed());
+             return [&s] {
+                 SetImport job(SetKindId::CustomOptions, s.external);
+                 if (!job.load(s.outside + "mine.exp") || !job.begin("Copy"))
                      return false;
                  job.runToEnd();
                  return !job.failed();
@@ -300,7 +327,7 @@ TEST(StoreWrites, EveryStoreSurvivesAFaultAtEveryStepOfItsSave)
             fs::setWriteFaultsForTesting(nullptr);
             ASSERT_NE(changedPaths(before, treeOf(site.dir.path())), "") << "the save changes its file";
             cases = fs::writeFaultCases(counting.faults);
-            ASSERT_GE(counting.faults.count(fs::WriteStep::Rename), 1) << "the save goes through the atomic rewrite";
+            ASSERT_GE(counting.faults.count(fs::WriteStep::Create), 1) << "the save goes through the one write path";
         }
         for (const fs::WriteFaultCase& c : cases) {
             SCOPED_TRACE(c.label());
