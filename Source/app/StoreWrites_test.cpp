@@ -22,6 +22,7 @@
 #include "session/MaterialCommands.h"
 #include "sets/CustomOptionsFiles.h"
 #include "sets/ImportExport.h"
+#include "sets/SetKinds.h"
 #include "shell/NotificationBus.h"
 #include "shell/ObjUtils.h"
 #include "shell/Platform.h"
@@ -205,6 +206,20 @@ const std::vector<Store>& stores()
              EXPECT_EQ(f->createOptionsSet("Mine"), fs::kNoErr);
              EXPECT_EQ(f->addOption("Slow", "Mine", someOptions(200)), fs::kNoErr);
              return [f] { return f->addOption("Fast", "Mine", someOptions(600)) == fs::kNoErr; };
+         }},
+        {"custom option set copied", [](Site& s) -> Save {
+             CustomOptionsFiles f(s.external);
+             EXPECT_EQ(f.createOptionsSet("Mine"), fs::kNoErr);
+             EXPECT_EQ(f.addOption("Slow", "Mine", someOptions(200)), fs::kNoErr);
+             return [&s] { return CustomOptionsFiles(s.external).duplicateOptionsSet("Mine", "Copy") == fs::kNoErr; };
+         }},
+        {"drill text set copied", [](Site& s) -> Save {
+             fs::makeFolders(s.external + "DrillText/Set");
+             EXPECT_EQ(DrillFiles::saveDrillTextFile(s.external, "Set", "One", "first words"), fs::kNoErr);
+             EXPECT_EQ(DrillFiles::saveDrillTextFile(s.external, "Set", "Two", "more words"), fs::kNoErr);
+             return [&s] {
+                 return SetStorage(setKind(SetKindId::DrillText), s.external).duplicate("Set", "Copy") == fs::kNoErr;
+             };
          }},
         {"drill texts", [](Site& s) -> Save {
              fs::makeFolders(s.external + "DrillText/Set");
