@@ -160,9 +160,11 @@ const std::vector<Store>& stores()
              };
          }},
         {"scores", [](Site& s) -> Save {
-             auto l = std::make_shared<ScoresList>(s.external, "Ann");
-             EXPECT_TRUE(l->addScore(someScore(250)));
-             return [l] { return l->addScore(someScore(300)); };
+             // The store the application reaches scores through.
+             auto site = std::make_shared<GlobalOptions>(s.external, 3);
+             auto store = std::make_shared<ScoresFileStore>(s.external, *site);
+             EXPECT_TRUE(store->addScore("Ann", someScore(250)));
+             return [site, store] { return store->addScore("Ann", someScore(300)); };
          }},
         {"filter", [](Site& s) -> Save {
              auto f = std::make_shared<FilterOptions>();
