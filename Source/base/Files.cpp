@@ -1,6 +1,8 @@
 #include "base/Files.h"
 
 #include "base/Encoding.h"
+#include "base/Log.h"
+#include "base/WriteFaults.h"
 
 #include <dirent.h>
 #include <stdio.h>
@@ -21,12 +23,43 @@ namespace {
 AtomicWriteHook g_atomicHook = nullptr;
 NewFileHook g_newFileHook = nullptr;
 RenameAt2 g_renameAt2 = &::renameat2;
+WriteFaults* g_faults = nullptr;
+
+// The errno a planted fault gives this step, or 0 (always 0 without one).
+int plantedFault(WriteStep step)
+{
+    return g_faults ? g_faults->next(step) : 0;
+}
+
+// One write call, or the planted fault in its place.
+ssize_t writeSome(int fd, const char* data, size_t n)
+{
+    if (int err = plantedFault(WriteStep::Write)) {
+        if (err == ENOSPC && n > 1) {
+            // The disk fills part way through.
+            ssize_t ignored = ::write(fd, data, n / 2);
+            (void)ignored;
+        }
+        errno = err;
+        return -1;
+    }
+    return ::write(fd, data, n);
+}
+
+int syncFile(int fd)
+{
+    if (int err = plantedFault(WriteStep::Sync)) {
+        errno = err;
+        return -1;
+    }
+    return ::fsync(fd);
+}
 
 // Writes all of data to fd, retrying short writes and interruptions.
 bool writeAll(int fd, const char* data, size_t n)
 {
     while (n > 0) {
-        ssize_t w = ::write(fd, data, n);
+        ssize_t w = writeSome(fd, data, n);
         if (w < 0) {
             if (errno == EINTR)
                 continue;
@@ -47,11 +80,19 @@ void syncFolderOf(const std::string& path)
     std::string dir = folderPart(path);
     if (dir.empty())
         dir = ".";
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The rename has been made: the new content is what the folder shows,
+    // so a failed sync of the folder is logged, not reported as a failed
+    // write (which would claim the old content still stood).
+    int err = plantedFault(WriteStep::FolderSync);
+    int fd = err ? -1 : ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
-        ::fsync(fd);
+        if (::fsync(fd) != 0)
+            err = errno;
         ::close(fd);
     }
+    if (err)
+        logLine("Files: the folder " + dir + " could not be synced after a rewrite (errno " +
+                std::to_string(err) + ")");
 }
 
 }  // namespace
@@ -291,6 +332,8 @@ int AtomicFileWriter::open(const std::string& path, mode_t mode, Replace replace
     // A short name, so that the longest name the name rule allows can be
     // written; mkostemp makes it unique in the folder.
     std::string tmpl = folderPart(path) + ".qtmpXXXXXX";
+    if (int err = plantedFault(WriteStep::Create))
+        return statusFromErrno(err);
     int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0)
         return statusFromErrno(errno);
@@ -335,7 +378,11 @@ int AtomicFileWriter::writeAt(uint64_t offset, std::string_view data)
         return kParamError;
     size_t done = 0;
     while (done < data.size()) {
-        ssize_t w = ::pwrite(m_fd, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
+        ssize_t w = -1;
+        if (int err = plantedFault(WriteStep::Write))
+            errno = err;
+        else
+            w = ::pwrite(m_fd, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
         if (w < 0 && errno == EINTR)
             continue;
         if (w <= 0)
@@ -349,7 +396,7 @@ int AtomicFileWriter::commit()
 {
     if (m_fd < 0)
         return kParamError;
-    if (::fsync(m_fd) != 0)
+    if (syncFile(m_fd) != 0)
         return fail(errno);
     int fd = std::exchange(m_fd, -1);
     if (::close(fd) != 0) {
@@ -363,8 +410,11 @@ int AtomicFileWriter::commit()
         abandon();
         return kNotAFile;
     }
-    if (::rename(m_temp.c_str(), m_path.c_str()) != 0) {
-        int e = errno;
+    int renameErr = plantedFault(WriteStep::Rename);
+    if (renameErr == 0 && ::rename(m_temp.c_str(), m_path.c_str()) != 0)
+        renameErr = errno;
+    if (renameErr != 0) {
+        int e = renameErr;
         abandon();
         return statusFromErrno(e);
     }
@@ -386,11 +436,13 @@ void AtomicFileWriter::abandon()
 
 int writeNewFile(const std::string& path, std::string_view data, mode_t mode)
 {
+    if (int err = plantedFault(WriteStep::Create))
+        return statusFromErrno(err);
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
     if (fd < 0)
         return statusFromErrno(errno);
     int err = 0;
-    if (::fchmod(fd, mode) != 0 || !writeAll(fd, data.data(), data.size()) || ::fsync(fd) != 0)
+    if (::fchmod(fd, mode) != 0 || !writeAll(fd, data.data(), data.size()) || syncFile(fd) != 0)
         err = errno;
     if (::close(fd) != 0 && err == 0)
         err = errno;
@@ -526,6 +578,11 @@ int listFolder(const std::string& path, std::vector<Entry>& out)
 void setAtomicWriteHookForTesting(AtomicWriteHook hook)
 {
     g_atomicHook = hook;
+}
+
+void setWriteFaultsForTesting(WriteFaults* faults)
+{
+    g_faults = faults;
 }
 
 void setNewFileHookForTesting(NewFileHook hook)

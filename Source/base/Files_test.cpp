@@ -1,6 +1,7 @@
 #include "base/ChildRun.h"
 #include "base/Files.h"
 #include "base/TempFolder.h"
+#include "base/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,75 @@ TEST(AtomicWrite, PlainFileOnlyNeverReplacesAnythingElse)
     std::vector<Entry> entries;
     ASSERT_EQ(listFolder(dir.path(), entries), kNoErr);
     EXPECT_EQ(entries.size(), 5u) << "no temporary file is left behind";
+}
+
+// Each of the three writers, with a fault planted at every step it takes
+// (a large file goes to AtomicFileWriter in several pieces, so several
+// writes): the old file stays byte for byte, nothing is left beside it,
+// and the failure is reported with the status its errno maps to. A fault
+// in the folder's sync comes after the rename: the new file stands.
+TEST(WriteFaults, EveryStepOfEveryWriterFailsCleanly)
+{
+    const std::string oldBytes = "the old contents\n";
+    const std::string newBytes(300000, 'n');
+    struct Writer {
+        const char* name;
+        bool replaces;  // writeNewFile makes a new file: there is no old one
+        int writes;     // write calls at least
+        int (*save)(const std::string& path, const std::string& bytes);
+    };
+    const Writer writers[] = {
+        {"writeFileAtomic", true, 1, [](const std::string& p, const std::string& b) { return writeFileAtomic(p, b); }},
+        {"AtomicFileWriter", true, 4,
+         [](const std::string& p, const std::string& b) {
+             AtomicFileWriter w;
+             int rc = w.open(p);
+             for (size_t at = 0; rc == kNoErr && at < b.size(); at += 100000)
+                 rc = w.append(std::string_view(b).substr(at, 100000));
+             if (rc == kNoErr)
+                 rc = w.writeAt(0, "header");
+             return rc == kNoErr ? w.commit() : rc;
+         }},
+        {"writeNewFile", false, 1, [](const std::string& p, const std::string& b) { return writeNewFile(p, b); }},
+    };
+    for (const Writer& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        TempFolder dir;
+        const std::string f = dir / "store";
+        auto reset = [&] {
+            removeFile(f);
+            if (writer.replaces) {
+                ASSERT_EQ(writeFileAtomic(f, oldBytes), kNoErr);
+            }
+        };
+        reset();
+        ScopedWriteFaults counting;
+        ASSERT_EQ(writer.save(f, newBytes), kNoErr);
+        setWriteFaultsForTesting(nullptr);
+        const auto cases = writeFaultCases(counting.faults);
+        ASSERT_GE(counting.faults.count(WriteStep::Write), writer.writes);
+        for (const WriteFaultCase& c : cases) {
+            SCOPED_TRACE(c.label());
+            reset();
+            const auto before = treeOf(dir.path());
+            int rc;
+            {
+                ScopedWriteFaults planted(c);
+                rc = writer.save(f, newBytes);
+                EXPECT_TRUE(planted.faults.fired());
+            }
+            if (c.step == WriteStep::FolderSync) {
+                EXPECT_EQ(rc, kNoErr);
+                EXPECT_EQ(contents(f).size(), newBytes.size());
+                std::vector<Entry> entries;
+                ASSERT_EQ(listFolder(dir.path(), entries), kNoErr);
+                EXPECT_EQ(entries.size(), 1u);
+                continue;
+            }
+            EXPECT_EQ(rc, statusFromErrno(c.err));
+            EXPECT_EQ(treeOf(dir.path()), before) << "the old file is whole and nothing is left beside it";
+        }
+    }
 }
 
 int g_newFiles = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qor {
 
@@ -50,7 +51,22 @@ void BorderView::setMargin(int32_t width)
     if (rec.font.margin == w)
         return;
     rec.font.margin = w;
-    m_options.setOptions(rec);
+    // While the margin is dragged it is held, and stored once at the release.
+    if (m_bTrackingMargin) {
+        m_options.holdOptions(rec);
+        m_bMarginHeld = true;
+    } else if (const int status = m_options.setOptions(rec); status != 0) {
+        alertOptionsNotSaved(status);
+    }
+}
+
+void BorderView::mouseUp()
+{
+    m_bTrackingMargin = false;
+    if (!std::exchange(m_bMarginHeld, false))
+        return;
+    if (const int status = m_options.saveOptionsFile(); status != 0)
+        alertOptionsNotSaved(status);
 }
 
 void BorderView::setManualMargin(int32_t width)

@@ -46,7 +46,8 @@ public:
     // 22 points; true when it started a drag.
     bool mouseDown(float x, float y);
     void mouseDragged(float x);
-    void mouseUp() { m_bTrackingMargin = false; }
+    // Ends a drag and stores the margin it left.
+    void mouseUp();
     bool tracking() const { return m_bTrackingMargin; }
 
 private:
@@ -58,6 +59,7 @@ private:
     NotificationObserver m_observer;
     float m_width = 640;
     bool m_bTrackingMargin = false;
+    bool m_bMarginHeld = false;  // a drag changed the margin, not stored yet
     bool m_bManualOverride = false;
     int32_t m_margin = 0;
 };

@@ -1,7 +1,9 @@
 // The margin strip: markers, dragging, and the maximize request.
 #include "display/BorderView.h"
 
+#include "base/WriteFaults.h"
 #include "display/CurrentOptions.h"
+#include "display/DisplayTestSupport.h"
 #include "shell/Notifications.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,35 @@ TEST(BorderView, MarginTable)
     border.setStripWidth(30);
     EXPECT_EQ(border.getMargin(), 40);
     EXPECT_GT(holder.options().font.margin, 0);
+}
+
+// A drag stores the margin once, at the release, and a store that fails is
+// told once; the margin stays in force.
+TEST(BorderView, ADragIsStoredOnceAtTheRelease)
+{
+    testing::ReaderFixture r;
+    r.store(r.defaults());
+    BorderView border(r.options, r.bus, true);
+    border.setStripWidth(400);
+    for (bool diskFull : {false, true}) {
+        SCOPED_TRACE(diskFull);
+        r.alerts.shown.clear();
+        fs::ScopedWriteFaults faults;
+        if (diskFull)
+            faults.faults.failAt(fs::WriteStep::Write, 1, ENOSPC);
+        ASSERT_TRUE(border.mouseDown(100, 5));
+        const float last = diskFull ? 50 : 60;
+        for (float x : {90.f, 80.f, 70.f, last})
+            border.mouseDragged(x);
+        EXPECT_EQ(faults.faults.count(fs::WriteStep::Rename) + faults.faults.count(fs::WriteStep::Create), 0)
+            << "nothing is written while the margin moves";
+        const std::string before = r.fileBytes();
+        border.mouseUp();
+        EXPECT_EQ(faults.faults.count(fs::WriteStep::Create), 1);
+        EXPECT_EQ(r.options.options().font.margin, 400 - 2 * static_cast<int>(last));
+        EXPECT_EQ(r.alerts.shown.size(), diskFull ? 1u : 0u);
+        EXPECT_EQ(r.fileBytes() == before, diskFull) << "a failed store leaves the margin stored before";
+    }
 }
 
 TEST(BorderView, OnlyTheReadingWindowsStripMaximizes)

@@ -87,7 +87,9 @@ bool SelectCustomOptionsModel::ok()
     if (!rec)
         return false;
     OptionsRecord options = rec->options;
-    m_options.setOptions(options);
+    // The options apply at once; when they cannot be stored the reader is told.
+    if (const int status = m_options.setOptions(options); status != fs::kNoErr)
+        alertOptionsNotSaved(status);
     m_prefs.setStringValue(selectedSetName(), kLastCustOptSetKey);
     m_prefs.setStringValue(m_list->stringAtIndex(m_selectedRow), kLastCustOptionKey);
     m_bus.post(note::kScreenSizeUpdate);

@@ -1,4 +1,6 @@
 #include "sets/CustomOptionsDialogs.h"
+
+#include "base/WriteFaults.h"
 #include "sets/SetsTestSupport.h"
 
 #include "display/CurrentOptions.h"
@@ -84,6 +86,27 @@ TEST(SelectCustomOptions, OkAppliesStoresAndPostsInOrder)
               (std::vector<std::string>{"ScreenSizeUpdateNotification", "TargetSpeedUnitNotification 2",
                                         "TargetSpeedLimitsNotification", "UpdateTargetSpeedNotification",
                                         "OptionsUpdateNotification"}));
+}
+
+// Options that cannot be stored (the disk is full) still apply, and the
+// reader is told; the options stored before stay.
+TEST(SelectCustomOptions, OptionsThatCannotBeStoredApplyAndAreTold)
+{
+    DialogSite s;
+    s.options.setUserFolderSource([&s] { return s.users() + "Admin/"; });
+    ASSERT_EQ(s.options.saveOptionsFile(), fs::kNoErr);
+    const std::string before = s.read("Users/Admin/options");
+    SelectCustomOptionsModel m(s.prefs, s.options, s.bus, s.external);
+    m.initialize();
+    m.selectRow(0);
+    {
+        fs::ScopedWriteFaults full({fs::WriteStep::Write, 1, ENOSPC});
+        ASSERT_TRUE(m.ok());
+    }
+    EXPECT_EQ(s.options.options().speed, 600);
+    EXPECT_EQ(s.read("Users/Admin/options"), before);
+    ASSERT_EQ(s.alerts.shown.size(), 1u);
+    EXPECT_FALSE(s.alerts.shown[0].message.empty());
 }
 
 TEST(AddCustomOption, PreselectsAndStores)

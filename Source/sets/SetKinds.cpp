@@ -1,6 +1,7 @@
 #include "sets/SetKinds.h"
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/NameRule.h"
 
 namespace qor {
@@ -88,7 +89,12 @@ int SetStorage::duplicate(std::string_view from, std::string_view to) const
     std::string target = setPath(to);
     bool ok =
         m_kind.fileKind ? ObjUtils::copyFileFrom(*source, target) : ObjUtils::copyFolderFrom(*source, target);
-    return ok ? fs::kNoErr : fs::kIoError;
+    if (ok)
+        return fs::kNoErr;
+    // A copy cut short (a full disk) is no set: what was made of it goes.
+    if (m_kind.fileKind ? fs::removeFile(target) != fs::kNoErr : !ObjUtils::removeFolder(target, false))
+        logLine("The copy " + target + " of a set failed and could not be removed");
+    return fs::kIoError;
 }
 
 int SetStorage::remove(std::string_view name) const

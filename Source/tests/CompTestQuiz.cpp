@@ -302,14 +302,8 @@ int CompTestQuiz::saveTheStoryAndQuiz(const std::string& externalFolder, std::st
         QorAlert::showErrorKey("StoryTooLongErr");
         return fs::kParamError;
     }
-    // Both files can be written, or neither is. The quiz first: a story
-    // without its quiz is no test, and the list would hide it; a quiz
-    // without a new story keeps the old one.
-    int s = TestFiles::checkSaveTest(externalFolder, testName, setName);
-    if (s == fs::kNoErr)
-        s = TestFiles::saveQuizFile(externalFolder, quiz, testName, setName);
-    if (s == fs::kNoErr)
-        s = TestFiles::saveStoryFile(externalFolder, m_story, testName, setName);
+    // Both files are written, or the test stays as it was.
+    int s = TestFiles::saveTest(externalFolder, m_story, quiz, testName, setName);
     if (s != fs::kNoErr)
         showSaveFailure(s, testName, setName);
     return s;

@@ -2,6 +2,7 @@
 
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/NameRule.h"
 #include "tests/TestFilesList.h"
 #include "text/QorFile.h"
@@ -159,6 +160,33 @@ int TestFiles::saveShifted(const std::string& externalFolder, std::string_view c
     if (int status = savePath(externalFolder, testName, setName, ext, path); status != fs::kNoErr)
         return status;
     return fs::writeFileAtomic(path, shiftTestText(content), fs::kFileMode);
+}
+
+int TestFiles::saveTest(const std::string& externalFolder, std::string_view story, std::string_view quiz,
+                        std::string_view testName, std::string_view setName)
+{
+    if (int status = checkSaveTest(externalFolder, testName, setName); status != fs::kNoErr)
+        return status;
+    std::string quizPath;
+    if (int status = savePath(externalFolder, testName, setName, kQuizExt, quizPath); status != fs::kNoErr)
+        return status;
+    // The quiz as it stands, raw, to put back.
+    std::string oldQuiz;
+    const bool hadQuiz = fs::exists(quizPath);
+    const bool keptQuiz =
+        hadQuiz && fs::readFile(quizPath, oldQuiz, static_cast<size_t>(kMaxTestFileSize), fs::Links::Refuse) ==
+                       fs::kNoErr;
+    if (int status = saveQuizFile(externalFolder, quiz, testName, setName); status != fs::kNoErr)
+        return status;
+    const int status = saveStoryFile(externalFolder, story, testName, setName);
+    if (status != fs::kNoErr) {
+        const int undone = keptQuiz ? fs::writeFileAtomic(quizPath, oldQuiz, fs::kFileMode)
+                           : hadQuiz ? fs::kIoError
+                                     : fs::removeFile(quizPath);
+        if (undone != fs::kNoErr)
+            logLine("The quiz " + quizPath + " was saved but its story was not, and it could not be put back");
+    }
+    return status;
 }
 
 int TestFiles::saveStoryFile(const std::string& externalFolder, std::string_view content, std::string_view testName,

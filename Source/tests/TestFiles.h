@@ -78,6 +78,12 @@ public:
                              std::string_view testName, std::string_view setName);
     static int saveQuizFile(const std::string& externalFolder, std::string_view content,
                             std::string_view testName, std::string_view setName);
+    // Writes both files of a test, the quiz first (a story without its quiz
+    // is no test, and the list would hide it). When the story cannot be
+    // written the quiz goes back to what it was (or goes, when it is new),
+    // so the test is the old one or the new one, never half of each.
+    static int saveTest(const std::string& externalFolder, std::string_view story, std::string_view quiz,
+                        std::string_view testName, std::string_view setName);
     // What writing both files of a test would answer, found before anything
     // is written: 0, or the first status of the quiz's and the story's.
     static int checkSaveTest(const std::string& externalFolder, std::string_view testName,

@@ -112,7 +112,8 @@ void TestFlows::forcedSpeedTest()
         OptionsRecord current = m.options.options();
         if (current.speechSpeed != choice.speed.speechSpeed) {
             current.speechSpeed = choice.speed.speechSpeed;
-            m.options.setOptions(current);
+            if (const int status = m.options.setOptions(current); status != 0)
+                alertOptionsNotSaved(status);
         }
     }
 

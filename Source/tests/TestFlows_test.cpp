@@ -3,6 +3,8 @@
 #include "tests/TestFlows.h"
 #include "tests/TimedReadTest.h"
 
+#include "base/WriteFaults.h"
+
 #include "display/CurrentOptions.h"
 #include "display/StandardOptions.h"
 #include "sets/CustomOptionsFiles.h"
@@ -683,6 +685,19 @@ TEST(TestFlows, AVoiceOptionSetSetsTheSpeechSpeedNotTheReadingSpeed)
     ASSERT_GE(f.host.log.size(), 3u);
     EXPECT_EQ(f.host.log[2], "speech speed 14");
     EXPECT_EQ(r.options.options().speechSpeed, 14) << "kept in the reader's options";
+
+    // One that cannot be stored still holds for the test, and the reader is told.
+    const std::string before = r.read(r.external + "Users/Ann/options");
+    const size_t alerts = r.alerts.shown.size();
+    f.host.forced.speed = {375, kUnitWPM, true, 15};
+    {
+        fs::ScopedWriteFaults full({fs::WriteStep::Write, 1, ENOSPC});
+        f.flows.forcedSpeedTest();
+        EXPECT_TRUE(full.faults.fired());
+    }
+    EXPECT_EQ(r.options.options().speechSpeed, 15);
+    EXPECT_EQ(r.read(r.external + "Users/Ann/options"), before);
+    EXPECT_EQ(r.alerts.shown.size(), alerts + 1);
 }
 
 // A quiz that cannot be answered is refused before the story shows; the

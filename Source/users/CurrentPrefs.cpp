@@ -123,6 +123,7 @@ bool CurrentPrefs::loadPrefsFileForUser(std::string_view user)
 {
     m_userName = std::string(user);
     m_bSaveHeld = false;
+    m_bToldNotSaved = false;
     m_defaults = defaultsTable();  // the voice default may be known by now
     m_path.clear();
     std::string folder;
@@ -170,8 +171,14 @@ bool CurrentPrefs::savePrefsFile()
     int rc = writePlistFile(m_path, m_pPrefs);
     if (rc != fs::kNoErr) {
         logLine("Preferences " + m_path + " could not be written (" + std::to_string(rc) + ")");
+        // Most changes are saved as they are made, several in a row: the
+        // reader hears of it once until a save succeeds again.
+        if (!m_bToldNotSaved)
+            QorAlert::message(localizedFormat("PrefsNotSaved", table::kError, {}), kAlertOK, kSeverityWarning);
+        m_bToldNotSaved = true;
         return false;
     }
+    m_bToldNotSaved = false;
     return true;
 }
 

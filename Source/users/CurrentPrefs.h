@@ -147,6 +147,7 @@ private:
     std::string m_userName;
     std::string m_path;
     bool m_bSaveHeld = false;  // the file exists but could not be read
+    bool m_bToldNotSaved = false;  // a failed save was told, and none has succeeded since
     std::vector<PrefDefault> m_defaults;
     VoiceDefaults m_voiceDefaults;
 };

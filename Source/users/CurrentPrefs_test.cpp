@@ -2,6 +2,7 @@
 
 #include "base/ChildRun.h"
 #include "base/Files.h"
+#include "base/WriteFaults.h"
 #include "users/PreferenceWinController.h"
 #include "users/UsersTestSupport.h"
 
@@ -231,6 +232,18 @@ TEST(CurrentPrefs, AFailedSaveKeepsTheValuesInMemory)
     EXPECT_EQ(prefs.intValue("ReadTime"), 12);
     EXPECT_EQ(prefs.intValue("LastCompSpeed"), 400);
     EXPECT_EQ(prefs.doubleValue("OverrideSpeedFactor"), 1.5);
+    // The reader is told, once for a run of failed saves, and again after a
+    // save that worked.
+    EXPECT_FALSE(prefs.setIntValue(13, "ReadTime"));
+    EXPECT_EQ(s.alertTexts(), (std::vector<std::string>{"PrefsNotSaved"}));
+    ASSERT_EQ(fs::removeFile(s.users() + "Bob"), 0);
+    ASSERT_EQ(fs::makeFolder(s.users() + "Bob"), 0);
+    EXPECT_TRUE(prefs.setIntValue(14, "ReadTime"));
+    {
+        fs::ScopedWriteFaults full({fs::WriteStep::Write, 1, ENOSPC});
+        EXPECT_FALSE(prefs.setIntValue(15, "ReadTime"));
+    }
+    EXPECT_EQ(s.alertTexts(), (std::vector<std::string>{"PrefsNotSaved", "PrefsNotSaved"}));
 }
 
 class FakeKeyMap final : public KeyMapTable {

@@ -35,13 +35,18 @@ void LoginController::alertError(const char* key, int severity)
 void LoginController::initialize()
 {
     // Another process may have changed the site settings since they were read.
-    m_site.loadOptionsPlist();
+    const bool told = m_site.loadOptionsPlist() == GlobalOptions::LoadResult::Unreadable;
     bool adminExists = m_admin.doesUserExist(kAdminUserName);
     if (!adminExists) {
         MiscOptions misc = m_site.miscValues();
         misc.forceUsersToLogon = 1;
         misc.addUserFromLogonScreen = 1;
-        m_site.saveMiscValues(misc);
+        // They hold for this run either way; the administrator hears that
+        // they were not kept (unless the settings could not even be read,
+        // which was told already).
+        if (!m_site.saveMiscValues(misc) && !told)
+            QorAlert::message(MessageTables::localizedString("SiteSettingsNotSaved", table::kError), kAlertOK,
+                              kSeverityWarning);
     }
     m_bDisplayedBlank = false;
     m_bPasswordEditEntered = false;

@@ -1,6 +1,7 @@
 #include "users/LoginController.h"
 
 #include "base/Files.h"
+#include "base/WriteFaults.h"
 #include "users/UsersTestSupport.h"
 #include "users/UsersUtils.h"
 
@@ -194,6 +195,26 @@ TEST(Logon, TheFirstLogonCreatesTheAdministrator)
     EXPECT_TRUE(s.admin->isAdmin());
     EXPECT_EQ(storedPassword(s, "Admin"), storedForm("root"));
     EXPECT_TRUE(s.alerts.shown.empty());
+}
+
+// The first logon's site settings that cannot be stored still hold for
+// the run, and the administrator is told.
+TEST(Logon, TheFirstLogonsSettingsThatCannotBeStoredAreTold)
+{
+    Site s;
+    setSite(*s.site, false, false);
+    std::string before;
+    fs::readFile(s.external + GlobalOptions::kFileName, before, 1 << 20);
+    LoginController panel(*s.admin, *s.site);
+    {
+        fs::ScopedWriteFaults full({fs::WriteStep::Write, 1, ENOSPC});
+        panel.initialize();
+    }
+    EXPECT_EQ(s.alertTexts(), std::vector<std::string>{"SiteSettingsNotSaved"});
+    EXPECT_EQ(s.site->miscValues().forceUsersToLogon, 1u);
+    std::string after;
+    fs::readFile(s.external + GlobalOptions::kFileName, after, 1 << 20);
+    EXPECT_EQ(after, before);
 }
 
 TEST(Logon, InstructionLineAndList)

@@ -4,10 +4,10 @@
 // epub_test_books --seeds DIR: writes the fuzz target's seeds: each book
 // as a zip (first byte 0) and as its entries (first byte 1).
 
+#include "base/Files.h"
 #include "text/testbooks/EpubMaker.h"
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,9 +18,7 @@ namespace {
 
 bool write(const std::string& path, const std::string& bytes)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    return qor::fs::writeFileAtomic(path, bytes) == qor::fs::kNoErr;
 }
 
 std::string entriesForm(const std::vector<ZipEntry>& entries)

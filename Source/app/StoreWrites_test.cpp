@@ -1,0 +1,382 @@
+// Every store's save, with a fault planted at each step of its write (a
+// failed create, write, fsync or rename, or a full disk): the save says it
+// failed, the site is as it was before, byte for byte, and no temporary
+// file is left anywhere. A fault in the folder's sync after the rename
+// leaves the new content in place and the save succeeds.
+//
+// Each row sets a fresh site up with the store's old content (written by
+// the store itself; none for a file the save creates) and answers the save
+// of new content, which tells whether the store claimed success.
+
+#include "base/Files.h"
+#include "base/TempFolder.h"
+#include "base/WriteFaults.h"
+#include "controls/BookMarks.h"
+#include "controls/KeyMapping.h"
+#include "course/CourseLog.h"
+#include "display/CurrentOptions.h"
+#include "drills/DrillFiles.h"
+#include "drills/DrillSessionFiles.h"
+#include "games/GameDatabase.h"
+#include "games/GameTextFiles.h"
+#include "session/MaterialCommands.h"
+#include "sets/CustomOptionsFiles.h"
+#include "sets/ImportExport.h"
+#include "sets/SetKinds.h"
+#include "shell/NotificationBus.h"
+#include "shell/ObjUtils.h"
+#include "shell/Platform.h"
+#include "shell/QorAlert.h"
+#include "tests/FilterOptions.h"
+#include "tests/ResultsText.h"
+#include "tests/ScoresList.h"
+#include "tests/TestFiles.h"
+#include "users/Classes.h"
+#include "users/CurrentPrefs.h"
+#include "users/GlobalOptions.h"
+#include "users/QorAdmin.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qor {
+namespace {
+
+// A site with the reader "Ann" logged on, a folder outside it for exports,
+// and alerts recorded.
+struct Site {
+    Site() : external(dir.path() + "/site/"), outside(dir.path() + "/outside/")
+    {
+        fs::makeFolders(external + "Quorlinth/Resources");
+        fs::makeFolders(outside);
+        for (const char* folder : {"CustomOptions3", "Drills", "DrillText", "Tests"})
+            fs::makeFolder(external + folder);
+        AppFolders f;
+        f.external = external;
+        f.internal = external + "Quorlinth/Resources/";
+        f.sharedSupport = external + "Quorlinth/SharedSupport/";
+        ObjUtils::setFolders(f);
+        PlatformServices services;
+        services.alerts = &alerts;
+        installPlatform(services);
+        admin = std::make_unique<QorAdmin>(external, 3);
+        admin->createUsersDirectory();
+        admin->setTheUser("Ann");
+    }
+    ~Site()
+    {
+        admin->logoff();
+        installPlatform({});
+    }
+    std::string users() const { return external + "Users/"; }
+    std::string ann() const { return external + "Users/Ann/"; }
+
+    TempFolder dir;
+    std::string external, outside;
+    RecordingAlerts alerts;
+    NotificationBus bus;
+    std::unique_ptr<QorAdmin> admin;
+};
+
+using Save = std::function<bool()>;
+
+struct Store {
+    const char* name;
+    // Writes the old content into a fresh site and answers the save of the
+    // new content (whatever the save needs lives in the closure).
+    std::function<Save(Site&)> prepare;
+};
+
+OptionsRecord someOptions(int32_t speed)
+{
+    CurrentOptions defaults;
+    OptionsRecord rec = defaults.options();
+    rec.speed = speed;
+    return rec;
+}
+
+ScoreRecord someScore(int32_t speed)
+{
+    ScoreRecord s;
+    s.speed = speed;
+    s.percent = 80;
+    s.seconds = 8e8;
+    s.name = "Story";
+    s.setName = "Set";
+    return s;
+}
+
+const std::vector<Store>& stores()
+{
+    static const std::vector<Store> all = {
+        {"options", [](Site& s) -> Save {
+             auto o = std::make_shared<CurrentOptions>();
+             o->setUserFolderSource([&s] { return s.ann(); });
+             o->loadOptionsFile();
+             EXPECT_EQ(o->setOptions(someOptions(250)), fs::kNoErr);
+             return [o] { return o->setOptions(someOptions(400)) == fs::kNoErr; };
+         }},
+        {"preferences", [](Site& s) -> Save {
+             auto p = std::make_shared<CurrentPrefs>(*s.admin);
+             p->loadPrefsFileForUser("Ann");
+             EXPECT_TRUE(p->setStringValue("old", "Probe"));
+             return [p] { return p->setStringValue("new", "Probe"); };
+         }},
+        {"key map", [](Site& s) -> Save {
+             auto k = std::make_shared<KeyMapping>(s.bus, [&s] { return s.users(); });
+             EXPECT_TRUE(k->loadPrefsFileForUser("Ann"));
+             return [k] { return k->setKey(KeyMapping::valueByIndex(0), true, true, 0); };
+         }},
+        {"bookmarks", [](Site& s) -> Save {
+             auto b = std::make_shared<BookMarks>(BookMarks::filePathFor(s.users(), "Ann"));
+             b->loadDictionary();
+             EXPECT_TRUE(b->addBookMark("first", "/texts/a.txt", 10));
+             return [b] { return b->addBookMark("second", "/texts/a.txt", 20); };
+         }},
+        {"site configuration", [](Site& s) -> Save {
+             auto g = std::make_shared<GlobalOptions>(s.external, 3);
+             MiscOptions misc = g->miscValues();
+             misc.fontSize = 20;
+             EXPECT_TRUE(g->saveMiscValues(misc));
+             return [g, misc]() mutable {
+                 misc.fontSize = 24;
+                 return g->saveMiscValues(misc);
+             };
+         }},
+        {"classes", [](Site& s) -> Save {
+             auto c = std::make_shared<Classes>(*s.admin);
+             c->init();
+             c->addClass("Morning");
+             EXPECT_TRUE(c->updateClasses());
+             return [c] {
+                 c->addClass("Evening");
+                 return c->updateClasses();
+             };
+         }},
+        {"scores", [](Site& s) -> Save {
+             // The store the application reaches scores through.
+             auto site = std::make_shared<GlobalOptions>(s.external, 3);
+             auto store = std::make_shared<ScoresFileStore>(s.external, *site);
+             EXPECT_TRUE(store->addScore("Ann", someScore(250)));
+             return [site, store] { return store->addScore("Ann", someScore(300)); };
+         }},
+        {"filter", [](Site& s) -> Save {
+             auto f = std::make_shared<FilterOptions>();
+             f->userChanged(s.external, "Ann");
+             ResultsFilter filter;
+             filter.viewOption = 1;
+             EXPECT_TRUE(f->saveViewFilterValues(filter));
+             return [f, filter]() mutable {
+                 filter.viewOption = 3;
+                 return f->saveViewFilterValues(filter);
+             };
+         }},
+        {"course log", [](Site& s) -> Save {
+             auto c = std::make_shared<CourseLog>(s.ann());
+             c->loadLog();
+             c->addActivityCourse("Course One", "Set", 5);
+             EXPECT_TRUE(c->setActivityAtIndex(0));
+             return [c] { return c->setActivityAtIndex(1); };
+         }},
+        {"game records", [](Site& s) -> Save {
+             GameValues v = GameDatabase::freshRecord(1, nullptr);
+             v.numCorrect = 3;
+             EXPECT_EQ(GameDatabase::save(s.ann(), 1, v).status, 0);
+             return [&s, v]() mutable {
+                 v.numCorrect = 9;
+                 return GameDatabase::save(s.ann(), 1, v).status == 0;
+             };
+         }},
+        {"drill sets", [](Site& s) -> Save {
+             fs::writeFileAtomic(s.external + "Drills/Set.db", "");
+             auto l = std::make_shared<DrillSessionFilesList>("Set", s.external);
+             l->addNewDrillFromSession(DrillSession::makeNew("T", "t", "O", "o"), "First");
+             EXPECT_TRUE(l->saveToFile());
+             return [l] {
+                 l->addNewDrillFromSession(DrillSession::makeNew("T", "u", "O", "o"), "Second");
+                 return l->saveToFile();
+             };
+         }},
+        {"custom option sets", [](Site& s) -> Save {
+             auto f = std::make_shared<CustomOptionsFiles>(s.external);
+             EXPECT_EQ(f->createOptionsSet("Mine"), fs::kNoErr);
+             EXPECT_EQ(f->addOption("Slow", "Mine", someOptions(200)), fs::kNoErr);
+             return [f] { return f->addOption("Fast", "Mine", someOptions(600)) == fs::kNoErr; };
+         }},
+        {"custom option set copied", [](Site& s) -> Save {
+             CustomOptionsFiles f(s.external);
+             EXPECT_EQ(f.createOptionsSet("Mine"), fs::kNoErr);
+             EXPECT_EQ(f.addOption("Slow", "Mine", someOptions(200)), fs::kNoErr);
+             return [&s] { return CustomOptionsFiles(s.external).duplicateOptionsSet("Mine", "Copy") == fs::kNoErr; };
+         }},
+        {"drill text set copied", [](Site& s) -> Save {
+             fs::makeFolders(s.external + "DrillText/Set");
+             EXPECT_EQ(DrillFiles::saveDrillTextFile(s.external, "Set", "One", "first words"), fs::kNoErr);
+             EXPECT_EQ(DrillFiles::saveDrillTextFile(s.external, "Set", "Two", "more words"), fs::kNoErr);
+             return [&s] {
+                 return SetStorage(setKind(SetKindId::DrillText), s.external).duplicate("Set", "Copy") == fs::kNoErr;
+             };
+         }},
+        {"drill texts", [](Site& s) -> Save {
+             fs::makeFolders(s.external + "DrillText/Set");
+             EXPECT_EQ(DrillFiles::saveDrillTextFile(s.external, "Set", "Text", "old words"), fs::kNoErr);
+             return [&s] { return DrillFiles::saveDrillTextFile(s.external, "Set", "Text", "new words") == fs::kNoErr; };
+         }},
+        {"tests (quiz and story)", [](Site& s) -> Save {
+             fs::makeFolders(s.external + "Tests/Set");
+             EXPECT_EQ(TestFiles::saveTest(s.external, "Old story.", "Old quiz", "Test", "Set"), fs::kNoErr);
+             return [&s] {
+                 return TestFiles::saveTest(s.external, "New story.", "New quiz", "Test", "Set") == fs::kNoErr;
+             };
+         }},
+        {"a new test", [](Site& s) -> Save {
+             fs::makeFolders(s.external + "Tests/Set");
+             return [&s] {
+                 return TestFiles::saveTest(s.external, "A story.", "A quiz", "Test", "Set") == fs::kNoErr;
+             };
+         }},
+        {"game texts", [](Site& s) -> Save {
+             EXPECT_EQ(GameTextFileUtils::writeGameText(s.external, 1, "Words", "old\rwords\r"), fs::kNoErr);
+             return [&s] { return GameTextFileUtils::writeGameText(s.external, 1, "Words", "new\rwords\r") == fs::kNoErr; };
+         }},
+        {"game text export", [](Site& s) -> Save {
+             EXPECT_EQ(GameTextFileUtils::writeGameText(s.external, 1, "Words", "some\rwords\r"), fs::kNoErr);
+             EXPECT_TRUE(fs::writeFileAtomic(s.outside + "words.exp", "an earlier export") == fs::kNoErr);
+             return [&s] { return GameTextFileUtils::exportGameTextFile(s.external, 1, "Words", s.outside + "words.exp").ok; };
+         }},
+        {"game text import", [](Site& s) -> Save {
+             EXPECT_EQ(GameTextFileUtils::writeGameText(s.external, 1, "Words", "some\rwords\r"), fs::kNoErr);
+             EXPECT_TRUE(
+                 GameTextFileUtils::exportGameTextFile(s.external, 1, "Words", s.outside + "words.exp").ok);
+             return [&s] {
+                 return GameTextFileUtils::importGameTextFile(s.outside + "words.exp", 1, "More words", s.external).ok;
+             };
+         }},
+        {"results export", [](Site& s) -> Save {
+             EXPECT_EQ(writeResultsExport(s.outside + "results.txt", "old;1\r", s.external).outcome,
+                       ExportOutcome::Written);
+             return [&s] {
+                 return writeResultsExport(s.outside + "results.txt", "new;2\r", s.external).outcome ==
+                        ExportOutcome::Written;
+             };
+         }},
+        {"set export", [](Site& s) -> Save {
+             CustomOptionsFiles f(s.external);
+             EXPECT_EQ(f.createOptionsSet("Mine"), fs::kNoErr);
+             EXPECT_EQ(f.addOption("Slow", "Mine", someOptions(200)), fs::kNoErr);
+             EXPECT_TRUE(fs::writeFileAtomic(s.outside + "mine.exp", "an earlier export") == fs::kNoErr);
+             return [&s] {
+                 SetExport job(SetKindId::CustomOptions, s.external);
+                 if (!job.begin("Mine", s.outside + "mine.exp"))
+                     return false;
+                 job.runToEnd();
+                 return !job.failed();
+             };
+         }},
+        {"set import", [](Site& s) -> Save {
+             CustomOptionsFiles f(s.external);
+             EXPECT_EQ(f.createOptionsSet("Mine"), fs::kNoErr);
+             EXPECT_EQ(f.addOption("Slow", "Mine", someOptions(200)), fs::kNoErr);
+             SetExport out(SetKindId::CustomOptions, s.external);
+             EXPECT_TRUE(out.begin("Mine", s.outside + "mine.exp"));
+             out.runToEnd();
+             EXPECT_FALSE(out.failed());
+             return [&s] {
+                 SetImport job(SetKindId::CustomOptions, s.external);
+                 if (!job.load(s.outside + "mine.exp") || !job.begin("Copy"))
+                     return false;
+                 job.runToEnd();
+                 return !job.failed();
+             };
+         }},
+        {"password", [](Site& s) -> Save {
+             EXPECT_TRUE(s.admin->setPassword("old secret", "Ann"));
+             return [&s] { return s.admin->setPassword("new secret", "Ann"); };
+         }},
+        {"text saved as", [](Site& s) -> Save {
+             EXPECT_TRUE(saveTextAs("old text", 8, s.outside + "text.txt"));
+             return [&s] { return saveTextAs("the new text", 12, s.outside + "text.txt"); };
+         }},
+    };
+    return all;
+}
+
+// Whether any name below the folder is a temporary file of a rewrite.
+bool temporaryLeft(const std::map<std::string, std::string>& tree)
+{
+    for (const auto& [path, what] : tree)
+        if (fs::lastComponent(path).rfind(".qtmp", 0) == 0)
+            return true;
+    return false;
+}
+
+// The paths whose entries differ between two snapshots.
+std::string changedPaths(const std::map<std::string, std::string>& a, const std::map<std::string, std::string>& b)
+{
+    std::string out;
+    for (const auto& [path, what] : a)
+        if (auto it = b.find(path); it == b.end() || it->second != what)
+            out += " " + path;
+    for (const auto& [path, what] : b)
+        if (!a.count(path))
+            out += " " + path;
+    return out;
+}
+
+TEST(StoreWrites, EveryStoreSurvivesAFaultAtEveryStepOfItsSave)
+{
+    std::string table;
+    for (const Store& store : stores()) {
+        SCOPED_TRACE(store.name);
+        std::vector<fs::WriteFaultCase> cases;
+        {
+            Site site;
+            Save save = store.prepare(site);
+            const auto before = treeOf(site.dir.path());
+            fs::ScopedWriteFaults counting;
+            ASSERT_TRUE(save()) << "the save succeeds without a fault";
+            fs::setWriteFaultsForTesting(nullptr);
+            ASSERT_NE(changedPaths(before, treeOf(site.dir.path())), "") << "the save changes its file";
+            cases = fs::writeFaultCases(counting.faults);
+            ASSERT_GE(counting.faults.count(fs::WriteStep::Create), 1) << "the save goes through the one write path";
+        }
+        for (const fs::WriteFaultCase& c : cases) {
+            SCOPED_TRACE(c.label());
+            Site site;
+            Save save = store.prepare(site);
+            const auto before = treeOf(site.dir.path());
+            bool saved;
+            {
+                fs::ScopedWriteFaults planted(c);
+                saved = save();
+                EXPECT_TRUE(planted.faults.fired());
+            }
+            const auto after = treeOf(site.dir.path());
+            std::string result;
+            if (c.step == fs::WriteStep::FolderSync) {
+                EXPECT_TRUE(saved) << "the new content is in place";
+                EXPECT_NE(changedPaths(before, after), "");
+                EXPECT_FALSE(temporaryLeft(after));
+                result = saved && after != before && !temporaryLeft(after) ? "saved, new content" : "WRONG";
+            } else {
+                EXPECT_FALSE(saved) << "a failed save never claims it saved";
+                EXPECT_EQ(changedPaths(before, after), "")
+                    << "the old content stays byte for byte and nothing is left beside it";
+                result = !saved && after == before ? "failure reported, old kept" : "WRONG";
+            }
+            if (!site.alerts.shown.empty())
+                result += " (alert)";
+            table += std::string("  ") + store.name + " | " + c.label() + " | " + result + "\n";
+        }
+    }
+    std::printf("store | fault | result\n%s", table.c_str());
+}
+
+}  // namespace
+}  // namespace qor
