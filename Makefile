@@ -5,9 +5,10 @@ SITE ?= $(CURDIR)/site
 BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
+PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run install-site test sanitize fuzz bench format clean
+.PHONY: all deps configure build run install-site install test sanitize fuzz bench format clean
 
 all: build
 
@@ -26,6 +27,11 @@ run: build install-site
 
 install-site: build
 	@tools/install-site "$(BUILD)" "$(SITE)"
+
+# Installs for a desktop: the site in $(PREFIX)/share/quorlinth, the
+# command, the desktop entry, the icons and the metadata (DESTDIR is honoured).
+install: build
+	@tools/install-desktop "$(BUILD)" "$(PREFIX)"
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

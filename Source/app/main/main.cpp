@@ -8,6 +8,7 @@
 #include "app/ui/ReadingWindow.h"
 
 #include "app/ui/Application.h"
+#include "help/ui/QtHelpViewer.h"
 #include "controls/TTS.h"
 #include "controls/ui/KeyCodes.h"
 #include "controls/ui/SpeechDialogs.h"
@@ -38,6 +39,10 @@ int main(int argc, char** argv)
     QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     QorDebug::setLogFile(desktop.isEmpty() ? std::string() : QDir(desktop).filePath("QorDebug.txt").toStdString());
     installQtPlatform();
+    // Help > Quorlinth Help shows the help window when the desktop cannot
+    // open the help PDF.
+    help::QtHelpViewer helpViewer(ObjUtils::internalPath() + "Help");
+    platform().help = &helpViewer;
     installControlKeyTracking();
     installSpeechVoiceDefaults();
 
@@ -65,5 +70,6 @@ int main(int argc, char** argv)
         return 0;
     const int rc = app.exec();
     quorlinth.terminate();
+    platform().help = nullptr;
     return rc;
 }
