@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -63,11 +65,13 @@ TEST(HelpWindow, PickingAnEntryShowsItsHeading)
     EXPECT_EQ(contents->topLevelItem(1)->child(0)->text(0), "Changing a key");
 
     QTextBrowser* text = window.text();
+    auto topBlock = [text] { return text->document()->findBlock(text->cursorForPosition(QPoint(10, 4)).position()); };
     EXPECT_EQ(text->verticalScrollBar()->value(), 0);
-    contents->setCurrentItem(contents->topLevelItem(2));
+    contents->setCurrentItem(contents->topLevelItem(1));
     EXPECT_GT(text->verticalScrollBar()->value(), 0);
-    const QTextBlock top = text->document()->findBlock(text->cursorForPosition(QPoint(10, 10)).position());
-    EXPECT_EQ(top.text(), "Last chapter");
+    EXPECT_EQ(topBlock().text(), "Keys");
+    contents->setCurrentItem(contents->topLevelItem(0)->child(0));
+    EXPECT_EQ(topBlock().text(), "Logging on");
 }
 
 // The PDF holds the text: read back by poppler's pdftotext, every heading
@@ -89,7 +93,7 @@ TEST(HelpDocument, PdfHoldsTheText)
     for (const char* expected : {"Getting started", "Logging on", "A detail", "Not in the contents.", "Keys",
                                  "Stop/Play Toggle", "SpaceBar", "Use the key map panel."})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
-    // Each chapter starts a page: two pages, numbered.
+    // Each chapter starts a page: two pages.
     EXPECT_EQ(text.count(QChar('\f')), 2);
 
     // A place that cannot be written gives a reason and no file.
@@ -120,6 +124,23 @@ TEST(QtHelpViewer, ShowsOneWindowOrSaysNo)
     ASSERT_TRUE(viewer.showHelp());
     EXPECT_EQ(viewer.window(), window);
     EXPECT_TRUE(window->isVisible());
+
+    // Over a modal panel the help is the panel's own window, or it would
+    // take no input; it is a window of its own again afterwards.
+    {
+        QDialog launcher;
+        launcher.setWindowModality(Qt::ApplicationModal);
+        launcher.show();
+        ASSERT_EQ(QApplication::activeModalWidget(), &launcher);
+        ASSERT_TRUE(viewer.showHelp());
+        ASSERT_NE(viewer.window(), nullptr);
+        EXPECT_EQ(viewer.window()->parentWidget(), &launcher);
+        EXPECT_TRUE(viewer.window()->isWindow());
+        launcher.hide();
+    }
+    EXPECT_EQ(viewer.window(), nullptr);  // went with its panel
+    ASSERT_TRUE(viewer.showHelp());
+    EXPECT_EQ(viewer.window()->parentWidget(), nullptr);
 }
 
 // The shipped help is true to the key map: its table of keys gives every

@@ -1,12 +1,16 @@
 #pragma once
 // The help window as the platform's help viewer: the chapters are read from
 // the help folder of the application's resources each time the window is
-// made; while it is up, asking again brings it to the front.
+// made; while it is up, asking again brings it to the front. Over a modal
+// panel it is that panel's window.
 
 #include "shell/Platform.h"
 
 #include <QPointer>
 #include <QString>
+
+#include <string>
+#include <utility>
 
 namespace qor::help {
 
@@ -18,7 +22,7 @@ public:
     ~QtHelpViewer() override;
     bool showHelp() override;
     // The window while it is up (tests).
-    HelpWindow* window() const { return m_window.data(); }
+    HelpWindow* window() const;
 
 private:
     std::string m_folder;
