@@ -1,7 +1,7 @@
 #pragma once
 // The help inside the application: the contents (chapters and their
 // sections) on the left, the text on the right. Picking an entry of the
-// contents shows its heading at the top of the text.
+// contents shows its heading at the top of the text. Escape closes it.
 
 #include <QWidget>
 
