@@ -75,11 +75,12 @@ bool writeHelpPdf(const QTextDocument& document, const QString& path, QString* e
         QPdfWriter pdf(&file);
         pdf.setTitle(QStringLiteral("Quorlinth Help"));
         pdf.setCreator(QStringLiteral("Quorlinth"));
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
+        // print() lays a copy out on the writer's pages with margins of its
+        // own (2 cm) and numbers them; the document itself (the window's)
+        // keeps its own layout.
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                      QPageLayout::Millimeter));
         pdf.setResolution(300);
-        // print() lays a copy out on the writer's pages and numbers them;
-        // the document itself (the window's) keeps its own layout.
         document.print(&pdf);
     }
     if (!file.commit()) {
