@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QStandardPaths>
 
 #include <thread>
@@ -32,6 +33,11 @@ int main(int argc, char** argv)
     ObjUtils::setFolders(
         AppFolders::forApplicationFolder(QCoreApplication::applicationDirPath().toStdString()));
     MessageTables::setFolder(ObjUtils::internalPath() + "Messages");
+    // The desktop matches the windows to the desktop entry by this name, and
+    // shows the icon the entry names on them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorlinth.Quorlinth"));
+    QApplication::setWindowIcon(
+        QIcon(QString::fromStdString(ObjUtils::internalPath() + "Images/org.quorlinth.Quorlinth.svg")));
     setPluginFolder(QCoreApplication::applicationDirPath().toStdString());
     // The speech plugin loads on a thread of its own while the window comes
     // up; speech is set up from it once the window has been painted.
