@@ -7,9 +7,10 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
 CRASH_KILLS ?= 300
 CRASH_SEED ?=
+PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run install-site test crash sanitize fuzz bench format clean
+.PHONY: all deps configure build run install-site install test crash sanitize fuzz bench format clean
 
 all: build
 
@@ -28,6 +29,11 @@ run: build install-site
 
 install-site: build
 	@tools/install-site "$(BUILD)" "$(SITE)"
+
+# Installs for a desktop: the site in $(PREFIX)/share/quorlinth, the
+# command, the desktop entry, the icons and the metadata (DESTDIR is honoured).
+install: build
+	@tools/install-desktop "$(BUILD)" "$(PREFIX)"
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -499,7 +499,11 @@ std::string ObjUtils::clipboardString(bool* ok)
 bool ObjUtils::displayHelp()
 {
     Workspace* w = platform().workspace;
-    return w && w->openFile(fs::joinPath(externalPath(), kHelpFileName));
+    const std::string pdf = fs::joinPath(externalPath(), kHelpFileName);
+    if (w && fs::isPlainFile(pdf) && w->openFile(pdf))
+        return true;
+    HelpViewer* viewer = platform().help;
+    return viewer && viewer->showHelp();
 }
 
 bool ObjUtils::onlineHelp()

@@ -116,6 +116,8 @@ public:
     // The clipboard's text, or "" with ok false.
     static std::string clipboardString(bool* ok = nullptr);
     static bool isLeopardOrGreater() { return true; }
+    // The help PDF of the external folder in the desktop's viewer; when
+    // the file is missing or the desktop cannot open it, the help window.
     static bool displayHelp();
     static bool onlineHelp();
     static const char* kHelpFileName;

@@ -313,7 +313,7 @@ public:
     bool openFile(const std::string& p) override
     {
         opened = p;
-        return true;
+        return canOpen;
     }
     bool openUrl(const std::string& u) override
     {
@@ -321,6 +321,18 @@ public:
         return true;
     }
     std::string opened;
+    bool canOpen = true;
+};
+
+class FakeHelpViewer final : public HelpViewer {
+public:
+    bool showHelp() override
+    {
+        ++shown;
+        return readable;
+    }
+    int shown = 0;
+    bool readable = true;
 };
 
 class FakeClipboard final : public Clipboard {
@@ -341,8 +353,6 @@ TEST_F(SiteTest, PlatformQuestionsGoThroughTheServices)
     s.workspace = &ws;
     s.clipboard = &cb;
     installPlatform(s);
-    EXPECT_TRUE(ObjUtils::displayHelp());
-    EXPECT_EQ(ws.opened, m_site + "/Quorlinth Home Help.pdf");
     EXPECT_TRUE(ObjUtils::onlineHelp());
     EXPECT_EQ(ws.opened.rfind("https://", 0), 0u);
     bool ok = true;
@@ -352,6 +362,50 @@ TEST_F(SiteTest, PlatformQuestionsGoThroughTheServices)
     EXPECT_TRUE(ObjUtils::validPasteBoardData());
     EXPECT_EQ(ObjUtils::clipboardString(&ok), "pasted words");
     EXPECT_TRUE(ok);
+    installPlatform({});
+}
+
+// The help PDF opens in the desktop's viewer; without the file, without a
+// viewer or when the desktop refuses it, the help window shows the text.
+TEST_F(SiteTest, HelpOpensThePdfOrElseTheHelpWindow)
+{
+    const std::string pdf = m_site + "/Quorlinth Home Help.pdf";
+    struct Case {
+        const char* name;
+        bool pdfThere;
+        bool workspace;
+        bool viewerOpens;
+        bool helpWindow;
+        bool helpReadable;
+        bool expectPdf;     // the desktop was asked to open the PDF
+        int expectShown;    // times the help window was asked for
+        bool expectResult;
+    };
+    const Case cases[] = {
+        {"viewer opens the pdf", true, true, true, true, true, true, 0, true},
+        {"no pdf viewer", true, true, false, true, true, true, 1, true},
+        {"pdf missing", false, true, true, true, true, false, 1, true},
+        {"no desktop services", true, false, true, true, true, false, 1, true},
+        {"no viewer, help text unreadable", true, true, false, true, false, true, 1, false},
+        {"no viewer, no help window", true, true, false, false, true, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::removeFile(pdf);
+        if (c.pdfThere)
+            fs::writeFileAtomic(pdf, "%PDF-1.4");
+        FakeWorkspace ws;
+        ws.canOpen = c.viewerOpens;
+        FakeHelpViewer viewer;
+        viewer.readable = c.helpReadable;
+        PlatformServices s;
+        s.workspace = c.workspace ? &ws : nullptr;
+        s.help = c.helpWindow ? &viewer : nullptr;
+        installPlatform(s);
+        EXPECT_EQ(ObjUtils::displayHelp(), c.expectResult);
+        EXPECT_EQ(ws.opened, c.expectPdf ? pdf : "");
+        EXPECT_EQ(viewer.shown, c.expectShown);
+    }
     installPlatform({});
 }
 

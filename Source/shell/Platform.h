@@ -32,6 +32,16 @@ public:
     virtual bool openUrl(const std::string& url) = 0;
 };
 
+// The help shown inside the application, for a desktop that cannot open
+// the help PDF.
+class HelpViewer {
+public:
+    virtual ~HelpViewer() = default;
+    // Shows the help window (brought to the front when it is up already);
+    // false when the help text could not be read.
+    virtual bool showHelp() = 0;
+};
+
 class ScreenInfo {
 public:
     virtual ~ScreenInfo() = default;
@@ -55,6 +65,7 @@ struct PlatformServices {
     ScreenInfo* screen = nullptr;
     FontCatalog* fonts = nullptr;
     AlertPresenter* alerts = nullptr;
+    HelpViewer* help = nullptr;
 };
 
 // The services in force. Not owned: the installer keeps them alive.

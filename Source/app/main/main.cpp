@@ -8,6 +8,7 @@
 #include "app/ui/ReadingWindow.h"
 
 #include "app/ui/Application.h"
+#include "help/ui/QtHelpViewer.h"
 #include "controls/TTS.h"
 #include "controls/ui/KeyCodes.h"
 #include "controls/ui/SpeechDialogs.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QStandardPaths>
 
 #include <thread>
@@ -31,6 +33,11 @@ int main(int argc, char** argv)
     ObjUtils::setFolders(
         AppFolders::forApplicationFolder(QCoreApplication::applicationDirPath().toStdString()));
     MessageTables::setFolder(ObjUtils::internalPath() + "Messages");
+    // The desktop matches the windows to the desktop entry by this name, and
+    // shows the icon the entry names on them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorlinth.Quorlinth"));
+    QApplication::setWindowIcon(
+        QIcon(QString::fromStdString(ObjUtils::internalPath() + "Images/org.quorlinth.Quorlinth.svg")));
     setPluginFolder(QCoreApplication::applicationDirPath().toStdString());
     // The speech plugin loads on a thread of its own while the window comes
     // up; speech is set up from it once the window has been painted.
@@ -38,6 +45,10 @@ int main(int argc, char** argv)
     QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     QorDebug::setLogFile(desktop.isEmpty() ? std::string() : QDir(desktop).filePath("QorDebug.txt").toStdString());
     installQtPlatform();
+    // Help > Quorlinth Help shows the help window when the desktop cannot
+    // open the help PDF.
+    help::QtHelpViewer helpViewer(ObjUtils::internalPath() + "Help");
+    platform().help = &helpViewer;
     installControlKeyTracking();
     installSpeechVoiceDefaults();
 
@@ -65,5 +76,6 @@ int main(int argc, char** argv)
         return 0;
     const int rc = app.exec();
     quorlinth.terminate();
+    platform().help = nullptr;
     return rc;
 }

@@ -6,8 +6,11 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace qor {
@@ -51,9 +54,38 @@ std::optional<std::string> QtClipboard::text() const
     return QGuiApplication::clipboard()->text().toStdString();
 }
 
+namespace {
+
+// Whether the desktop names an application for files of this type, asked
+// of xdg-mime; nothing when it cannot say (no xdg-mime, or no answer in
+// time). The desktop's opener would take the file even without one and
+// show nothing, or a browser, or an error of its own.
+std::optional<bool> desktopHasHandler(const QString& mimeType)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (tool.isEmpty())
+        return std::nullopt;
+    QProcess query;
+    query.start(tool, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        query.waitForFinished();
+        return std::nullopt;
+    }
+    if (query.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return query.exitCode() == 0 && !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+}  // namespace
+
 bool QtWorkspace::openFile(const std::string& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    const QString file = QString::fromStdString(path);
+    const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+    if (desktopHasHandler(type) == false)
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 bool QtWorkspace::openUrl(const std::string& url)

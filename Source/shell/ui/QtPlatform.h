@@ -19,6 +19,9 @@ public:
     std::optional<std::string> text() const override;
 };
 
+// Opens files and web addresses through the desktop. A file of a type for
+// which the desktop names no application is not handed on: openFile says
+// false, so that the caller can show it another way.
 class QtWorkspace final : public Workspace {
 public:
     bool openFile(const std::string& path) override;
