@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const int game = 1 + data[0] % 5;
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    CHECK(fs::writeFileAtomic(exportPath, bytes) == fs::kNoErr);
+    CHECK(writeInputFile(exportPath, bytes));
 
     const auto before = treeOf(site);
     const GameTextTransfer t = GameTextFileUtils::importGameTextFile(exportPath, game, "Imported", site);

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static TempFolder folder;
     const std::string path = folder / "filter";
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    CHECK(fs::writeFileAtomic(path, bytes) == fs::kNoErr);
+    CHECK(writeInputFile(path, bytes));
 
     FilterOptions filter;
     filter.load(path);

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CHECK(fs::makeFolder(folder) == fs::kNoErr);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const std::string path = site.userFile("Bob", "prefs");
-    CHECK(fs::writeFileAtomic(path, bytes) == fs::kNoErr);
+    CHECK(writeInputFile(path, bytes));
     site.alerts.shown.clear();
 
     CurrentPrefs prefs(*site.admin);
