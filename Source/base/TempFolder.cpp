@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cinttypes>
 #include <filesystem>
 #include <string>
 
@@ -53,6 +54,37 @@ std::map<std::string, std::string> treeOf(const std::string& folder)
         tree[it->path().lexically_relative(folder).string()] = entry;
     }
     return tree;
+}
+
+std::string treeListing(const std::string& folder, const std::set<std::string>& except)
+{
+    auto excepted = [&](const std::string& path) {
+        for (const std::string& e : except)
+            if (path == e || path.rfind(e + "/", 0) == 0)
+                return true;
+        return false;
+    };
+    std::string out;
+    for (const auto& [path, entry] : treeOf(folder)) {
+        if (excepted(path))
+            continue;
+        const size_t space = entry.find(' ');
+        const std::string mode = entry.substr(0, space);
+        const std::string rest = entry.substr(space + 1);
+        out += path + " " + mode + " ";
+        if (rest.rfind("file ", 0) == 0) {
+            uint64_t hash = 14695981039346656037ull;
+            for (size_t i = 5; i < rest.size(); ++i)
+                hash = (hash ^ static_cast<unsigned char>(rest[i])) * 1099511628211ull;
+            char hex[17];
+            std::snprintf(hex, sizeof hex, "%016" PRIx64, hash);
+            out += std::to_string(rest.size() - 5) + " " + hex;
+        } else {
+            out += rest;
+        }
+        out += "\n";
+    }
+    return out;
 }
 
 }  // namespace qor

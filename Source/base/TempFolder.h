@@ -3,6 +3,7 @@
 // snapshot of everything below a folder, to see what a test changed.
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace qor {
@@ -27,5 +28,12 @@ private:
 // the folder) with its mode and kind ("folder", "link", or "file" and its
 // bytes). Two snapshots are equal when nothing below the folder changed.
 std::map<std::string, std::string> treeOf(const std::string& folder);
+
+// The same snapshot as a listing to compare and print: one line per entry
+// in path order, "path mode folder", "path mode link" or "path mode size
+// hash" (a 64-bit FNV-1a of the file's bytes). Entries named in `except`,
+// and everything below them, are left out: the files a test allows to
+// change.
+std::string treeListing(const std::string& folder, const std::set<std::string>& except = {});
 
 }  // namespace qor

@@ -104,6 +104,15 @@ int BookMarks::loadDictionary()
     PlistValue file;
     if (readPlistFile(m_path, file) != fs::kNoErr)
         return 0;
+    const PlistValue* items = file.find(kTopKey);
+    if (!items || !items->isArray()) {
+        // Something that holds no bookmark list: kept aside like a file that
+        // does not parse, so that the next save does not write over it.
+        logLine("Bookmarks " + m_path + " hold no bookmark list");
+        if (moveAsideDamaged(m_path).empty())
+            m_path.clear();
+        return 0;
+    }
     int skipped = 0;
     std::vector<BookMark> list = fromPlist(file, &skipped);
     if (skipped > 0)

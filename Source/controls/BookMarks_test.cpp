@@ -2,6 +2,7 @@
 #include "controls/BookmarkDialogs.h"
 
 #include "base/Files.h"
+#include "base/MalformedInputs.h"
 #include "base/PropertyList.h"
 #include "base/TempFolder.h"
 #include "shell/Messages.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 namespace qor {
 namespace {
@@ -148,27 +150,44 @@ TEST(BookMarks, MalformedEntriesAreLeftOut)
     EXPECT_EQ(store.pathListCount(), 2);
 }
 
-TEST(BookMarks, UnusableFilesAreEmptyLists)
+// A file that is no list of bookmarks gives none; its bytes are kept aside,
+// the next bookmark is saved in its place, and nothing else changes.
+TEST(BookMarks, UnusableFilesAreEmptyListsAndKeptAside)
 {
-    struct Case {
-        const char* what;
-        std::string bytes;
-    } cases[] = {
+    std::vector<malformed::BadInput> cases = {
         {"not a property list", "<<garbage>>"},
-        {"no list", plistToXml(PlistValue::dict())},
-        {"list of another type", plistToXml(PlistValue::dict({{"BookMarks", str("x")}}))},
-        {"top level an array", plistToXml(PlistValue::array({str("x")}))},
+        {"no list", plistToXml(PlistValue::dict()), true},
+        {"list of another type", plistToXml(PlistValue::dict({{"BookMarks", str("x")}})), true},
+        {"top level an array", plistToXml(PlistValue::array({str("x")})), true},
     };
-    for (const Case& c : cases) {
+    PlistValue top = PlistValue::dict();
+    top.set("BookMarks", PlistValue::array({mark(str("chapter two"), str("/home/ann/a long book.txt"), str("1200")),
+                                            mark(str("the end"), str("/home/ann/b.txt"), str("20"))}));
+    const std::string valid = plistToXml(top);
+    for (malformed::BadInput& c : malformed::propertyLists(valid))
+        cases.push_back(std::move(c));
+    for (const malformed::BadInput& c : cases) {
         SCOPED_TRACE(c.what);
         BookmarkFixture f;
+        fs::makeFolders(f.tmp / "Users/Bob");
+        fs::writeFileAtomic(BookMarks::filePathFor(f.tmp / "Users", "Bob"), valid);
         ASSERT_EQ(fs::writeFileAtomic(f.file(), c.bytes), 0);
+        const std::string name = f.file().substr(f.tmp.path().size() + 1);
+        const std::set<std::string> allowed = {name, name + ".bad"};
+        const std::string before = treeListing(f.tmp.path(), allowed);
         BookMarks store(f.file());
         EXPECT_EQ(store.count(), 0);
         store.initPathList();
         EXPECT_EQ(store.pathListCount(), 0);
         EXPECT_EQ(store.pathListAtIndex(0), "");
+        std::string kept;
+        EXPECT_EQ(fs::readFile(f.file() + ".bad", kept, 1 << 20), 0);
+        EXPECT_EQ(kept, c.bytes);
         EXPECT_FALSE(hasBookmarks(f.file()));
+        EXPECT_TRUE(store.addBookMark("new", "/c.txt", 5));
+        EXPECT_EQ(BookMarks(f.file()).count(), 1);
+        EXPECT_EQ(treeListing(f.tmp.path(), allowed), before);
+        EXPECT_TRUE(f.alerts.shown.empty());
     }
 }
 

@@ -196,7 +196,13 @@ bool KeyMapping::loadPrefsFileForUser(std::string_view user)
         m_bWritable = true;
         const PlistValue* list = file.find(kTopKey);
         if (!list || !list->isArray()) {
+            // No key map, but something of someone's: kept aside like a file
+            // that does not parse, and never written over when it cannot be.
             logLine("Key map " + path + " holds no key list; the default keys are used");
+            if (moveAsideDamaged(path).empty()) {
+                m_bWritable = false;
+                return false;
+            }
             return savePrefs();
         }
         int repaired = 0;

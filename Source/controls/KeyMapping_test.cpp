@@ -2,6 +2,7 @@
 #include "controls/KeyMapping.h"
 
 #include "base/Files.h"
+#include "base/MalformedInputs.h"
 #include "base/PropertyList.h"
 #include "base/TempFolder.h"
 #include "shell/Platform.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 namespace qor {
 namespace {
@@ -198,24 +200,44 @@ TEST(KeyMapping, CorruptStoredMapStillGivesEveryEntry)
     EXPECT_EQ(f.storedEntry(0).find("notification")->toString(), "ToggleSliderViewNotification");
 }
 
-TEST(KeyMapping, UnusableFilesGiveDefaults)
+// A file that is no key map gives the default keys, written in its place;
+// its bytes are kept aside, and nothing else of the site changes.
+TEST(KeyMapping, UnusableFilesGiveDefaultsAndAreKeptAside)
 {
-    struct Case {
-        const char* what;
-        std::string bytes;
-    } cases[] = {
+    std::vector<malformed::BadInput> cases = {
         {"not a property list", "this is no plist"},
-        {"no key list", plistToXml(PlistValue::dict({{"Other", PlistValue::integer(1)}}))},
-        {"key list of another type", plistToXml(PlistValue::dict({{"KeyMapping", PlistValue::string("x")}}))},
+        {"no key list", plistToXml(PlistValue::dict({{"Other", PlistValue::integer(1)}})), true},
+        {"key list of another type", plistToXml(PlistValue::dict({{"KeyMapping", PlistValue::string("x")}})), true},
     };
-    for (const Case& c : cases) {
+    std::string valid;
+    {
+        KeyMapFixture f;
+        ASSERT_TRUE(f.map.loadPrefsFileForUser("Ann"));
+        ASSERT_EQ(fs::readFile(f.file(), valid, 1 << 20), 0);
+    }
+    for (malformed::BadInput& c : malformed::propertyLists(valid))
+        cases.push_back(std::move(c));
+    for (const malformed::BadInput& c : cases) {
         SCOPED_TRACE(c.what);
         KeyMapFixture f;
+        fs::makeFolders(f.tmp / "Users/Bob");
+        fs::writeFileAtomic(f.tmp / "Users/Bob/keyPrefs", valid);
+        fs::writeFileAtomic(f.tmp / "Users/Ann/prefs", "<plist><dict/></plist>");
         ASSERT_EQ(fs::writeFileAtomic(f.file(), c.bytes), 0);
-        f.map.loadPrefsFileForUser("Ann");
+        const std::set<std::string> allowed = {"Users/Ann/keyPrefs", "Users/Ann/keyPrefs.bad"};
+        const std::string before = treeListing(f.tmp.path(), allowed);
+        EXPECT_TRUE(f.map.loadPrefsFileForUser("Ann"));
         EXPECT_EQ(f.map.dictAtIndex(17).value, 123);
         EXPECT_EQ(f.map.keyStrokeByIndex(6), "SpaceBar");
         EXPECT_TRUE(f.map.keyPressed(49, false, false));
+        std::string kept;
+        EXPECT_EQ(fs::readFile(f.file() + ".bad", kept, 1 << 20), 0);
+        EXPECT_EQ(kept, c.bytes);
+        std::string now;
+        EXPECT_EQ(fs::readFile(f.file(), now, 1 << 20), 0);
+        EXPECT_EQ(now, valid) << "the default keys stand in its place";
+        EXPECT_EQ(treeListing(f.tmp.path(), allowed), before);
+        EXPECT_TRUE(f.alerts.shown.empty());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "course/CourseLog.h"
 
 #include "base/Files.h"
+#include "base/MalformedInputs.h"
 #include "base/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,59 @@ TEST(CourseLog, ALastRecordCutShortIsLeftOut)
     EXPECT_TRUE(log.getActivityAtIndex(3));
     log.setActivityAtIndex(5);
     EXPECT_EQ(reader.bytes().size(), 264u);
+}
+
+// A log of bad bytes loads as the whole records it holds, each held to its
+// fields; the reader's progress then goes on in it, and loading alone
+// changes nothing of the reader's folder.
+TEST(CourseLog, MalformedLogsLoadAsTheirWholeRecords)
+{
+    const std::string two = record("S", "C", 8, {3}).encode() + record("S", "D", 4, {0, 1}).encode();
+    auto with = [&](size_t off, const std::string& bytes) {
+        std::string b = two;
+        b.replace(off, bytes.size(), bytes);
+        return b;
+    };
+    struct Case {
+        std::string what;
+        std::string bytes;
+        size_t records;
+    };
+    std::vector<Case> cases = {
+        {"empty", "", 0},
+        {"a count that lies", with(260, "\xff\xff\xff\x7f"), 2},
+        {"a negative count", with(260, "\x00\x00\x00\x80"), 2},
+        {"unterminated names", with(0, std::string(160, 'x')), 2},
+        {"names that climb out", with(0, std::string("../../Users/Ann\0", 16)), 2},
+        {"a name in UTF-16", with(80, std::string("C\0o\0u\0r\0s\0e\0\0\0", 14)), 2},
+        {"done bytes of any value", with(160, std::string(100, '\xee')), 2},
+    };
+    for (malformed::BadInput& c : malformed::cuts(two, {1, 100, 263, 264 + 100, 527}))
+        cases.push_back({c.what, c.bytes, c.bytes.size() / CourseActivitiesInfo::kSize});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reader reader;
+        reader.write(c.bytes);
+        fs::writeFileAtomic(reader.folder + "prefs", "<plist><dict/></plist>");
+        const std::string before = treeListing(reader.dir.path());
+        CourseLog log(reader.folder);
+        ASSERT_TRUE(log.loadLog());
+        EXPECT_EQ(treeListing(reader.dir.path()), before);
+        ASSERT_EQ(log.records().size(), c.records);
+        for (const CourseActivitiesInfo& r : log.records()) {
+            EXPECT_LE(r.courseSet.size(), CourseActivitiesInfo::kMaxNameBytes);
+            EXPECT_LE(r.course.size(), CourseActivitiesInfo::kMaxNameBytes);
+            for (uint8_t d : r.activitiesDone)
+                EXPECT_LE(d, 1);
+        }
+        // The reader goes on with a course of the log.
+        EXPECT_TRUE(log.addActivityCourse("C", "S", 8));
+        EXPECT_TRUE(log.setActivityAtIndex(5));
+        const double p = log.percent();
+        EXPECT_GE(p, 0.0);
+        EXPECT_LE(p, 100.0);
+        EXPECT_EQ(reader.bytes().size() % CourseActivitiesInfo::kSize, 0u);
+    }
 }
 
 TEST(CourseLog, ALogThatCannotBeReadIsNeverWrittenOver)

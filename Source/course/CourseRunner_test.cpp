@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Files.h"
+#include "base/MalformedInputs.h"
 #include "base/TempFolder.h"
 #include "drills/DrillRunner.h"
 #include "drills/DrillSessionFiles.h"
@@ -457,6 +458,49 @@ std::string tableCourse()
 {
     return act::game(1) + act::game(1) + act::game(1) + act::game(1) + act::brs("# No Such Set", "Level") +
            act::selfPaced(kTestSet, "Level 99") + act::game(1) + act::forced() + act::game(1) + act::game(1);
+}
+
+// A course file of bad bytes opens as the activities it holds whole (none,
+// for most), told nothing, as the course chooser's page says when a course
+// has no activities; running what there is reads nothing outside the course
+// folder, and nothing of the site changes but the reader's course log and
+// preferences.
+TEST(CourseRunner, MalformedCourseFilesOpenAsTheActivitiesTheyHold)
+{
+    const std::string valid = act::tips("Tip 1", "tips.txt") + act::tips("Tip 2", "tips.txt") + act::game(1);
+    std::vector<malformed::BadInput> cases = {{"empty", ""}};
+    for (malformed::BadInput& c : malformed::cuts(valid, {1, valid.size() / 4, valid.size() / 2, valid.size() - 3}))
+        cases.push_back(std::move(c));
+    std::string utf16 = "\xff\xfe";
+    for (char c : valid) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    cases.push_back({"UTF-16", utf16});
+    cases.push_back({"an unterminated value", "READING_TIPS\n\"Tip 1\n\"About\"\n\"tips.txt\"\n"});
+    cases.push_back({"a level far out of range", act::game(1, "99999999999999999999") + act::game(2, "-7")});
+    cases.push_back({"a tips file that climbs out of the course folder",
+                     act::tips("Climb", "../../Users/Reader/prefs") + act::tips("Root", "/etc/passwd")});
+    cases.push_back({"a line of a megabyte", "READING_TIPS\n\"" + std::string(1 << 20, 'x') + "\"\n"});
+    for (const malformed::BadInput& c : cases) {
+        SCOPED_TRACE(c.what);
+        Site s;
+        s.course("Bad", c.bytes);
+        fs::writeFileAtomic(s.external + "Courses/" + kSet + "/tips.txt", "Read in phrases.");
+        s.course("Good", valid);
+        const std::set<std::string> allowed = {"Users/Reader/prefs", std::string("Users/Reader/") + kCourseLogFileName};
+        s.open("Bad");
+        const std::string before = treeListing(s.dir.path(), allowed);
+        EXPECT_TRUE(s.alertTexts().empty());
+        EXPECT_LE(s.runner->activityCount(), 3);
+        for (int i = 0; i < s.runner->activityCount(); ++i) {
+            s.runner->selectRow(i);
+            s.runner->beginActivity();
+        }
+        for (const std::string& run : s.host.runs())
+            EXPECT_TRUE(run.rfind("tips ", 0) != 0 || run == "tips Read in phrases.") << run;
+        EXPECT_EQ(treeListing(s.dir.path(), allowed), before);
+    }
 }
 
 TEST(CourseRunner, BeginActivity)

@@ -1,6 +1,8 @@
 #include "display/CurrentOptions.h"
 
 #include "base/ChildRun.h"
+#include "base/MalformedInputs.h"
+#include "base/TempFolder.h"
 #include "display/DisplayTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -92,19 +94,30 @@ TEST(CurrentOptions, UnusableFilesGiveTheDefaults)
     std::string valid = encodeOptionsRecord(custom());
     OptionsRecord never = custom();
     never.speed = 0;
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"empty", ""},
         {"short", valid.substr(0, 435)},
         {"never initialised", encodeOptionsRecord(never)},
     };
+    for (const malformed::BadInput& c : malformed::cuts(valid, {1, 100, 218}))
+        cases.push_back({c.what.c_str(), c.bytes});
     for (const Case& c : cases) {
         ReaderFixture f;
         // The holder still has the previous reader's record.
         f.options.setOptions(custom());
         ASSERT_EQ(fs::writeFileAtomic(f.optionsFile(), c.bytes), 0);
+        fs::writeFileAtomic(f.folder + "/prefs", "<plist><dict/></plist>");
+        const std::string before = treeListing(f.tmp.path());
         EXPECT_TRUE(f.options.loadOptionsFile()) << c.what;
         EXPECT_EQ(f.options.record(), f.defaults()) << c.what;
         EXPECT_EQ(f.fileBytes(), c.bytes) << c.what << ": the file is kept until the next change";
+        EXPECT_EQ(treeListing(f.tmp.path()), before) << c.what;
+        EXPECT_TRUE(f.alerts.shown.empty()) << c.what;
+        // The reader goes on: the next change writes a whole record.
+        OptionsRecord next = f.defaults();
+        next.speed = 420;
+        EXPECT_EQ(f.options.setOptions(next), 0) << c.what;
+        EXPECT_EQ(f.fileBytes().size(), kOptionsRecordSize) << c.what;
     }
 }
 

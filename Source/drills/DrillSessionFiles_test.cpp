@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Record.h"
+#include "base/TempFolder.h"
 #include "tests/TestsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,11 @@ TEST(DrillSetFile, CountsThatLieAndFilesCutShort)
     const std::string two = header("A", 2) + session("x") + session("y");
     const Case cases[] = {
         {"empty", "", {}, true},
+        {"cut after one byte", two.substr(0, 1), {}, false},
+        {"a huge count in a header cut after it", header("A", 32767).substr(0, 84), {}, false},
+        {"names that climb out of their folders", header("../../Users/Ann", 1) + session("../prefs", 99, 11, "../../Users"),
+         {1}, true},
+        {"names in UTF-16", header(std::string("D\0r\0i\0l\0l\0", 10), 1) + session("x"), {1}, true},
         {"a count of 0 is followed by the next header", header("A", 0) + header("B", 1) + session("x"), {0, 1}, true},
         {"a negative count reads as 0", header("A", -3) + header("B", 0), {0, 0}, true},
         {"cut inside the second session", two.substr(0, two.size() - 100), {1}, false},
@@ -164,6 +170,24 @@ TEST(DrillSetFile, CountsThatLieAndFilesCutShort)
         // What is written back says what it holds.
         for (const auto& d : parseDrillSet(encodeDrillSet(drills)))
             EXPECT_EQ(RecordReader(d.rawHeader).i16(82), static_cast<int16_t>(d.sessions.size())) << c.what;
+
+        // Through the list the drill choosers read: what it holds, the
+        // reader told when there is no drill at all, and nothing written.
+        DrillSetSite site;
+        site.put("Bad", c.bytes);
+        site.put("Good", two);
+        fs::makeFolders(site.external + "Users/Ann");
+        fs::writeFileAtomic(site.external + "Users/Ann/prefs", "<plist><dict/></plist>");
+        const std::string before = treeListing(site.dir.path());
+        DrillSessionFilesList list("Bad", site.external);
+        EXPECT_TRUE(list.loaded()) << c.what;
+        EXPECT_EQ(list.complete(), c.complete) << c.what;
+        EXPECT_EQ(static_cast<size_t>(list.count()), c.sessions.size()) << c.what;
+        EXPECT_EQ(list.sessionCountAtIndex(0), c.sessions.empty() ? 0 : static_cast<int>(c.sessions[0])) << c.what;
+        EXPECT_EQ(site.alertTexts(), c.sessions.empty() ? std::vector<std::string>{"DrillDataBaseInvalid"}
+                                                        : std::vector<std::string>{})
+            << c.what;
+        EXPECT_EQ(treeListing(site.dir.path()), before) << c.what;
     }
     // A name without its terminator ends at its field's last byte.
     std::string h = header("x", 0);

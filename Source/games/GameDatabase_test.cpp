@@ -3,13 +3,19 @@
 #include "games/GameDatabase.h"
 
 #include "base/Clock.h"
+#include "base/MalformedInputs.h"
+#include "base/TempFolder.h"
 #include "games/FlashGame.h"
 #include "games/GameOptions.h"
+#include "games/GameTextFiles.h"
+#include "games/GameTextLoader.h"
 #include "games/GamesTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <set>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,43 +48,85 @@ std::string goldenFreshRecord()
     return b;
 }
 
+// What a load finds, through every kind of bad file: the reader always
+// plays from a usable record, a file shorter than a record is kept aside
+// and told, and nothing else of the site changes.
 TEST(GameDatabase, TableOfWhatALoadFinds)
 {
+    GameValues won = GameDatabase::freshRecord(1, nullptr);
+    won.options.gamelevel = 7;
+    won.totalWins[6] = 3;
+    const std::string valid = encodeGameValues(won);
+    auto with = [&](size_t off, const std::string& bytes) {
+        std::string b = valid;
+        b.replace(off, bytes.size(), bytes);
+        return b;
+    };
     struct Case {
-        const char* what;
-        int fileSize; // -1: no file
+        std::string what;
+        std::optional<std::string> bytes; // none: no file
         std::string expectedKey;
-        bool keptAside;
+        bool fresh; // the record and the file are the fresh level-1 record
     };
-    const Case cases[] = {
-        {"missing", -1, "", false},
-        {"500 bytes", 500, "GameDataBaseInvalidErr", true},
-        {"empty", 0, "GameDataBaseInvalidErr", true},
+    std::vector<Case> cases = {
+        {"missing", std::nullopt, "", true},
+        {"500 bytes", std::string(500, '\x5a'), "GameDataBaseInvalidErr", true},
+        {"empty", std::string(), "GameDataBaseInvalidErr", true},
+        {"huge level, time and counts", with(256, std::string(40, '\x7f')), "", false},
+        {"negative wins and item", with(296, std::string(32, '\xff')), "", false},
+        {"an unterminated text name", with(0, std::string(256, 'A')), "", false},
+        {"a text name that climbs out of its folder", with(0, std::string("../../Users/Reader/prefs\0", 25)), "",
+         false},
+        {"a text name in UTF-16", with(0, std::string("G\0a\0m\0e\0\0\0", 10)), "", false},
     };
+    for (malformed::BadInput& c : malformed::cuts(valid, {1, 255, 300, 827}))
+        cases.push_back({c.what, c.bytes, "GameDataBaseInvalidErr", true});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameSite site;
         const std::string path = site.user + "game1.db";
-        const std::string bad(c.fileSize < 0 ? 0 : static_cast<size_t>(c.fileSize), '\x5a');
-        if (c.fileSize >= 0)
-            fs::writeFileAtomic(path, bad);
+        fs::writeFileAtomic(site.user + "prefs", "<plist><dict/></plist>");
+        fs::writeFileAtomic(site.user + "game2.db", valid);
+        site.putText(1, "# Game Text 1", "cat dog sun sky\r\n");
+        if (c.bytes)
+            fs::writeFileAtomic(path, *c.bytes);
+        const std::set<std::string> allowed = {"Users/Reader/game1.db", "Users/Reader/game1.db.bad"};
+        const std::string before = treeListing(site.dir.path(), allowed);
         GameValues v;
         v.options.gamelevel = 7; // what an earlier reader left in a reused record
         v.totalWins[6] = 40;
         GameDatabaseResult r = GameDatabase::load(site.user, 1, nullptr, v);
         EXPECT_EQ(r.errorKey, c.expectedKey);
         EXPECT_EQ(r.status, c.expectedKey.empty() ? 0 : -1);
-        // Whatever was found, the reader plays from a fresh level-1 record,
-        // and the file holds it.
-        EXPECT_EQ(encodeGameValues(v), goldenFreshRecord());
-        EXPECT_EQ(site.read(path), goldenFreshRecord());
+        if (c.fresh) {
+            // The reader plays from a fresh level-1 record, and the file holds it.
+            EXPECT_EQ(encodeGameValues(v), goldenFreshRecord());
+            EXPECT_EQ(site.read(path), goldenFreshRecord());
+        } else {
+            // Repaired in memory: a level and its values, a name within its field.
+            EXPECT_GE(v.options.gamelevel, 1);
+            EXPECT_LE(v.options.gamelevel, kGameLevelCount);
+            EXPECT_LT(v.options.textFile.size(), kGameTextFileField);
+            EXPECT_EQ(v.options.textFile.find('\0'), std::string::npos);
+            for (int16_t w : v.totalWins)
+                EXPECT_GE(w, 0);
+            // The game plays a text of its own folder, whatever the name says.
+            GameTextFileList list(1, site.external);
+            list.generateGameTextFileList();
+            std::vector<GameItem> items;
+            EXPECT_TRUE(loadGameText(1, v.options, list, items));
+            ASSERT_FALSE(items.empty());
+            EXPECT_EQ(items[0].slot(1), "cat");
+        }
         struct stat st {};
         ASSERT_EQ(stat(path.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0666u);
-        if (c.keptAside)
-            EXPECT_EQ(site.read(path + ".bad"), bad);
-        else
+        if (c.expectedKey.empty())
             EXPECT_FALSE(fs::exists(path + ".bad"));
+        else
+            EXPECT_EQ(site.read(path + ".bad"), *c.bytes);
+        EXPECT_EQ(treeListing(site.dir.path(), allowed), before);
+        EXPECT_TRUE(site.alertTexts().empty()) << "the game's panel tells, from the key";
     }
 }
 

@@ -1,8 +1,10 @@
 // Game text folders: listing, names, create, delete, export and import.
 #include "games/GameTextFiles.h"
 
+#include "games/GameTextLoader.h"
 #include "games/GamesTestSupport.h"
 
+#include "base/MalformedInputs.h"
 #include "base/TempFolder.h"
 #include "shell/Messages.h"
 #include <gtest/gtest.h>
@@ -147,8 +149,16 @@ TEST(GameTextImport, TableOfFiles)
     auto exportOf = [&](int game) { return GameTextFileUtils::exportHeader(game) + body; };
     std::string unknown = exportOf(1);
     unknown[0] = 99;
-    const Case cases[] = {
+    std::string hugeVersion = exportOf(1);
+    hugeVersion.replace(4, 4, "\xff\xff\xff\x7f");
+    const std::string mismatch1 = "Error - Specified file is not an Eye-Span import file or is not compatible with "
+                                  "this version of software.";
+    std::vector<Case> cases = {
         {"our own mark", 1, exportOf(1), true, ""},
+        {"empty", 1, "", false, mismatch1},
+        {"a huge version field: the mark decides", 1, hugeVersion, true, ""},
+        {"a text in UTF-16: imported, and refused when played", 1,
+         GameTextFileUtils::exportHeader(1) + std::string("b\0i\0g\0\r\0\n\0", 10), true, ""},
         {"the header alone: no text to play", 2, GameTextFileUtils::exportHeader(2), false, "ImportFileReadErr"},
         {"another game's mark", 5, exportOf(1), false,
          "Error - Specified file is not a Search/Scan import file or is not compatible with this version of "
@@ -160,18 +170,30 @@ TEST(GameTextImport, TableOfFiles)
          "Error - Specified file is not an Eye-Span import file or is not compatible with this version of "
          "software."},
     };
+    for (malformed::BadInput& c : malformed::cuts(exportOf(1), {1, 4, 207}))
+        cases.push_back({c.what.c_str(), 1, c.bytes, false, mismatch1});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameSite site;
+        site.putText(c.game, "Kept", body);
+        fs::writeFileAtomic(site.user + "prefs", "<plist><dict/></plist>");
         const std::string in = site.external + "in.exp";
         fs::writeFileAtomic(in, c.file);
+        const std::string imported = "Library/Game" + std::to_string(c.game) + "/Imported";
+        const std::string before = treeListing(site.dir.path());
         GameTextTransfer t = GameTextFileUtils::importGameTextFile(in, c.game, "Imported", site.external);
         EXPECT_EQ(t.ok, c.ok);
         EXPECT_EQ(t.message, c.message);
-        if (c.ok)
-            EXPECT_EQ(site.read(site.textPath(c.game, "Imported")), c.file.substr(208));
-        else
+        if (c.ok) {
+            const std::string text = site.read(site.textPath(c.game, "Imported"));
+            EXPECT_EQ(text, c.file.substr(208));
+            std::vector<GameItem> items;
+            const GameTextParse played = parseGameText(c.game, text, items);
+            EXPECT_EQ(played, text.find('\0') == std::string::npos ? GameTextParse::Ok : GameTextParse::NotPlainText);
+        } else {
             EXPECT_FALSE(fs::exists(site.textPath(c.game, "Imported")));
+        }
+        EXPECT_EQ(treeListing(site.dir.path(), {imported}), before);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "readability/WordLists.h"
 
 #include "base/Files.h"
+#include "base/MalformedInputs.h"
 #include "base/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,43 @@ TEST(WordListFile, AMissingOrUnreadableFileGivesAStatusAndNoLists)
               fs::kNoErr);
     EXPECT_EQ(loadWordListFile(tmp.path() + "/wrds", lists), fs::kNoErr);
     EXPECT_EQ(lists.daleChall, (List{"DOG"}));
+}
+
+// A "wrds" file of bad bytes loads as the whole entries it holds, sorted
+// and searchable, and is only read.
+TEST(WordListFile, MalformedFilesGiveTheWholeEntriesTheyHold)
+{
+    const std::string valid = stored("cat") + stored("sun") + stored("!!!") + stored("dog");
+    struct Case {
+        std::string what;
+        std::string bytes;
+        List spache, daleChall;
+    };
+    std::vector<Case> cases = {
+        {"empty", "", {}, {}},
+        {"an unterminated entry", stored("cat") + "\x66\x66\x66", {"CAT"}, {}},
+        {"an entry of 100 kB", stored(std::string(100000, 'a')) + stored("sun"), {std::string(20, 'A'), "SUN"}, {}},
+        {"terminators only", std::string(64, '\x12'), {}, {}},
+        {"UTF-16", stored(std::string("c\0a\0t\0", 6)), {std::string("C\0A\0T\0", 6)}, {}},
+        {"a list switch cut short", stored("cat") + stored("!!!").substr(0, 2), {"CAT"}, {}},
+    };
+    const List afterCut[] = {{}, {"CAT"}, {"CAT", "SUN"}}; // entries are 5 bytes
+    std::vector<malformed::BadInput> cut = malformed::cuts(valid, {1, 6, 11});
+    for (size_t i = 0; i < cut.size(); ++i)
+        cases.push_back({cut[i].what, cut[i].bytes, afterCut[i], {}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder tmp;
+        ASSERT_EQ(fs::writeFileAtomic(tmp / "wrds", c.bytes), fs::kNoErr);
+        const std::string before = treeListing(tmp.path());
+        WordLists lists;
+        EXPECT_EQ(loadWordListFile(tmp / "wrds", lists), fs::kNoErr);
+        EXPECT_EQ(lists.spache, c.spache);
+        EXPECT_EQ(lists.daleChall, c.daleChall);
+        for (const std::string& w : c.spache)
+            EXPECT_TRUE(lists.spache.contains(w));
+        EXPECT_EQ(treeListing(tmp.path()), before);
+    }
 }
 
 // The file the build makes holds every word of both source lists.

@@ -213,22 +213,45 @@ std::string storedNamed(const std::string& name, int speed = 300)
     return CustomOptionsFiles::convertToPCRec(r);
 }
 
-TEST(OptionSetFile, RecordCountIsTheSizeOver692)
+// An option set file of any bytes lists its whole records, names within
+// their field, told nothing, and reading it changes nothing of the site.
+TEST(OptionSetFile, RecordCountIsTheSizeOver692AndBadBytesAreReadSafely)
 {
     struct Case {
-        size_t size;
+        std::string what;
+        std::string bytes;
         int records;
     };
-    for (Case c : {Case{0, 0}, Case{691, 0}, Case{692, 1}, Case{1383, 1}, Case{1384, 2}}) {
-        SCOPED_TRACE(c.size);
+    const std::string data = storedNamed("one") + storedNamed("two");
+    std::vector<Case> cases;
+    for (size_t size : {0, 1, 691, 692, 1383, 1384}) {
+        std::string b = data;
+        b.resize(size, '\x55');
+        cases.push_back({std::to_string(size) + " bytes", b, static_cast<int>(size / 692)});
+    }
+    cases.push_back({"every byte 0xFF", std::string(692, '\xff'), 1});
+    cases.push_back({"an unterminated name", std::string(64, 'n') + data.substr(64), 2});
+    cases.push_back({"a name that climbs out", storedNamed("../../Users/Ann/prefs"), 1});
+    cases.push_back({"a name in UTF-16", std::string("O\0n\0e\0\0\0", 8) + data.substr(8, 684), 1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         SetSite s;
-        std::string data = storedNamed("one") + storedNamed("two");
-        data.resize(c.size, '\x55');
-        s.file("CustomOptions3/Set.db", data);
+        s.file("CustomOptions3/Set.db", c.bytes);
+        s.file("CustomOptions3/Other.db", data);
+        const std::string before = treeListing(s.external);
         CustomOptionsFilesList list("set", s.external);
         EXPECT_EQ(list.count(), c.records);
         EXPECT_EQ(list.loadStatus(), fs::kNoErr);
+        for (int i = 0; i < list.count(); ++i) {
+            const std::string& name = list.optionFileRecFromIndex(i)->name; // as stored
+            EXPECT_LT(name.size(), kOptionNameField);
+            EXPECT_EQ(name.find('\0'), std::string::npos);
+            OptionsRecord applied = list.optionFileRecFromIndex(i)->options;
+            validateOptions(applied);
+            EXPECT_TRUE(validateOptions(applied)) << "valid once validated";
+        }
         EXPECT_TRUE(s.alerts.shown.empty());
+        EXPECT_EQ(treeListing(s.external), before);
     }
 }
 

@@ -350,6 +350,8 @@ TEST(SetImportChecks, MalformedFilesGiveTheirKeyAndChangeNothing)
     negative.replace(112, 4, std::string("\xFF\xFF\xFF\xFF", 4));
     std::string beyond = texts;
     beyond.replace(112, 4, std::string("\xFF\xFF\x00\x00", 4));
+    std::string huge = texts;
+    huge.replace(112, 4, std::string("\xFF\xFF\xFF\x7F", 4));
     struct Case {
         const char* what;
         SetKindId kind;
@@ -363,6 +365,9 @@ TEST(SetImportChecks, MalformedFilesGiveTheirKeyAndChangeNothing)
          "ImportFileReadErr"},
         {"a negative size", SetKindId::DrillText, negative, "ImportFileFormatErr"},
         {"a size beyond the end", SetKindId::DrillText, beyond, "ImportReadErr"},
+        {"a huge size", SetKindId::DrillText, huge, "ImportReadErr"},
+        {"a file name in UTF-16", SetKindId::DrillText, block(21, "T", stream({{std::string("t\0.\0t\0x\0t\0", 10), "x"}})),
+         "ImportFileFormatErr"},
         {"a header name without terminator", SetKindId::DrillText, unterminated, "ImportFileFormatErr"},
         {"an empty set name", SetKindId::Drill, drill + block(21, "", stream({})), "ImportFileFormatErr"},
         {"the set name ../x", SetKindId::Drill, drill + block(21, "../x", stream({})), "ImportFileFormatErr"},

@@ -3,6 +3,7 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "base/MalformedInputs.h"
 #include "base/PropertyList.h"
 #include "base/Record.h"
 #include "base/TempFolder.h"
@@ -16,6 +17,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <limits>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -180,20 +183,27 @@ TEST(ScoresFile, AFileThatIsNoListOfScoresIsKeptAsideAndTheReaderIsTold)
     auto plist = [](const std::string& body) {
         return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\">" + body + "</plist>";
     };
-    struct Case {
-        const char* what;
-        std::string bytes;
-    };
-    const Case cases[] = {
+    std::vector<malformed::BadInput> cases = {
         {"it does not parse", "<?xml version=\"1.0\"?><plist><dict><key>Scores</key><array><dict>"},
         {"\"Scores\" is a dictionary", plist("<dict><key>Scores</key><dict><key>0</key>" + score + "</dict></dict>")},
         {"the root is an array", plist("<array>" + score + "</array>")},
         {"the key is misspelt", plist("<dict><key>Score</key><array>" + score + "</array></dict>")},
     };
-    for (const Case& c : cases) {
+    // Every bad property list is no list of scores (a dictionary without
+    // "Scores" included).
+    for (malformed::BadInput& c : malformed::propertyLists(
+             plist("<dict><key>Scores</key><array>" + score + score + "</array></dict>")))
+        cases.push_back(std::move(c));
+    for (const malformed::BadInput& c : cases) {
         ScoreSite site;
         ASSERT_EQ(fs::writeFileAtomic(site.file(), c.bytes), 0);
+        fs::makeFolders(site.external + "Users/Bob");
+        fs::writeFileAtomic(site.external + "Users/Bob/Testres3m.db", plist("<dict><key>Scores</key><array/></dict>"));
+        fs::writeFileAtomic(site.external + "Users/Ann/prefs", "<plist><dict/></plist>");
         GlobalOptions siteOptions(site.external, 3);
+        siteOptions.loadOptionsPlist();
+        const std::set<std::string> allowed = {"Users/Ann/Testres3m.db", "Users/Ann/Testres3m.db.bad"};
+        const std::string before = treeListing(site.dir.path(), allowed);
         ScoresFileStore store(site.external, siteOptions);
         EXPECT_TRUE(store.scores("Ann").empty()) << c.what;
         EXPECT_EQ(store.currentBRS("Ann"), 0) << c.what;
@@ -204,7 +214,29 @@ TEST(ScoresFile, AFileThatIsNoListOfScoresIsKeptAsideAndTheReaderIsTold)
         std::string kept;
         EXPECT_EQ(fs::readFile(site.file() + ".bad", kept, 1 << 20), 0) << c.what;
         EXPECT_EQ(kept, c.bytes) << c.what;
+        EXPECT_EQ(treeListing(site.dir.path(), allowed), before) << c.what;
     }
+}
+
+// A name in another encoding than UTF-8 does not make the file damaged: the
+// score is read, the bytes that are no UTF-8 as "?", nothing is set aside
+// and nobody is told.
+TEST(ScoresFile, ANameInAnotherEncodingKeepsItsScore)
+{
+    ScoreSite site;
+    const std::string bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>Scores</key>"
+                              "<array><dict><key>SpeedValue</key><integer>310</integer><key>PercentComp</key>"
+                              "<integer>90</integer><key>Name</key><string>Caf\xE9</string></dict></array></dict></plist>";
+    ASSERT_EQ(fs::writeFileAtomic(site.file(), bytes), 0);
+    GlobalOptions siteOptions(site.external, 3);
+    siteOptions.loadOptionsPlist();
+    const std::string before = treeListing(site.dir.path());
+    ScoresFileStore store(site.external, siteOptions);
+    ASSERT_EQ(store.scores("Ann").size(), 1u);
+    EXPECT_EQ(store.scores("Ann")[0].name, "Caf?");
+    EXPECT_EQ(store.scores("Ann")[0].speed, 310);
+    EXPECT_TRUE(site.alertTexts().empty());
+    EXPECT_EQ(treeListing(site.dir.path()), before);
 }
 
 // Something that cannot be read stands in the file's place: the reader
@@ -365,6 +397,62 @@ TEST(FilterFile, AShortOrCorruptFileKeepsTheDefaultsOfWhatItLacks)
     f.decode(corrupt);
     EXPECT_EQ(f.getViewFilterValues().viewOption, 2);
     EXPECT_EQ(f.getViewFilterValues().partialNameSP, std::string(255, 'y'));
+}
+
+// A filter file of any bytes is read as far as it holds whole records, each
+// value held to its range; the reader goes on, and the next save writes the
+// whole file. Nothing is told: the file only remembers a view.
+TEST(FilterFile, MalformedFilesKeepTheDefaultsOfWhatTheyLackAndNothingElseChanges)
+{
+    FilterOptions saved;
+    ResultsFilter third;
+    third.viewOption = 3;
+    third.partialNameSP = "Grade 5";
+    saved.saveView(BrsRequirements{}, third);
+    const std::string whole = saved.encode();
+    std::vector<malformed::BadInput> cases = {{"empty", ""}};
+    for (malformed::BadInput& c : malformed::cuts(whole, {1, 67, 68 + 20, 599, 600 + 68 + 300, 1199}))
+        cases.push_back(std::move(c));
+    std::string huge = whole;
+    RecordWriter w(4);
+    w.i32(0, std::numeric_limits<int32_t>::min());
+    huge.replace(68, 4, w.toString());
+    cases.push_back({"a view option far out of range", huge});
+    std::string unterminated = whole;
+    std::fill(unterminated.begin() + 88, unterminated.begin() + 88 + 512, '.');
+    cases.push_back({"unterminated names of dots", unterminated});
+    std::string latin1 = whole;
+    latin1.replace(88, 5, "Caf\xE9\0", 5);
+    cases.push_back({"a name in Latin-1", latin1});
+
+    for (const malformed::BadInput& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScoreSite site;
+        fs::writeFileAtomic(site.external + "Users/Ann/Testres3m.db", "<plist><dict/></plist>");
+        fs::writeFileAtomic(site.external + "Users/Ann/filter", c.bytes);
+        const std::string before = treeListing(site.dir.path());
+        FilterOptions f;
+        f.userChanged(site.external, "Ann");
+        EXPECT_EQ(treeListing(site.dir.path()), before) << "read only";
+        EXPECT_TRUE(site.alertTexts().empty());
+        const ResultsFilter view = f.getViewFilterValues();
+        EXPECT_GE(view.viewOption, 1);
+        EXPECT_LE(view.viewOption, 3);
+        EXPECT_LT(view.partialNameSP.size(), ResultsFilter::kNameField);
+        EXPECT_EQ(view.partialNameSP.find('\0'), std::string::npos);
+        if (c.bytes.size() >= 600 && c.what != std::string("a view option far out of range")) {
+            EXPECT_EQ(view.viewOption, 3);
+        }
+        if (c.bytes.size() < 600) {
+            EXPECT_EQ(view, ResultsFilter{});
+        }
+        const std::string others = treeListing(site.dir.path(), {"Users/Ann/filter"});
+        EXPECT_TRUE(f.saveView(BrsRequirements{}, third));
+        std::string after;
+        EXPECT_EQ(fs::readFile(site.external + "Users/Ann/filter", after, 4096), 0);
+        EXPECT_EQ(after.size(), 1200u);
+        EXPECT_EQ(treeListing(site.dir.path(), {"Users/Ann/filter"}), others);
+    }
 }
 
 // Only a plain file is the reader's filter file: a link is not followed and

@@ -346,15 +346,32 @@ TEST_F(MaterialTest, BooksThatCannotBeReadSayWhyAndLeaveTheWindowAsItWas)
     struct Case {
         std::string file, bytes, message;
     };
-    const Case cases[] = {
+    std::vector<ZipEntry> climbing = good;
+    climbing.push_back({"../../escaped.xhtml", "<html/>"});
+    std::string countLies = whole;
+    const size_t end = countLies.rfind(std::string("PK\x05\x06", 4));
+    ASSERT_NE(end, std::string::npos);
+    countLies.replace(end + 8, 4, "\xff\xff\xff\xff"); // entries on this disk and in all
+    std::string hugeSize = whole;
+    hugeSize.replace(end + 12, 4, "\xff\xff\xff\x7f"); // the central directory's size
+    std::vector<Case> cases = {
         {"missing part.epub", testbooks::zipBytes(missing), "BookPartMissing"},
         {"encrypted.epub", testbooks::zipBytes(encrypted), "BookEncrypted"},
         {"truncated.epub", whole.substr(0, whole.size() * 2 / 3), "BookDamaged"},
+        {"empty.epub", "", "BookDamaged"},
+        {"climbing.epub", testbooks::zipBytes(climbing), "BookDamaged"},
+        {"count lies.epub", countLies, "BookDamaged"},
+        {"huge size.epub", hugeSize, "BookDamaged"},
     };
+    for (size_t cut : {size_t{1}, size_t{30}, whole.size() / 2, whole.size() - 10})
+        cases.push_back({"cut after " + std::to_string(cut) + ".epub", whole.substr(0, cut), "BookDamaged"});
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = write(c.file, c.bytes);
+        const std::string before = treeListing(m_dir.path());
         m_alerts.shown.clear();
         m_events.log.clear();
-        EXPECT_FALSE(m_loader.loadMaterialFromFileName(write(c.file, c.bytes), 0, false, false)) << c.file;
+        EXPECT_FALSE(m_loader.loadMaterialFromFileName(path, 0, false, false)) << c.file;
         ASSERT_EQ(m_alerts.shown.size(), 1u) << c.file;
         EXPECT_EQ(m_alerts.shown[0].message, c.message);
         EXPECT_EQ(m_events.log, std::vector<std::string>{"alert " + c.message}) << "nothing reached the window";
@@ -363,6 +380,7 @@ TEST_F(MaterialTest, BooksThatCannotBeReadSayWhyAndLeaveTheWindowAsItWas)
         EXPECT_EQ(m_window.position, 40);
         EXPECT_EQ(m_loader.chapters().size(), 3u);
         EXPECT_EQ(m_loader.chaptersPath(), first);
+        EXPECT_EQ(treeListing(m_dir.path()), before) << "a book is only read";
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/ChildRun.h"
 #include "base/Files.h"
+#include "base/MalformedInputs.h"
+#include "base/TempFolder.h"
 #include "users/UsersTestSupport.h"
 #include "users/UsersUtils.h"
 
@@ -225,34 +227,59 @@ TEST(Classes, NothingIsCleanedWhileTheReadersCannotBeListed)
     EXPECT_EQ(contents(s.file()), before);
 }
 
-TEST(Classes, ADamagedFileIsKeptAsideAndTold)
+TEST(Classes, ADamagedFileIsKeptAsideAndToldAndNothingElseOfTheSiteChanges)
 {
-    struct Case {
-        const char* what;
-        std::string bytes;
-    };
-    const Case cases[] = {
+    std::vector<malformed::BadInput> cases = {
         {"not a property list", "Red: Ann, Bob\n"},
-        {"cut short", classesXml(classXml("Red", {"Ann"})).substr(0, 150)},
         {"a list, but no dictionary", "<plist version=\"1.0\"><array><string>Red</string></array></plist>"},
-        {"Classes is no array",
-         "<plist version=\"1.0\"><dict><key>Classes</key><string>Red</string></dict></plist>"},
+        {"Classes is no array", "<plist version=\"1.0\"><dict><key>Classes</key><string>Red</string></dict></plist>"},
     };
+    for (malformed::BadInput& c : malformed::propertyLists(classesXml(classXml("Red", {"Ann", "Bob"}))))
+        cases.push_back(std::move(c));
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         ClassSite s;
+        fs::writeFileAtomic(s.userFile("Ann", "prefs"), "<plist><dict/></plist>");
+        fs::writeFileAtomic(s.external + "globalConfig", "<plist><dict/></plist>");
         fs::writeFileAtomic(s.file(), c.bytes);
+        const std::set<std::string> allowed = {"classes", "classes.bad"};
+        const std::string before = treeListing(s.dir.path(), allowed);
         Classes classes(*s.admin);
-        EXPECT_TRUE(classes.init().empty()) << c.what;
-        EXPECT_EQ(classes.fileState(), Classes::FileState::Damaged) << c.what;
-        EXPECT_EQ(classes.movedTo(), s.file() + ".bad") << c.what;
-        EXPECT_EQ(contents(s.file() + ".bad"), c.bytes) << c.what;
-        EXPECT_EQ(s.alertTexts(), std::vector<std::string>{"ClassesDamaged"}) << c.what;
+        EXPECT_TRUE(classes.init().empty());
+        if (c.parses) {
+            EXPECT_TRUE(s.alertTexts().empty());
+            EXPECT_EQ(contents(s.file()), c.bytes);
+        } else {
+            EXPECT_EQ(classes.fileState(), Classes::FileState::Damaged);
+            EXPECT_EQ(classes.movedTo(), s.file() + ".bad");
+            EXPECT_EQ(contents(s.file() + ".bad"), c.bytes);
+            EXPECT_EQ(s.alertTexts(), std::vector<std::string>{"ClassesDamaged"});
+        }
         // A new list is written beside the kept copy.
         classes.addClass("Red");
-        EXPECT_TRUE(classes.updateClasses()) << c.what;
-        EXPECT_EQ(s.stored(), (ClassList{{"Red", {}}})) << c.what;
-        EXPECT_EQ(contents(s.file() + ".bad"), c.bytes) << c.what;
+        EXPECT_TRUE(classes.updateClasses());
+        EXPECT_EQ(s.stored(), (ClassList{{"Red", {}}}));
+        if (!c.parses) {
+            EXPECT_EQ(contents(s.file() + ".bad"), c.bytes);
+        }
+        EXPECT_EQ(treeListing(s.dir.path(), allowed), before);
     }
+}
+
+TEST(Classes, MembersWhoseNamesClimbOutOfTheUsersFolderAreCleanedAwayAndNeverRemovedFromDisk)
+{
+    ClassSite s;
+    fs::writeFileAtomic(s.external + "globalConfig", "<plist><dict/></plist>");
+    fs::writeFileAtomic(s.external + "outside", "not a reader");
+    s.writeClasses(classXml("Red", {"Ann", "../outside", "..", "Bob/../../globalConfig", "/etc"}));
+    const std::string before = treeListing(s.dir.path(), {"classes", "Users/Ann"});
+    Classes classes(*s.admin);
+    classes.init();
+    EXPECT_EQ(classes.membersOf("Red"), std::vector<std::string>{"Ann"});
+    EXPECT_TRUE(classes.removeUsersInClassFromDisk("Red"));
+    EXPECT_FALSE(fs::exists(s.users() + "Ann"));
+    EXPECT_EQ(treeListing(s.dir.path(), {"classes", "Users/Ann"}), before);
+    EXPECT_TRUE(s.alertTexts().empty());
 }
 
 TEST(Classes, AFileThatCannotBeReadIsNeverWrittenOver)

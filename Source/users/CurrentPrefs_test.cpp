@@ -2,6 +2,8 @@
 
 #include "base/ChildRun.h"
 #include "base/Files.h"
+#include "base/MalformedInputs.h"
+#include "base/TempFolder.h"
 #include "base/WriteFaults.h"
 #include "users/PreferenceWinController.h"
 #include "users/UsersTestSupport.h"
@@ -197,6 +199,48 @@ TEST(CurrentPrefs, EveryDamagedCopyIsKeptAndTheReaderIsTold)
     std::sort(copies.begin(), copies.end());
     EXPECT_EQ(copies, (std::vector<std::string>{first, second})) << "each damaged copy under a name of its own";
     EXPECT_EQ(s.alertTexts(), std::vector<std::string>(2, "PrefsDamaged"));
+}
+
+TEST(CurrentPrefs, MalformedFilesAreKeptAsideAndNothingElseOfTheSiteChanges)
+{
+    std::string valid;
+    {
+        Site s;
+        s.addUser("Bob");
+        CurrentPrefs prefs(*s.admin);
+        ASSERT_TRUE(prefs.loadPrefsFileForUser("Bob"));
+        ASSERT_TRUE(prefs.setIntValue(7, "TipNumber"));
+        ASSERT_EQ(fs::readFile(s.userFile("Bob", "prefs"), valid, 1 << 20), 0);
+    }
+    for (const malformed::BadInput& c : malformed::propertyLists(valid)) {
+        SCOPED_TRACE(c.what);
+        Site s;
+        s.addUser("Bob");
+        s.addUser("Carl");
+        ASSERT_EQ(s.site->loadOptionsPlist(), GlobalOptions::LoadResult::Created);
+        ASSERT_EQ(fs::writeFileAtomic(s.userFile("Carl", "prefs"), valid), 0);
+        ASSERT_EQ(fs::writeFileAtomic(s.userFile("Bob", "prefs"), c.bytes), 0);
+        const std::set<std::string> allowed = {"Users/Bob/prefs", "Users/Bob/prefs.bad"};
+        const std::string before = treeListing(s.dir.path(), allowed);
+
+        CurrentPrefs prefs(*s.admin);
+        EXPECT_TRUE(prefs.loadPrefsFileForUser("Bob"));
+        std::string kept;
+        if (c.parses) {
+            // Bytes that are no UTF-8 stay as they are, and so does the file.
+            EXPECT_TRUE(s.alertTexts().empty());
+            EXPECT_EQ(fs::readFile(s.userFile("Bob", "prefs"), kept, 1 << 20), 0);
+        } else {
+            EXPECT_EQ(s.alertTexts(), std::vector<std::string>{"PrefsDamaged"});
+            EXPECT_EQ(fs::readFile(s.userFile("Bob", "prefs.bad"), kept, 1 << 20), 0);
+        }
+        EXPECT_EQ(kept, c.bytes);
+        // The reader goes on with the standard preferences, saved whole.
+        EXPECT_EQ(prefs.intValue("TipNumber"), 1);
+        EXPECT_TRUE(prefs.setIntValue(3, "TipNumber"));
+        EXPECT_EQ(readPrefs(s.userFile("Bob", "prefs")).find("TipNumber")->toInt(), 3);
+        EXPECT_EQ(treeListing(s.dir.path(), allowed), before);
+    }
 }
 
 TEST(CurrentPrefs, APipeOrALinkIsNeitherReadNorReplaced)

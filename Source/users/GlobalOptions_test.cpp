@@ -2,6 +2,8 @@
 
 #include "base/ChildRun.h"
 #include "base/Files.h"
+#include "base/MalformedInputs.h"
+#include "base/TempFolder.h"
 #include "users/LoginController.h"
 #include "users/SiteOptionsPanels.h"
 #include "users/UsersTestSupport.h"
@@ -124,6 +126,48 @@ TEST(GlobalOptions, EveryDamagedCopyIsKeptAndSomeoneIsTold)
     EXPECT_NE(std::find(copies.begin(), copies.end(), first), copies.end());
     EXPECT_NE(std::find(copies.begin(), copies.end(), second), copies.end());
     EXPECT_EQ(s.alertTexts(), std::vector<std::string>(3, "SiteSettingsDamaged"));
+}
+
+TEST(GlobalOptions, MalformedFilesAreKeptAsideAndNothingElseOfTheSiteChanges)
+{
+    std::string valid;
+    {
+        Site s;
+        MiscOptions misc = s.site->miscValues();
+        misc.lockoutMenuMode = 1;
+        ASSERT_TRUE(s.site->saveMiscValues(misc));
+        ASSERT_EQ(fs::readFile(s.external + "globalConfig", valid, 1 << 20), 0);
+    }
+    for (const malformed::BadInput& c : malformed::propertyLists(valid)) {
+        SCOPED_TRACE(c.what);
+        Site s;
+        s.addUser("Bob");
+        ASSERT_EQ(fs::writeFileAtomic(s.userFile("Bob", "prefs"), "<plist><dict/></plist>"), 0);
+        ASSERT_EQ(fs::writeFileAtomic(s.external + "classes", "<plist><dict/></plist>"), 0);
+        ASSERT_EQ(fs::writeFileAtomic(s.external + "globalConfig", c.bytes), 0);
+        const std::set<std::string> allowed = {"globalConfig", "globalConfig.bad"};
+        const std::string before = treeListing(s.dir.path(), allowed);
+
+        std::string kept;
+        if (c.parses) {
+            EXPECT_EQ(s.site->loadOptionsPlist(), GlobalOptions::LoadResult::Read);
+            EXPECT_TRUE(s.alertTexts().empty());
+            EXPECT_EQ(fs::readFile(s.external + "globalConfig", kept, 1 << 20), 0);
+        } else {
+            EXPECT_EQ(s.site->loadOptionsPlist(), GlobalOptions::LoadResult::Unparsable);
+            EXPECT_EQ(s.alertTexts(), std::vector<std::string>{"SiteSettingsDamaged"});
+            EXPECT_EQ(fs::readFile(s.external + "globalConfig.bad", kept, 1 << 20), 0);
+            EXPECT_EQ(s.site->miscValues(), GlobalOptions::getMiscDefaults());
+            EXPECT_EQ(s.site->brsValues(), GlobalOptions::getBRSDefaults());
+        }
+        EXPECT_EQ(kept, c.bytes);
+        // The administrator goes on and saves settings of the site.
+        MiscOptions misc = s.site->miscValues();
+        misc.lockoutMenuMode = 1;
+        EXPECT_TRUE(s.site->saveMiscValues(misc));
+        EXPECT_EQ(readConfig(s).find("LockoutMenuModeKey")->toInt(), 1);
+        EXPECT_EQ(treeListing(s.dir.path(), allowed), before);
+    }
 }
 
 TEST(GlobalOptions, AFileThatCannotBeReadIsNeverOverwritten)

@@ -1,6 +1,8 @@
 #include "users/LoginController.h"
 
 #include "base/Files.h"
+#include "base/MalformedInputs.h"
+#include "base/TempFolder.h"
 #include "base/WriteFaults.h"
 #include "users/UsersTestSupport.h"
 #include "users/UsersUtils.h"
@@ -387,6 +389,52 @@ TEST(Logon, PasswordsMacOSRomanCannotHold)
     panel.startButton();
     EXPECT_EQ(s.alertTexts().back(), "PasswordNotEncodable");
     EXPECT_FALSE(s.admin->doesUserExist("Nora"));
+}
+
+// A password file of bad bytes never lets anyone in without the password
+// it was written for, and a failed logon changes nothing of the site.
+TEST(Logon, MalformedPasswordFilesLetNobodyInAndChangeNothing)
+{
+    const std::string valid = QorEncryption::passwordFileBytes(*QorEncryption::storedFormOfTyped("secret"));
+    std::string utf16;
+    for (char c : valid) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    struct Case {
+        std::string what;
+        std::string bytes;
+        std::string key; // shown for the typed password "secret", and for ""
+    };
+    std::vector<Case> cases = {
+        {"empty", "", "PasswordFileUnreadable"},
+        {"unterminated", valid.substr(0, valid.size() - 1) + "x", "IncorrectPassword"},
+        {"UTF-16", utf16, "IncorrectPassword"},
+        {"a kilobyte", std::string(1024, 'k'), "IncorrectPassword"},
+    };
+    for (malformed::BadInput& c : malformed::cuts(valid, {1, valid.size() / 2}))
+        cases.push_back({c.what, c.bytes, "IncorrectPassword"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Site s;
+        s.addUser("Admin", "pw");
+        s.addUser("Bob", "other");
+        s.addUser("Ann");
+        fs::writeFileAtomic(s.userFile("Ann", ".PSWD"), c.bytes);
+        LoginController panel(*s.admin, *s.site);
+        panel.initialize();
+        const std::string before = treeListing(s.dir.path());
+        for (const char* typed : {"secret", ""}) {
+            s.alerts.shown.clear();
+            panel.nameEdited("Ann");
+            panel.passwordEdited(typed);
+            panel.startButton();
+            EXPECT_EQ(panel.outcome(), LoginController::Outcome::Open) << typed;
+            ASSERT_FALSE(s.alertTexts().empty()) << typed;
+            EXPECT_EQ(s.alertTexts().back(), c.key) << typed;
+        }
+        EXPECT_EQ(treeListing(s.dir.path()), before);
+    }
 }
 
 TEST(Logon, PasswordFiles)

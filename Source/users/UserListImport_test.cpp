@@ -1,6 +1,7 @@
 #include "users/UserListImport.h"
 
 #include "base/Files.h"
+#include "base/TempFolder.h"
 #include "shell/Messages.h"
 #include "users/Classes.h"
 #include "users/UsersTestSupport.h"
@@ -118,11 +119,18 @@ TEST(UserListImport, TheFirstFaultAddsNobody)
         {"an empty file", "", "MissingSemiColonErr"},
         {"a name that cannot be a folder", "Ann;a;Owls\n.hidden;d;Owls\n", "UserNameInvalid"},
         {"a name too long", "Ann;a;Owls\n" + std::string(64, 'n') + ";d;Owls\n", "UserNameInvalid"},
+        {"a name that climbs out of the users folder", "Ann;a;Owls\n../Dev;d;Owls\n", "UserNameInvalid"},
+        {"a line cut before its password", "Ann;a;Owls\nDev", "MissingSemiColonErr"},
+        {"UTF-16", std::string("A\0n\0n\0;\0a\0;\0O\0\n\0", 16), "MissingSemiColonErr"},
     };
     for (const auto& c : cases) {
         ImportSite s;
+        const std::string list = s.dir / "list.txt";
+        fs::writeFileAtomic(list, c.text);
+        const std::string before = treeListing(s.dir.path());
         UserListImporter importer(*s.admin);
-        auto out = importer.importText(c.text, ';');
+        auto out = importer.importFile(list, ';');
+        EXPECT_EQ(treeListing(s.dir.path()), before) << c.what;
         EXPECT_FALSE(out.imported) << c.what;
         EXPECT_EQ(s.alertTexts(), std::vector<std::string>{c.alert}) << c.what;
         ASSERT_EQ(s.alerts.shown.size(), 1u);

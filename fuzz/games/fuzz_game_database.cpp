@@ -1,7 +1,7 @@
 // The game database: any file a reader's folder holds loads into a record
-// whose options are all in range, leaves a whole 828-byte record on disk,
-// keeps a bad file aside instead of losing it, and a loaded record saves
-// and loads back unchanged.
+// whose options are all in range; a file shorter than a record is kept aside
+// instead of lost and replaced by a whole record, a longer one is left as it
+// is; and a loaded record saves and loads back unchanged.
 #include "base/Files.h"
 #include "base/TempFolder.h"
 #include "games/GameDatabase.h"
@@ -44,16 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int16_t wins : v.totalWins)
         CHECK(wins >= 0);
 
+    // The record is the file's first 828 bytes: a file that ends early is
+    // kept aside and replaced by a fresh record, a longer one is read and
+    // left as it is.
     std::string stored;
     CHECK(fs::readFile(file, stored, 1 << 20) == fs::kNoErr);
-    CHECK(stored.size() == kGameValuesRecordSize);
-    if (size != kGameValuesRecordSize) {
+    if (size < kGameValuesRecordSize) {
         CHECK(r.errorKey == "GameDataBaseInvalidErr");
+        CHECK(stored.size() == kGameValuesRecordSize);
         std::string aside;
         CHECK(fs::readFile(file + ".bad", aside, 1 << 20) == fs::kNoErr);
         CHECK(aside == bytes);
     } else {
         CHECK(r.status == 0);
+        CHECK(stored == bytes);
     }
 
     CHECK(GameDatabase::save(user, game, v).status == 0);
