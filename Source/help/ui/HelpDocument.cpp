@@ -1,10 +1,13 @@
 #include "help/ui/HelpDocument.h"
 
+#include "base/Files.h"
+
+#include <QBuffer>
+
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QColor>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -65,14 +68,12 @@ QList<ContentsEntry> contentsOf(const QTextDocument& document)
 
 bool writeHelpPdf(const QTextDocument& document, const QString& path, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    // Laid out in memory, then written whole through the one atomic rewrite.
+    QByteArray bytes;
     {
-        QPdfWriter pdf(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
         pdf.setTitle(QStringLiteral("Quorlinth Help"));
         pdf.setCreator(QStringLiteral("Quorlinth"));
         // print() lays a copy out on the writer's pages with margins of its
@@ -83,9 +84,13 @@ bool writeHelpPdf(const QTextDocument& document, const QString& path, QString* e
         pdf.setResolution(300);
         document.print(&pdf);
     }
-    if (!file.commit()) {
+    // A shipped document, read by everyone and written only by the build.
+    const int status = fs::writeFileAtomic(path.toStdString(),
+                                           std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                                           0644);
+    if (status != fs::kNoErr) {
         if (error)
-            *error = file.errorString();
+            *error = QStringLiteral("the file could not be written (status %1)").arg(status);
         return false;
     }
     return true;
