@@ -364,20 +364,38 @@ QLayout* DrillEditorPanel::buildButtons()
 // model again.
 void DrillEditorPanel::connectChoices()
 {
-    const auto choice = [this](auto* sender, auto signal, void (DrillEditorModel::*take)(int)) {
-        connect(sender, signal, this, [this, take](int row) {
-            (m_model.*take)(row);
-            refresh();
-        });
-    };
-    choice(mDrillTableView, &QListWidget::currentRowChanged, &DrillEditorModel::selectDrill);
-    choice(mSessionTableView, &QListWidget::currentRowChanged, &DrillEditorModel::selectSession);
-    choice(mDrillTextSetMenu, &QComboBox::activated, &DrillEditorModel::chooseTextSet);
-    choice(mDrillTextTableView, &QListWidget::currentRowChanged, &DrillEditorModel::chooseText);
-    choice(mPresetOptionsSetMenu, &QComboBox::activated, &DrillEditorModel::chooseOptionSet);
-    choice(mPresetOptionsTableView, &QListWidget::currentRowChanged, &DrillEditorModel::chooseOption);
-    choice(mTargetSpeedMatrix, &QButtonGroup::idClicked, &DrillEditorModel::chooseSpeedRow);
-    choice(mExplicitSpeedMenu, &QComboBox::activated, &DrillEditorModel::setUnit);
+    connect(mDrillTableView, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_model.selectDrill(row);
+        refresh();
+    });
+    connect(mSessionTableView, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_model.selectSession(row);
+        refresh();
+    });
+    connect(mDrillTextSetMenu, &QComboBox::activated, this, [this](int row) {
+        m_model.chooseTextSet(row);
+        refresh();
+    });
+    connect(mDrillTextTableView, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_model.chooseText(row);
+        refresh();
+    });
+    connect(mPresetOptionsSetMenu, &QComboBox::activated, this, [this](int row) {
+        m_model.chooseOptionSet(row);
+        refresh();
+    });
+    connect(mPresetOptionsTableView, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_model.chooseOption(row);
+        refresh();
+    });
+    connect(mTargetSpeedMatrix, &QButtonGroup::idClicked, this, [this](int row) {
+        m_model.chooseSpeedRow(row);
+        refresh();
+    });
+    connect(mExplicitSpeedMenu, &QComboBox::activated, this, [this](int row) {
+        m_model.setUnit(row);
+        refresh();
+    });
 }
 
 void DrillEditorPanel::connectSpeedControls()
