@@ -1,5 +1,7 @@
 #include "text/plugins/EpubBackend.h"
 
+#include "base/Encoding.h"
+
 #include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
@@ -346,34 +348,9 @@ std::string utf16AsUtf8(std::string_view s)
     } else if (!(b(0) == '<' && b(1) == 0)) {
         return {};
     }
-    const auto unit = [&](size_t i) -> uint32_t { return big ? (b(i) << 8) | b(i + 1) : (b(i + 1) << 8) | b(i); };
-    std::string out;
-    out.reserve(s.size());
-    for (; at + 1 < s.size(); at += 2) {
-        uint32_t cp = unit(at);
-        if (cp >= 0xD800 && cp < 0xDC00 && at + 3 < s.size() && unit(at + 2) >= 0xDC00 && unit(at + 2) < 0xE000) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (unit(at + 2) - 0xDC00);
-            at += 2;
-        } else if (cp >= 0xD800 && cp < 0xE000) {
-            cp = 0xFFFD;
-        }
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
-    return out;
+    // Whole units only: a last odd byte is no character.
+    const std::string_view units = s.substr(at, (s.size() - at) & ~size_t{1});
+    return utf16ToUtf8(units, big);
 }
 
 void quietStructured(void*, xmlErrorPtr) {}
