@@ -137,6 +137,24 @@ private:
 
 // --- the table of contents ---------------------------------------------------------
 
+// An entry of either kind of contents while its label is being read.
+struct Item {
+    TocEntry entry;
+    TextRun label{kMaxTitleBytes * 2};
+    bool labelDone = false;
+};
+
+// The entries read, each with its label as a title.
+std::vector<TocEntry> tocEntries(std::vector<Item>& items)
+{
+    std::vector<TocEntry> out;
+    for (Item& item : items) {
+        item.entry.title = titleText(std::move(item.label.text()));
+        out.push_back(std::move(item.entry));
+    }
+    return out;
+}
+
 // EPUB 3: the <nav> whose epub:type names "toc" (else the first <nav>), its
 // nested lists of links.
 class NavSink final : public XmlSink {
@@ -214,22 +232,9 @@ public:
             m_entries[m_open.back()].label.add(text, false);
     }
 
-    std::vector<TocEntry> entries()
-    {
-        std::vector<TocEntry> out;
-        for (Item& item : m_fallback) {
-            item.entry.title = titleText(std::move(item.label.text()));
-            out.push_back(std::move(item.entry));
-        }
-        return out;
-    }
+    std::vector<TocEntry> entries() { return tocEntries(m_fallback); }
 
 private:
-    struct Item {
-        TocEntry entry;
-        TextRun label{kMaxTitleBytes * 2};
-        bool labelDone = false;
-    };
     std::vector<Item> m_entries;
     std::vector<Item> m_fallback;
     std::vector<size_t> m_open;
@@ -285,22 +290,9 @@ public:
             m_items[m_open.back()].label.add(text, false);
     }
 
-    std::vector<TocEntry> entries()
-    {
-        std::vector<TocEntry> out;
-        for (Item& item : m_items) {
-            item.entry.title = titleText(std::move(item.label.text()));
-            out.push_back(std::move(item.entry));
-        }
-        return out;
-    }
+    std::vector<TocEntry> entries() { return tocEntries(m_items); }
 
 private:
-    struct Item {
-        TocEntry entry;
-        TextRun label{kMaxTitleBytes * 2};
-        bool labelDone = false;
-    };
     std::vector<Item> m_items;
     std::vector<size_t> m_open;
     int m_map = 0;
