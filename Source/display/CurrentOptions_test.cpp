@@ -99,7 +99,8 @@ TEST(CurrentOptions, UnusableFilesGiveTheDefaults)
         {"short", valid.substr(0, 435)},
         {"never initialised", encodeOptionsRecord(never)},
     };
-    for (const malformed::BadInput& c : malformed::cuts(valid, {1, 100, 218}))
+    const std::vector<malformed::BadInput> cutRecords = malformed::cuts(valid, {1, 100, 218});
+    for (const malformed::BadInput& c : cutRecords)
         cases.push_back({c.what.c_str(), c.bytes});
     for (const Case& c : cases) {
         ReaderFixture f;

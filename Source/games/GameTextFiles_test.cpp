@@ -170,7 +170,8 @@ TEST(GameTextImport, TableOfFiles)
          "Error - Specified file is not an Eye-Span import file or is not compatible with this version of "
          "software."},
     };
-    for (malformed::BadInput& c : malformed::cuts(exportOf(1), {1, 4, 207}))
+    const std::vector<malformed::BadInput> cutFiles = malformed::cuts(exportOf(1), {1, 4, 207});
+    for (const malformed::BadInput& c : cutFiles)
         cases.push_back({c.what.c_str(), 1, c.bytes, false, mismatch1});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

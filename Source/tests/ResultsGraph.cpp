@@ -9,9 +9,9 @@ namespace {
 
 // The scene over the heights of the scores' points (values in 0 .. height
 // once held there).
-GraphScene scene(const std::vector<double>& values, const GraphRect& bounds)
+ScoreGraphScene scene(const std::vector<double>& values, const ScoreGraphRect& bounds)
 {
-    GraphScene g;
+    ScoreGraphScene g;
     g.bounds = bounds;
     const size_t n = values.size();
     if (n == 0)
@@ -28,7 +28,7 @@ GraphScene scene(const std::vector<double>& values, const GraphRect& bounds)
         if (!(v > 0)) // negative, or not a number
             v = 0;
         v = std::min(v, bounds.height);
-        const GraphPoint p{x, std::min(bottom - v + 1, lowest)};
+        const ScorePoint p{x, std::min(bottom - v + 1, lowest)};
         if (n == 1)
             g.stroke.push_back({p.x - 2, p.y});
         g.stroke.push_back(p);
@@ -52,7 +52,7 @@ GraphLabels graphLabels(int top)
     return {"0", std::to_string(top / 2), std::to_string(top)};
 }
 
-GraphScene speedGraph(const std::vector<ScoreRecord>& scores, int top, const GraphRect& bounds)
+ScoreGraphScene speedGraph(const std::vector<ScoreRecord>& scores, int top, const ScoreGraphRect& bounds)
 {
     std::vector<double> values;
     values.reserve(scores.size());
@@ -61,7 +61,7 @@ GraphScene speedGraph(const std::vector<ScoreRecord>& scores, int top, const Gra
     return scene(values, bounds);
 }
 
-GraphScene comprehensionGraph(const std::vector<ScoreRecord>& scores, const GraphRect& bounds)
+ScoreGraphScene comprehensionGraph(const std::vector<ScoreRecord>& scores, const ScoreGraphRect& bounds)
 {
     std::vector<double> values;
     values.reserve(scores.size());

@@ -22,29 +22,29 @@
 
 namespace qor {
 
-struct GraphPoint {
+struct ScorePoint {
     double x = 0;
     double y = 0;
-    bool operator==(const GraphPoint&) const = default;
+    bool operator==(const ScorePoint&) const = default;
 };
 
-struct GraphLine {
-    GraphPoint from;
-    GraphPoint to;
-    bool operator==(const GraphLine&) const = default;
+struct ScoreTick {
+    ScorePoint from;
+    ScorePoint to;
+    bool operator==(const ScoreTick&) const = default;
 };
 
-struct GraphRect {
+struct ScoreGraphRect {
     double x = 0;
     double y = 0;
     double width = 0;
     double height = 0;
 };
 
-struct GraphScene {
-    GraphRect bounds;               // filled black
-    std::vector<GraphLine> ticks;   // red, 1 point, not anti-aliased
-    std::vector<GraphPoint> stroke; // yellow, 1.5 points, anti-aliased
+struct ScoreGraphScene {
+    ScoreGraphRect bounds;               // filled black
+    std::vector<ScoreTick> ticks;   // red, 1 point, not anti-aliased
+    std::vector<ScorePoint> stroke; // yellow, 1.5 points, anti-aliased
 };
 
 // The speed graph's top value: the greatest speed listed, 0 when none is
@@ -59,7 +59,7 @@ struct GraphLabels {
 };
 GraphLabels graphLabels(int top);
 
-GraphScene speedGraph(const std::vector<ScoreRecord>& scores, int top, const GraphRect& bounds);
-GraphScene comprehensionGraph(const std::vector<ScoreRecord>& scores, const GraphRect& bounds);
+ScoreGraphScene speedGraph(const std::vector<ScoreRecord>& scores, int top, const ScoreGraphRect& bounds);
+ScoreGraphScene comprehensionGraph(const std::vector<ScoreRecord>& scores, const ScoreGraphRect& bounds);
 
 } // namespace qor

@@ -23,18 +23,18 @@ std::vector<ScoreRecord> percents(std::vector<int> values)
     return out;
 }
 
-std::vector<double> ys(const GraphScene& g)
+std::vector<double> ys(const ScoreGraphScene& g)
 {
     std::vector<double> out;
-    for (const GraphPoint& p : g.stroke)
+    for (const ScorePoint& p : g.stroke)
         out.push_back(p.y);
     return out;
 }
 
-std::vector<double> xs(const GraphScene& g)
+std::vector<double> xs(const ScoreGraphScene& g)
 {
     std::vector<double> out;
-    for (const GraphPoint& p : g.stroke)
+    for (const ScorePoint& p : g.stroke)
         out.push_back(p.x);
     return out;
 }
@@ -61,11 +61,11 @@ TEST(ResultsGraph, TheTopSpeedAndItsLabels)
 }
 
 // A view at (10, 20), 400 wide and 100 high: its bottom edge is y = 120.
-constexpr GraphRect kView{10, 20, 400, 100};
+constexpr ScoreGraphRect kView{10, 20, 400, 100};
 
 TEST(ResultsGraph, PointsTicksAndTheStrokeInYDownCoordinates)
 {
-    const GraphScene g = speedGraph(speeds({200, 300, 450}), 450, kView);
+    const ScoreGraphScene g = speedGraph(speeds({200, 300, 450}), 450, kView);
     // Step 400 / 4 = 100; the fastest sits one point below the top edge.
     EXPECT_EQ(xs(g), (std::vector<double>{110, 210, 310}));
     const std::vector<double> y = ys(g);
@@ -74,11 +74,11 @@ TEST(ResultsGraph, PointsTicksAndTheStrokeInYDownCoordinates)
     EXPECT_DOUBLE_EQ(y[1], 121 - 300.0 * 100 / 450);
     EXPECT_DOUBLE_EQ(y[2], 21);
     // A tick 6 points high rises from the bottom edge at each score.
-    EXPECT_EQ(g.ticks, (std::vector<GraphLine>{
+    EXPECT_EQ(g.ticks, (std::vector<ScoreTick>{
                            {{110, 120}, {110, 114}}, {{210, 120}, {210, 114}}, {{310, 120}, {310, 114}}}));
 
     // The step is a whole number of points: 400 / 7 gives 57.
-    const GraphScene six = comprehensionGraph(percents({10, 20, 30, 40, 50, 60}), kView);
+    const ScoreGraphScene six = comprehensionGraph(percents({10, 20, 30, 40, 50, 60}), kView);
     EXPECT_EQ(xs(six), (std::vector<double>{67, 124, 181, 238, 295, 352}));
 }
 
@@ -86,7 +86,7 @@ TEST(ResultsGraph, EdgeCasesStayInsideTheView)
 {
     struct Case {
         const char* what;
-        GraphScene scene;
+        ScoreGraphScene scene;
         std::vector<double> xs;
         std::vector<double> ys;
         size_t ticks;

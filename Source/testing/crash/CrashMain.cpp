@@ -146,7 +146,8 @@ std::vector<uint64_t> readAnnouncements(int fd)
         bytes.append(buf, static_cast<size_t>(r));
     }
     std::vector<uint64_t> out(bytes.size() / sizeof(uint64_t));
-    std::memcpy(out.data(), bytes.data(), out.size() * sizeof(uint64_t));
+    if (!out.empty())
+        std::memcpy(out.data(), bytes.data(), out.size() * sizeof(uint64_t));
     return out;
 }
 

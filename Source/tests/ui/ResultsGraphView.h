@@ -22,7 +22,7 @@ public:
     void setHighSpeed(int top);
 
     // The scene for the widget's present size.
-    GraphScene scene() const;
+    ScoreGraphScene scene() const;
     QSize sizeHint() const override { return {420, 150}; }
 
 protected:
