@@ -7,13 +7,18 @@
 #include <dirent.h>
 #include <stdio.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace qor::fs {
@@ -24,6 +29,12 @@ AtomicWriteHook g_atomicHook = nullptr;
 NewFileHook g_newFileHook = nullptr;
 RenameAt2 g_renameAt2 = &::renameat2;
 WriteFaults* g_faults = nullptr;
+
+// The hidden names of a rewrite's temporary and of a journal of a change of
+// several files, each followed by mkostemp's six characters.
+constexpr const char* kTempPrefix = ".qtmp";
+constexpr const char* kJournalPrefix = ".qjrn";
+constexpr std::string_view kJournalMagic{"qor-renames 1\n"};
 
 // The errno a planted fault gives this step, or 0 (always 0 without one).
 int plantedFault(WriteStep step)
@@ -329,15 +340,20 @@ int AtomicFileWriter::open(const std::string& path, mode_t mode, Replace replace
         return kBadName;
     if (replace == Replace::PlainFileOnly && specialAt(path))
         return kNotAFile;
+    finishInterruptedWrites(folderPart(path).empty() ? std::string(".") : folderPart(path));
     // A short name, so that the longest name the name rule allows can be
     // written; mkostemp makes it unique in the folder.
-    std::string tmpl = folderPart(path) + ".qtmpXXXXXX";
+    std::string tmpl = folderPart(path) + kTempPrefix + "XXXXXX";
     if (int err = plantedFault(WriteStep::Create))
         return statusFromErrno(err);
     int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0)
         return statusFromErrno(errno);
+    // Held until the rename, so that no other process takes it for one left
+    // by a crash.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     m_fd = fd;
+    m_synced = false;
     m_temp = std::move(tmpl);
     m_path = path;
     m_replace = replace;
@@ -392,24 +408,27 @@ int AtomicFileWriter::writeAt(uint64_t offset, std::string_view data)
     return kNoErr;
 }
 
-int AtomicFileWriter::commit()
+int AtomicFileWriter::sync()
 {
     if (m_fd < 0)
         return kParamError;
-    if (syncFile(m_fd) != 0)
+    if (!m_synced && syncFile(m_fd) != 0)
         return fail(errno);
-    int fd = std::exchange(m_fd, -1);
-    if (::close(fd) != 0) {
-        int e = errno;
-        abandon();
-        return statusFromErrno(e);
-    }
+    m_synced = true;
+    return kNoErr;
+}
+
+int AtomicFileWriter::commit()
+{
+    if (int rc = sync(); rc != kNoErr)
+        return rc;
     if (g_atomicHook)
         g_atomicHook(m_temp);
     if (m_replace == Replace::PlainFileOnly && specialAt(m_path)) {
         abandon();
         return kNotAFile;
     }
+    // The temporary stays open, and locked, until it has its place.
     int renameErr = plantedFault(WriteStep::Rename);
     if (renameErr == 0 && ::rename(m_temp.c_str(), m_path.c_str()) != 0)
         renameErr = errno;
@@ -419,6 +438,8 @@ int AtomicFileWriter::commit()
         return statusFromErrno(e);
     }
     m_temp.clear();
+    // The bytes were synced: a close that fails now loses nothing.
+    ::close(std::exchange(m_fd, -1));
     syncFolderOf(m_path);
     return kNoErr;
 }
@@ -432,6 +453,240 @@ void AtomicFileWriter::abandon()
         ::unlink(m_temp.c_str());
     m_temp.clear();
     m_size = 0;
+}
+
+namespace {
+
+// A name made from one of the prefixes and six characters of mkostemp.
+bool isWriterName(std::string_view name, std::string_view prefix)
+{
+    if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix)
+        return false;
+    for (char c : name.substr(prefix.size()))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+// A plain file of a folder that the process which made it has let go:
+// opened, and locked exclusively while the caller clears it up. Nobody
+// holds it when its lock can be taken and the name still names the file
+// opened; where the file system cannot lock, its age alone decides.
+class Abandoned {
+public:
+    Abandoned(const std::string& path, bool needAge)
+    {
+        m_fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat st, now;
+        if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode))
+            return;
+        timespec clock{};
+        ::clock_gettime(CLOCK_REALTIME, &clock);
+        const bool old = clock.tv_sec - st.st_mtim.tv_sec > kStaleTemporarySeconds;
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK || !old)
+                return;
+        } else if (needAge && !old) {
+            return;
+        }
+        m_ok = ::lstat(path.c_str(), &now) == 0 && now.st_ino == st.st_ino && now.st_dev == st.st_dev;
+    }
+    ~Abandoned()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Abandoned(const Abandoned&) = delete;
+    Abandoned& operator=(const Abandoned&) = delete;
+
+    bool ok() const { return m_ok; }
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd = -1;
+    bool m_ok = false;
+};
+
+// The journal's pairs (a temporary's name, its file's name), or none when
+// it is not a journal this system wrote whole.
+std::optional<std::vector<std::pair<std::string, std::string>>> parseJournal(std::string_view bytes)
+{
+    if (bytes.substr(0, kJournalMagic.size()) != kJournalMagic)
+        return std::nullopt;
+    bytes.remove_prefix(kJournalMagic.size());
+    std::vector<std::string> names;
+    while (!bytes.empty()) {
+        const size_t end = bytes.find('\0');
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        names.emplace_back(bytes.substr(0, end));
+        bytes.remove_prefix(end + 1);
+    }
+    if (names.empty() || names.size() % 2 != 0)
+        return std::nullopt;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (size_t i = 0; i < names.size(); i += 2) {
+        const std::string& target = names[i + 1];
+        if (!isWriterName(names[i], kTempPrefix) || target.empty() || target == "." || target == ".." ||
+            target.find('/') != std::string::npos)
+            return std::nullopt;
+        pairs.emplace_back(names[i], target);
+    }
+    return pairs;
+}
+
+// Finishes the change a journal nobody holds describes. A journal that does
+// not read whole was never committed: it goes, and the temporaries it might
+// have named go when they are old.
+bool finishJournal(const std::string& folder, const std::string& name)
+{
+    const std::string path = joinPath(folder, name);
+    Abandoned journal(path, false);
+    if (!journal.ok())
+        return false;
+    std::string bytes;
+    if (readUpTo(journal.fd(), bytes, 1 << 20, 4096) != kNoErr)
+        return false;
+    int renamed = -1;
+    if (auto pairs = parseJournal(bytes)) {
+        renamed = 0;
+        for (const auto& [temp, target] : *pairs) {
+            const std::string from = joinPath(folder, temp);
+            struct stat st;
+            if (::lstat(from.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                ::rename(from.c_str(), joinPath(folder, target).c_str()) == 0)
+                ++renamed;
+        }
+        syncFolder(folder);
+    }
+    if (::unlink(path.c_str()) != 0)
+        return false;
+    syncFolder(folder);
+    logLine(renamed < 0 ? "Files: removed " + path + ", a journal that does not read whole"
+                        : "Files: finished a change of several files that was cut short in " + folder + " (" +
+                              std::to_string(renamed) + " renamed)");
+    return true;
+}
+
+}  // namespace
+
+int finishInterruptedWrites(const std::string& folder)
+{
+    DIR* d = ::opendir(folder.c_str());
+    if (!d)
+        return 0;
+    std::vector<std::string> journals, temps;
+    while (dirent* e = ::readdir(d)) {
+        std::string_view name(e->d_name);
+        if (name.size() < 2 || name[0] != '.' || name[1] != 'q')
+            continue;
+        if (isWriterName(name, kJournalPrefix))
+            journals.emplace_back(name);
+        else if (isWriterName(name, kTempPrefix))
+            temps.emplace_back(name);
+    }
+    ::closedir(d);
+    int changed = 0;
+    // Journals first: the temporaries they name are new files to keep.
+    for (const std::string& name : journals)
+        changed += finishJournal(folder, name) ? 1 : 0;
+    for (const std::string& name : temps) {
+        const std::string path = joinPath(folder, name);
+        Abandoned temp(path, true);
+        if (temp.ok() && ::unlink(path.c_str()) == 0) {
+            logLine("Files: removed " + path + ", a temporary file that a write left behind");
+            ++changed;
+        }
+    }
+    return changed;
+}
+
+int writeFilesTogether(const std::vector<FileWrite>& files, mode_t mode)
+{
+    if (files.empty())
+        return kNoErr;
+    const std::string folder = folderPart(files.front().path);
+    for (const FileWrite& f : files)
+        if (folderPart(f.path) != folder)
+            return kParamError;
+    if (files.size() == 1)
+        return writeFileAtomic(files.front().path, files.front().data, mode);
+
+    // Every new file whole and synced beside its place.
+    const size_t n = files.size();
+    auto writers = std::make_unique<AtomicFileWriter[]>(n);
+    for (size_t i = 0; i < n; ++i) {
+        int rc = writers[i].open(files[i].path, mode);
+        if (rc == kNoErr)
+            rc = writers[i].append(files[i].data);
+        if (rc == kNoErr)
+            rc = writers[i].sync();
+        if (rc != kNoErr)
+            return rc;
+    }
+    // What the files renamed before the last hold now, to put back should
+    // a later rename fail.
+    std::vector<std::optional<std::string>> old(n);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        std::string bytes;
+        if (readFile(files[i].path, bytes, SIZE_MAX - 1) == kNoErr)
+            old[i] = std::move(bytes);
+        else if (exists(files[i].path))
+            return kIoError;
+    }
+
+    // The journal, written whole under a temporary name and locked, then
+    // renamed to its own name: from then on the change is made.
+    std::string body(kJournalMagic);
+    for (size_t i = 0; i < n; ++i) {
+        body += lastComponent(writers[i].tempPath());
+        body.push_back('\0');
+        body += lastComponent(files[i].path);
+        body.push_back('\0');
+    }
+    std::string temp = (folder.empty() ? std::string() : folder) + kTempPrefix + "XXXXXX";
+    if (int err = plantedFault(WriteStep::Create))
+        return statusFromErrno(err);
+    const int jfd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (jfd < 0)
+        return statusFromErrno(errno);
+    ::flock(jfd, LOCK_EX | LOCK_NB);
+    std::string journal = temp;
+    journal.replace(journal.size() - 11, 5, kJournalPrefix);
+    int status = kNoErr;
+    if (::fchmod(jfd, mode) != 0 || !writeAll(jfd, body.data(), body.size()) || syncFile(jfd) != 0)
+        status = statusFromErrno(errno);
+    if (status == kNoErr) {
+        const int err = plantedFault(WriteStep::Rename);
+        status = err ? statusFromErrno(err) : renameNoReplace(temp, journal);
+    }
+    if (status != kNoErr) {
+        ::unlink(temp.c_str());
+        ::close(jfd);
+        return status;
+    }
+    syncFolderOf(journal);
+
+    int rc = kNoErr;
+    for (size_t i = 0; i < n && rc == kNoErr; ++i) {
+        rc = writers[i].commit();
+        if (rc == kNoErr)
+            continue;
+        // The temporaries not renamed go, then the files already renamed
+        // are put back.
+        for (size_t j = i + 1; j < n; ++j)
+            writers[j].abandon();
+        for (size_t j = 0; j < i; ++j) {
+            const int undone = old[j] ? writeFileAtomic(files[j].path, *old[j], mode) : removeFile(files[j].path);
+            if (undone != kNoErr)
+                logLine("Files: " + files[j].path + " was replaced, but a file changed with it was not, and " +
+                        "it could not be put back");
+        }
+    }
+    ::unlink(journal.c_str());
+    ::close(jfd);
+    syncFolderOf(journal);
+    return rc;
 }
 
 int writeNewFile(const std::string& path, std::string_view data, mode_t mode)

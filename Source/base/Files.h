@@ -87,6 +87,35 @@ int readFilePrefix(const std::string& path, std::string& out, size_t maxBytes, L
 // name rule allows can be written. An AtomicFileWriter with one append.
 int writeFileAtomic(const std::string& path, std::string_view data, mode_t mode = kFileMode);
 
+// One file of a change made of several files.
+struct FileWrite {
+    std::string path;
+    std::string_view data;
+};
+
+// Replaces several files of one folder as one change (a test's quiz and
+// story): a process that ends at any moment leaves either all the old files
+// or, once the change is finished by the next look at the folder, all the
+// new ones. Every file is written whole to its temporary and synced first;
+// then a journal (".qjrn" and six characters, held locked while the change
+// runs) names each temporary and its file, and only then are the
+// temporaries renamed into place, in the order given, and the journal
+// removed. A rename that fails puts the files already renamed back as they
+// were. The files must share one folder (kParamError otherwise).
+int writeFilesTogether(const std::vector<FileWrite>& files, mode_t mode = kFileMode);
+
+// Clears up what writes that ended with their process left in a folder:
+// finishes every change of several files whose journal nobody holds (its
+// temporaries that still stand are renamed into place, then the journal
+// goes), and removes the temporaries of rewrites that nobody holds and that
+// are older than kStaleTemporarySeconds (a writer holds its temporary
+// locked from just after it is made until it is renamed, and the age
+// covers the moment in between, and file systems without locks). Every
+// atomic write runs it on its folder before it writes; the readers of files
+// written together run it before they read. Answers the entries it changed.
+int finishInterruptedWrites(const std::string& folder);
+constexpr int kStaleTemporarySeconds = 60;
+
 // What an atomic rewrite may replace: whatever stands at the path, or only
 // a plain file (a pipe, a device, a socket, a folder or a link there is
 // refused with kNotAFile and stays as it is).
@@ -112,8 +141,14 @@ public:
     uint64_t size() const { return m_size; }
     // Overwrites bytes already appended (a header filled in at the end).
     int writeAt(uint64_t offset, std::string_view data);
+    // Syncs what was appended, ahead of the commit (which then has nothing
+    // left to sync): for a change of several files, each complete before
+    // any is renamed.
+    int sync();
     int commit();
     void abandon();
+    // The temporary file, while the writer is open.
+    const std::string& tempPath() const { return m_temp; }
 
 private:
     int fail(int status);
@@ -123,6 +158,7 @@ private:
     Replace m_replace = Replace::Anything;
     uint64_t m_size = 0;
     uint64_t m_writtenBack = 0; // the bytes whose writeback has been started
+    bool m_synced = false;
 };
 
 // Creates a file that must not exist yet (kDuplicateName otherwise) with

@@ -12,8 +12,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <time.h>
 
 namespace qor::fs {
 namespace {
@@ -428,6 +431,190 @@ TEST(Paths, JoinAndSplit)
     EXPECT_EQ(folderPart("c.txt"), "");
     EXPECT_EQ(lastComponent("/a/b/"), "b");
     EXPECT_EQ(lastComponent("/a/b/c.txt"), "c.txt");
+}
+
+// --- changes of several files, and what a crash leaves ---------------------------
+
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<Entry> entries;
+    listFolder(folder, entries);
+    std::vector<std::string> names;
+    for (const Entry& e : entries)
+        names.push_back(e.name);
+    return names;
+}
+
+void backdate(const std::string& path, int seconds)
+{
+    timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+int writePair(const TempFolder& dir, const std::string& version)
+{
+    return writeFilesTogether({{dir / "test.tst", "quiz " + version}, {dir / "test.sty", "story " + version + "."}});
+}
+
+// Every step of the change failing in turn, a fault in the folder's sync
+// aside: both files stay as they were and nothing is left beside them.
+TEST(WritingTogether, AFaultAtAnyStepLeavesAllTheOldFiles)
+{
+    TempFolder dir;
+    ASSERT_EQ(writePair(dir, "old"), kNoErr);
+    ScopedWriteFaults counting;
+    ASSERT_EQ(writePair(dir, "counted"), kNoErr);
+    setWriteFaultsForTesting(nullptr);
+    EXPECT_EQ(counting.faults.count(WriteStep::Rename), 3) << "the journal's rename, then each file's";
+    for (const WriteFaultCase& c : writeFaultCases(counting.faults)) {
+        SCOPED_TRACE(c.label());
+        ASSERT_EQ(writePair(dir, "old"), kNoErr);
+        const auto before = treeOf(dir.path());
+        int rc;
+        {
+            ScopedWriteFaults planted(c);
+            rc = writePair(dir, "new");
+            EXPECT_TRUE(planted.faults.fired());
+        }
+        if (c.step == WriteStep::FolderSync) {
+            EXPECT_EQ(rc, kNoErr);
+            EXPECT_EQ(contents(dir / "test.tst"), "quiz new");
+            EXPECT_EQ(contents(dir / "test.sty"), "story new.");
+            EXPECT_EQ(namesIn(dir.path()).size(), 2u);
+        } else {
+            EXPECT_EQ(rc, statusFromErrno(c.err));
+            EXPECT_EQ(treeOf(dir.path()), before) << "both old files whole, nothing left beside them";
+        }
+    }
+    EXPECT_EQ(writeFilesTogether({{dir / "a", "a"}, {dir / "sub/b", "b"}}), kParamError) << "one folder only";
+}
+
+int g_killAtRename = 0;
+
+// A process killed once the change is made (its journal stands), before
+// the first file's rename or between the two: the next look at the folder
+// finishes it, and both files are the new ones.
+TEST(WritingTogether, AChangeCutShortIsFinishedByTheNextLook)
+{
+    for (int killAt : {1, 2}) {
+        SCOPED_TRACE(killAt);
+        TempFolder dir;
+        ASSERT_EQ(writePair(dir, "old"), kNoErr);
+        g_killAtRename = killAt;
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            setAtomicWriteHookForTesting([](const std::string&) {
+                if (--g_killAtRename == 0)
+                    ::raise(SIGKILL);
+            });
+            writePair(dir, "new");
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const std::string mixed = contents(dir / "test.tst") + "|" + contents(dir / "test.sty");
+        EXPECT_EQ(mixed, killAt == 1 ? "quiz old|story old." : "quiz new|story old.") << "as the kill left it";
+        EXPECT_EQ(finishInterruptedWrites(dir.path()), 1);
+        EXPECT_EQ(contents(dir / "test.tst") + "|" + contents(dir / "test.sty"), "quiz new|story new.");
+        EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"test.sty", "test.tst"}));
+    }
+}
+
+// A journal this system did not write whole changes nothing but goes.
+TEST(WritingTogether, AJournalThatDoesNotReadWholeIsDropped)
+{
+    const std::string cases[] = {
+        "",
+        "qor-renames 1\n",
+        std::string("qor-renames 1\n.qtmpAAAAAA\0test.sty", 34),
+        std::string("qor-renames 1\n.qtmpAAAAAA\0../up\0", 33),
+        std::string("qor-renames 1\nplainfile\0test.sty\0", 33),
+        std::string("something else\0", 15),
+    };
+    for (const std::string& journal : cases) {
+        SCOPED_TRACE(journal);
+        TempFolder dir;
+        ASSERT_EQ(writeFileAtomic(dir / "test.sty", "story"), kNoErr);
+        ASSERT_EQ(writeFileAtomic(dir / ".qtmpAAAAAA", "a temporary"), kNoErr);
+        ASSERT_EQ(writeFileAtomic(dir / "plainfile", "plain"), kNoErr);
+        ASSERT_EQ(writeFileAtomic(dir / ".qjrnBBBBBB", journal), kNoErr);
+        finishInterruptedWrites(dir.path());
+        EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{".qtmpAAAAAA", "plainfile", "test.sty"}));
+        EXPECT_EQ(contents(dir / "test.sty"), "story");
+    }
+}
+
+// A write clears the folder's temporaries that a crash left (older than a
+// minute, held by nobody) and nothing else: not a young one, not one a
+// live writer holds, not a name that only looks like one.
+TEST(StaleTemporaries, AWriteRemovesOnlyTheAbandonedOnes)
+{
+    TempFolder dir;
+    struct Planted {
+        std::string name;
+        int age;
+        bool removed;
+    };
+    const Planted planted[] = {
+        {".qtmpAbC123", 120, true},  {".qtmpZZZ999", 3600, true},   {".qtmpYoung1", 5, false},
+        {".qtmpAB", 3600, false},    {"x.qtmpABCDEF", 3600, false}, {".qtmpAB-DEF", 3600, false},
+        {".qtmpABCDEFG", 3600, false},
+    };
+    for (const Planted& p : planted) {
+        ASSERT_EQ(writeFileAtomic(dir / p.name, "left"), kNoErr);
+        backdate(dir / p.name, p.age);
+    }
+    ASSERT_EQ(makeFolder(dir / ".qtmpFolder"), kNoErr);
+    backdate(dir / ".qtmpFolder", 3600);
+    ASSERT_EQ(::symlink("/nowhere", (dir / ".qtmpLink12").c_str()), 0);
+    backdate(dir / ".qtmpLink12", 3600);
+
+    // Another process writing a large file for a long time holds its
+    // temporary: old as it is, it stays.
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        AtomicFileWriter w;
+        w.open(dir / "export");
+        w.append("the first part");
+        const std::string temp = w.tempPath() + "\n";
+        timespec old[2];
+        ::clock_gettime(CLOCK_REALTIME, &old[0]);
+        old[0].tv_sec -= 3600;
+        old[1] = old[0];
+        ::utimensat(AT_FDCWD, w.tempPath().c_str(), old, 0);
+        if (::write(fds[1], temp.data(), temp.size()) < 0)
+            ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    char buf[512];
+    const ssize_t got = ::read(fds[0], buf, sizeof buf);
+    ::close(fds[0]);
+    ASSERT_GT(got, 1);
+    const std::string held = lastComponent(std::string(buf, static_cast<size_t>(got - 1)));
+
+    ASSERT_EQ(writeFileAtomic(dir / "prefs", "new"), kNoErr);
+    std::vector<std::string> expected = {held, ".qtmpAB", ".qtmpAB-DEF", ".qtmpABCDEFG", ".qtmpFolder",
+                                         ".qtmpLink12", ".qtmpYoung1", "prefs", "x.qtmpABCDEF"};
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> names = namesIn(dir.path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, expected);
+
+    // Once that process has ended, its temporary is one a crash left.
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    EXPECT_EQ(finishInterruptedWrites(dir.path()), 1);
+    EXPECT_FALSE(exists(dir / held));
 }
 
 }  // namespace

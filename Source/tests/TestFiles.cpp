@@ -110,6 +110,9 @@ TextBuffer TestFiles::getStoryFileFromURL(const std::string& path, bool fromEdit
 {
     if (path.empty())
         return {};
+    // A save of the test that its process left half done is finished first,
+    // so that the story and the quiz read are one save's.
+    fs::finishInterruptedWrites(fs::folderPart(path));
     std::string raw;
     if (fs::readFile(path, raw, static_cast<size_t>(kMaxTestFileSize)) != fs::kNoErr)
         return {};
@@ -165,28 +168,13 @@ int TestFiles::saveShifted(const std::string& externalFolder, std::string_view c
 int TestFiles::saveTest(const std::string& externalFolder, std::string_view story, std::string_view quiz,
                         std::string_view testName, std::string_view setName)
 {
-    if (int status = checkSaveTest(externalFolder, testName, setName); status != fs::kNoErr)
-        return status;
-    std::string quizPath;
+    std::string quizPath, storyPath;
     if (int status = savePath(externalFolder, testName, setName, kQuizExt, quizPath); status != fs::kNoErr)
         return status;
-    // The quiz as it stands, raw, to put back.
-    std::string oldQuiz;
-    const bool hadQuiz = fs::exists(quizPath);
-    const bool keptQuiz =
-        hadQuiz && fs::readFile(quizPath, oldQuiz, static_cast<size_t>(kMaxTestFileSize), fs::Links::Refuse) ==
-                       fs::kNoErr;
-    if (int status = saveQuizFile(externalFolder, quiz, testName, setName); status != fs::kNoErr)
+    if (int status = savePath(externalFolder, testName, setName, kStoryExt, storyPath); status != fs::kNoErr)
         return status;
-    const int status = saveStoryFile(externalFolder, story, testName, setName);
-    if (status != fs::kNoErr) {
-        const int undone = keptQuiz ? fs::writeFileAtomic(quizPath, oldQuiz, fs::kFileMode)
-                           : hadQuiz ? fs::kIoError
-                                     : fs::removeFile(quizPath);
-        if (undone != fs::kNoErr)
-            logLine("The quiz " + quizPath + " was saved but its story was not, and it could not be put back");
-    }
-    return status;
+    const std::string shiftedQuiz = shiftTestText(quiz), shiftedStory = shiftTestText(story);
+    return fs::writeFilesTogether({{quizPath, shiftedQuiz}, {storyPath, shiftedStory}}, fs::kFileMode);
 }
 
 int TestFiles::saveStoryFile(const std::string& externalFolder, std::string_view content, std::string_view testName,

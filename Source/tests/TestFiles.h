@@ -61,7 +61,8 @@ public:
 
     // Reads a story or a quiz: unshifts it and cleans it as a test story
     // (QorFile::cleanTest with the two flags). A null block when the file
-    // is absent, unreadable or too large.
+    // is absent, unreadable or too large. A save of a test in the folder
+    // that was cut short is finished first.
     static TextBuffer getStoryFileFromURL(const std::string& path, bool fromEditor, bool keepFormat);
     // The quiz read: fromEditor false, keepFormat true.
     static TextBuffer getQuizFileFromURL(const std::string& path)
@@ -78,10 +79,10 @@ public:
                              std::string_view testName, std::string_view setName);
     static int saveQuizFile(const std::string& externalFolder, std::string_view content,
                             std::string_view testName, std::string_view setName);
-    // Writes both files of a test, the quiz first (a story without its quiz
-    // is no test, and the list would hide it). When the story cannot be
-    // written the quiz goes back to what it was (or goes, when it is new),
-    // so the test is the old one or the new one, never half of each.
+    // Writes both files of a test as one change (fs::writeFilesTogether),
+    // the quiz renamed into place first: a failure, or the end of the
+    // process at any moment, leaves the old test or the new one, never half
+    // of each (the reads and the list finish a save cut short first).
     static int saveTest(const std::string& externalFolder, std::string_view story, std::string_view quiz,
                         std::string_view testName, std::string_view setName);
     // What writing both files of a test would answer, found before anything

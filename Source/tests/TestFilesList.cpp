@@ -1,6 +1,7 @@
 #include "tests/TestFilesList.h"
 
 #include "base/Encoding.h"
+#include "base/Files.h"
 #include "tests/TestFiles.h"
 
 namespace qor {
@@ -23,6 +24,8 @@ void TestFilesList::generateList()
         m_path.clear();
         return;
     }
+    // A save cut short lists as the test it was finished into.
+    fs::finishInterruptedWrites(m_path);
     if (!generateFileList(m_path, "sty", true))
         return;
     QorCat quizzes;
