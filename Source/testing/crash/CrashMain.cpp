@@ -22,6 +22,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <random>
 #include <set>
@@ -255,6 +257,10 @@ Figures runStore(const CrashStore& store, int kills, uint64_t seed)
             v = announced.back();
         }
 
+        if (store.recover) {
+            useSite(real);
+            store.recover(real);
+        }
         const Snapshot actual = capture(realFiles);
         bool tookNew = false, tookPrevious = false;
         for (size_t f = 0; f < realFiles.size(); ++f) {
@@ -269,8 +275,11 @@ Figures runStore(const CrashStore& store, int kills, uint64_t seed)
         }
         if (announced.empty())
             ++fig.beforeFirstSave;
-        else if (tookNew && tookPrevious)
+        else if (tookNew && tookPrevious) {
             ++fig.mixed;
+            if (store.recover)
+                fig.fail(kill, "its files come from two saves");
+        }
         else if (tookPrevious || previous == next)
             ++fig.previousKept;
         else
@@ -288,7 +297,7 @@ Figures runStore(const CrashStore& store, int kills, uint64_t seed)
                 fig.fail(kill, "left " + name);
         }
         fig.tempsLeft += newTemps;
-        if (newTemps > 1)
+        if (newTemps > store.temporaries)
             fig.fail(kill, std::to_string(newTemps) + " temporaries left by one kill");
 
         useSite(real);
@@ -296,6 +305,19 @@ Figures runStore(const CrashStore& store, int kills, uint64_t seed)
             fig.fail(kill, "loading refused it: " + why);
         else if (capture(realFiles) != actual)
             fig.fail(kill, "loading changed the store");
+    }
+    // The temporaries the kills left, once they are older than the one
+    // write in flight could be: the next save clears them.
+    if (fig.failures.empty() && fig.tempsLeft > 0) {
+        const timespec old[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+        for (const std::string& name : listing(folders))
+            if (fs::lastComponent(name).rfind(".qtmp", 0) == 0)
+                ::utimensat(AT_FDCWD, name.c_str(), old, AT_SYMLINK_NOFOLLOW);
+        useSite(real);
+        store.save(real, ++v);
+        for (const std::string& name : listing(folders))
+            if (fs::lastComponent(name).rfind(".qtmp", 0) == 0)
+                fig.fail(fig.kills, "the next save left the temporary " + name);
     }
     fig.seconds = std::chrono::duration<double>(Clock::now() - started).count();
     return fig;

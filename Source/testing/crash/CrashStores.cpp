@@ -475,7 +475,11 @@ CrashStore testStore()
                 if (!story || !text)
                     return std::string("the story or the quiz was refused");
                 return failIf(quiz.readQuiz(text.view()) == 0, "the quiz has no question");
-            }};
+            },
+            // The catalogue of the set, as the chooser and the editor make
+            // it before they read a test.
+            [](const StoreSite& s) { TestFilesList list(kTestSet, s.external); },
+            3};
 }
 
 std::string gameTextOf(uint64_t v)

@@ -38,6 +38,12 @@ struct CrashStore {
     // The application's loading path: "" when it takes the store as it
     // stands, otherwise what it objected to.
     std::function<std::string(const StoreSite&)> load;
+    // For a store whose save writes its files as one change: what the
+    // application does before it reads them (finish a change cut short).
+    // Its files must then all come from one save.
+    std::function<void(const StoreSite&)> recover = nullptr;
+    // The temporaries one save has open at a time.
+    int temporaries = 1;
 };
 
 // The table, in a fixed order (a store's seed depends on its place).
