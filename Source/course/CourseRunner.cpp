@@ -362,10 +362,8 @@ int CourseRunner::doTest(const Activity& a, bool determineBrs)
     bool canceled = true;
     QuizModel quiz;
     if (TestFlows::loadQuiz(test, quiz)) {
-        TextBuffer story = TestFiles::getStoryFileFromURL(test.storyPath, false, true);
-        if (!story) {
-            tell(localizedFormat("TestStoryUnreadable", table::kError, {test.storyName}), kSeverityWarning);
-        } else {
+        TextBuffer story = TestFlows::loadStory(test, true);
+        if (story) {
             TimedReadTest run(m.clock, m.admin);
             run.start(test.setName, test.storyName, QorFile::getWordCount(story.data(), story.size()));
             m.host.tests().runReadingTest(run, story, quiz);

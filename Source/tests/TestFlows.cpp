@@ -40,15 +40,18 @@ void tell(const std::string& text)
     QorAlert::message(text, kAlertOK, kSeverityWarning);
 }
 
-TextBuffer readStory(const ChosenTest& test, bool keepFormat)
+}  // namespace
+
+TextBuffer TestFlows::loadStory(const ChosenTest& test, bool keepFormat)
 {
     TextBuffer story = TestFiles::getStoryFileFromURL(test.storyPath, false, keepFormat);
+    // A story without a word would time nothing and log a meaningless speed.
+    if (story && story.view().find_first_not_of(" \t\r\n") == std::string_view::npos)
+        story = TextBuffer();
     if (!story)
         tell(localizedFormat("TestStoryUnreadable", table::kError, {test.storyName}));
     return story;
 }
-
-}  // namespace
 
 bool TestFlows::loadQuiz(const ChosenTest& test, QuizModel& out)
 {
@@ -79,7 +82,7 @@ void TestFlows::selfPacedTest()
     QuizModel quiz;
     if (!loadQuiz(test, quiz))
         return;
-    TextBuffer story = readStory(test, true);
+    TextBuffer story = loadStory(test, true);
     if (!story)
         return;
     TimedReadTest run(m.clock, m.admin);
@@ -103,7 +106,7 @@ void TestFlows::forcedSpeedTest()
     QuizModel quiz;
     if (!loadQuiz(test, quiz))
         return;
-    TextBuffer story = readStory(test, false);
+    TextBuffer story = loadStory(test, false);
     if (!story)
         return;
 

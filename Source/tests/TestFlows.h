@@ -100,6 +100,9 @@ public:
     // Reads a test's quiz; a quiz that cannot be answered is told to the
     // reader and answers false.
     static bool loadQuiz(const ChosenTest& test, QuizModel& out);
+    // Reads a test's story; one that cannot be read, or holds no word, is
+    // told to the reader ("TestStoryUnreadable") and answers a null block.
+    static TextBuffer loadStory(const ChosenTest& test, bool keepFormat);
 
 private:
     Deps m;

@@ -3,6 +3,8 @@
 #include "tests/TestFlows.h"
 #include "tests/TimedReadTest.h"
 
+#include "base/MalformedInputs.h"
+#include "base/TempFolder.h"
 #include "base/WriteFaults.h"
 
 #include "display/CurrentOptions.h"
@@ -17,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
+#include <optional>
 #include <functional>
 #include <string>
 #include <vector>
@@ -718,6 +723,78 @@ TEST(TestFlows, AnUnanswerableQuizIsRefusedBeforeTheStory)
         EXPECT_TRUE(r.store.list.empty());
         ASSERT_EQ(r.alerts.shown.size(), 1u);
         EXPECT_EQ(r.alerts.shown[0].message, "QuizQuestionWithoutAnswer");
+    }
+}
+
+// Damaged stories and quizzes, as a test run reads them: a quiz that cannot
+// be answered is refused with its message before the story shows, a story
+// that cannot be read with "TestStoryUnreadable"; either way the reading
+// window comes back, nothing is logged and nothing of the site changes.
+TEST(TestFlows, MalformedStoriesAndQuizzesAreRefusedWithTheirMessageAndChangeNothing)
+{
+    const std::string story = shiftTestText(words(30) + ".\r");
+    const std::string quiz = shiftTestText(kQuiz);
+    std::string utf16;
+    for (char c : std::string(kQuiz)) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    struct Case {
+        std::string what;
+        std::optional<std::string> story, quiz;
+        const char* key;  // "" when the test runs
+    };
+    std::vector<Case> cases = {
+        {"both whole", story, quiz, ""},
+        {"an empty quiz", story, "", "QuizNoQuestions"},
+        {"no quiz", story, std::nullopt, "QuizNoQuestions"},
+        {"an empty story", "", quiz, "TestStoryUnreadable"},
+        {"a story of blanks only", shiftTestText(" \r\r\t "), quiz, "TestStoryUnreadable"},
+        {"no story", std::nullopt, quiz, "TestStoryUnreadable"},
+        {"a story larger than any test", "huge", quiz, "TestStoryUnreadable"},
+        {"a quiz in UTF-16", story, utf16, "QuizQuestionWithoutChoices"},
+        {"a quiz whose numbers lie", story, shiftTestText("7. First?\rA. no\r*B. yes\r1. Second?\r*A. yes\r"), ""},
+        {"a question that is never ended", story, shiftTestText("1. First?"), "QuizQuestionWithoutChoices"},
+        {"a choice that names a file above the set", story,
+         shiftTestText("1. Where?\r*A. ../../Users/Ann/prefs\r"), ""},
+        {"a story in Mac OS Roman", shiftTestText("Caf\x8E au lait, " + words(20) + ".\r"), quiz, ""},
+        {"a story line of 100,000 bytes", shiftTestText(std::string(100000, 'w')), quiz, ""},
+    };
+    // A quiz cut in its marker reads as plain text, the marker's digits a
+    // question without choices; cut after it, as the questions it holds.
+    const char* const cutQuizKeys[] = {"QuizQuestionWithoutChoices", "QuizQuestionWithoutChoices", "QuizNoQuestions",
+                                       "QuizQuestionWithoutAnswer"};
+    const auto quizCuts = malformed::cuts(quiz, {1, 12, kShiftMarker.size(), quiz.size() / 2});
+    for (size_t i = 0; i < quizCuts.size(); ++i)
+        cases.push_back({"the quiz " + quizCuts[i].what, story, quizCuts[i].bytes, cutQuizKeys[i]});
+    for (malformed::BadInput& c : malformed::cuts(story, {1, 12, story.size() / 2}))
+        cases.push_back({"the story " + c.what, c.bytes, quiz, ""});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reader r;
+        Flows f(r);
+        r.put("Set", "Other.sty", story);
+        r.put("Set", "Other.tst", quiz);
+        fs::makeFolders(r.set("Set"));
+        if (c.story)
+            r.put("Set", "Test.sty", *c.story == "huge" ? std::string() : *c.story);
+        if (c.story && *c.story == "huge") {
+            ASSERT_EQ(::truncate((r.set("Set") + "Test.sty").c_str(), kMaxTestFileSize + 1), 0);
+        }
+        if (c.quiz)
+            r.put("Set", "Test.tst", *c.quiz);
+        f.host.chosen = {r.set("Set") + "Test.sty", r.set("Set") + "Test.tst", "Set", "Test"};
+        const std::string before = treeListing(r.dir.path());
+        f.flows.selfPacedTest();
+        EXPECT_EQ(treeListing(r.dir.path()), before);
+        EXPECT_TRUE(f.host.visible);
+        if (*c.key) {
+            EXPECT_EQ(r.alertTexts(), std::vector<std::string>{c.key});
+            EXPECT_TRUE(r.store.list.empty());
+        } else {
+            EXPECT_EQ(r.alertTexts(), std::vector<std::string>{});
+            EXPECT_EQ(r.store.list.size(), 1u) << "the test ran and its score was kept";
+        }
     }
 }
 
