@@ -673,6 +673,32 @@ TEST(DrillEditorModel, ClosingAsksAboutUnsavedChanges)
 
 // --- the chooser and the name dialog -----------------------------------------------------------
 
+// Two editors open on one set (two administrators, or two windows): each
+// OK writes its own list whole, so the set is the last OK's list, whichever
+// comes last, with nothing of the other's changes mixed in.
+TEST(DrillEditorModel, TwoEditorsOnOneSet_TheLastOKWinsTheWholeFile)
+{
+    for (bool removerLast : {false, true}) {
+        SCOPED_TRACE(removerLast ? "the removal saved last" : "the added session saved last");
+        DrillEditorSite s;
+        Editor remover(s), adder(s);
+        ASSERT_TRUE(remover.opened && adder.opened);
+        remover.select("alpha");
+        ASSERT_TRUE(remover.model.removeDrill());
+        adder.select("Beta");
+        ASSERT_TRUE(adder.model.addSession());
+        Editor& first = removerLast ? adder : remover;
+        Editor& last = removerLast ? remover : adder;
+        const std::string lastList = encodeDrillSet(last.model.drillList().drills());
+        ASSERT_NE(lastList, encodeDrillSet(first.model.drillList().drills()));
+
+        EXPECT_TRUE(first.model.ok());
+        EXPECT_TRUE(last.model.ok());
+        EXPECT_EQ(s.setBytes("Class Drills"), lastList);
+        EXPECT_TRUE(s.alertTexts().empty());
+    }
+}
+
 TEST(SelectDrillSetModel, OpensOnTheSetEditedLast_AndSelectsANewSet)
 {
     DrillEditorSite s;

@@ -2,6 +2,7 @@
 
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "base/FolderLock.h"
 #include "base/Log.h"
 #include "base/Record.h"
 #include "shell/Messages.h"
@@ -297,6 +298,9 @@ void GlobalOptions::takeStoredHalf(bool brsHalf)
 
 bool GlobalOptions::saveBRSValues(const BrsRequirements& values)
 {
+    // Another process may save the other half at the same moment: the
+    // read of that half and the write are one step for both.
+    fs::FolderLock lock(externalFolder());
     takeStoredHalf(false);
     m_brs = values;
     m_brs.reserved = {};
@@ -305,6 +309,7 @@ bool GlobalOptions::saveBRSValues(const BrsRequirements& values)
 
 bool GlobalOptions::saveMiscValues(const MiscOptions& values)
 {
+    fs::FolderLock lock(externalFolder());
     takeStoredHalf(true);
     m_misc = values;
     m_misc.reserved = {};

@@ -345,6 +345,50 @@ TEST(TwoProcesses, SavesOfASharedFileNeverInterleaveAndTheLastWriterWins)
     }
 }
 
+// The site settings hold two halves, saved by two panels (the base reading
+// speed requirements and the other settings). A save of one half writes
+// the other as the file holds it: one process saving the requirements while
+// another saves the other settings keeps both processes' last values.
+TEST(TwoProcesses, TheTwoHalvesOfTheSiteSettingsSavedAtOnceAreBothKept)
+{
+    constexpr int kSaves = 150;
+    SharedSite s;
+    auto brsOf = [](int save) {
+        BrsRequirements brs = GlobalOptions::getBRSDefaults();
+        brs.lowSpeed = static_cast<uint32_t>(20 + save);
+        brs.requiredPercent = static_cast<uint32_t>(save % 100);
+        return brs;
+    };
+    auto miscOf = [](int save) {
+        MiscOptions misc = GlobalOptions::getMiscDefaults();
+        misc.fontSize = 9 + save % 30;
+        misc.fontName = "Font " + std::to_string(save);
+        return misc;
+    };
+    std::vector<std::unique_ptr<OtherProcess>> writers;
+    for (int writer = 0; writer < 2; ++writer) {
+        writers.push_back(std::make_unique<OtherProcess>([&, writer](OtherProcess& self) {
+            useSite(s.site);
+            self.receive();
+            for (int i = 0; i < kSaves; ++i) {
+                GlobalOptions site(s.site.external, 3);
+                if (!(writer == 0 ? site.saveBRSValues(brsOf(i)) : site.saveMiscValues(miscOf(i))))
+                    ::_exit(3);
+            }
+        }));
+        ASSERT_TRUE(writers.back()->started());
+    }
+    for (auto& w : writers)
+        w->send('g');
+    for (auto& w : writers)
+        EXPECT_EQ(w->wait(), 0);
+
+    GlobalOptions site(s.site.external, 3);
+    ASSERT_EQ(site.loadOptionsPlist(), GlobalOptions::LoadResult::Read);
+    EXPECT_TRUE(site.brsValues() == brsOf(kSaves - 1)) << "the requirements saved last";
+    EXPECT_EQ(site.miscValues().fontName, "Font " + std::to_string(kSaves - 1)) << "the settings saved last";
+}
+
 // --- the classes panel open in two processes ---------------------------------------------
 
 std::vector<std::string> storedClassNames(const StoreSite& site)
