@@ -171,6 +171,8 @@ bool UnpackTests::startUnpacking(const std::string& packPath, const std::string&
 {
     m_bFinished = false;
     m_bError = false;
+    m_refusedName = false;
+    m_packCut = false;
     m_nAction = 0;
     m_nFileNum = 0;
     m_nCurrentFile = 0;
@@ -192,6 +194,9 @@ bool UnpackTests::startUnpacking(const std::string& packPath, const std::string&
         return false;
     }
     m_extPath = destFolder.back() == '/' ? destFolder : destFolder + "/";
+    // Every entry of a whole pack ends in LF: bytes after the last one are
+    // a pack cut short.
+    m_packCut = m_pack.back() != '\n';
     m_nFileNum = std::max<int>(0, RecordReader(m_pack).i16(0));
     m_reader = PackLineReader(m_pack);
     m_haveLine = m_reader.next(m_line);
@@ -236,8 +241,15 @@ void UnpackTests::commitSet()
     std::string setFolder = std::move(m_setFolder);
     m_setFolder.clear();
     std::string staging = stagingFolderFor(setFolder, ".unpacking");
-    if (m_bError) {
+    // A pack that gave no file, fewer files than it counts, an entry whose
+    // name was refused, or bytes cut short is damaged: the set it would
+    // replace is kept as it is.
+    const bool damaged = m_nWritten == 0 || m_nWritten < m_nFileNum || m_packCut || m_refusedName;
+    if (m_bError || damaged) {
+        m_bError = true;
         ObjUtils::removeFolder(staging, false);
+        if (damaged)
+            showCritical("TestPackDamagedErr");
         return;
     }
     std::string old = stagingFolderFor(setFolder, ".replaced");
@@ -297,8 +309,10 @@ void UnpackTests::openNextFile()
     }
     m_currentName = macRomanToUtf8(name);
     m_skipEntry = !isValidName(m_currentName);
-    if (m_skipEntry)
+    if (m_skipEntry) {
         m_bError = true;
+        m_refusedName = true;
+    }
     m_currentPath = m_extPath + m_currentName;
     ++m_nCurrentFile;
     if (m_progress)

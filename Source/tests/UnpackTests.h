@@ -98,8 +98,10 @@ public:
     // that sibling, stamped with the pack's fingerprint, take the set's
     // place (the old set is removed after the swap; on any failure it
     // stays as it was). Shows "OpenAdditionalTestsErr" when the pack is
-    // missing and "TestFolderNotFoundErr" when the set folder cannot be
-    // made (table "Error", type 0, severity 2).
+    // missing, "TestFolderNotFoundErr" when the set folder cannot be made,
+    // and "TestPackDamagedErr" when the pack is damaged: it gave no file,
+    // fewer files than its count, an entry whose name the name rule
+    // refuses, or it ends inside a line (table "Error", type 0, severity 2).
     bool startUnpackingInto(const std::string& internalFolder, const std::string& externalFolder,
                             std::string_view packName, std::string_view setName);
 
@@ -131,6 +133,8 @@ private:
     bool m_bFinished = true;
     bool m_bError = false;
     bool m_skipEntry = false;
+    bool m_refusedName = false;
+    bool m_packCut = false;
     uint32_t m_nAction = 0;  // 0 none, 1 open the next file, 2 copy its lines
     int m_nFileNum = 0;
     int m_nCurrentFile = 0;

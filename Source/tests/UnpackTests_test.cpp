@@ -1,6 +1,9 @@
 #include "tests/UnpackTests.h"
 
+#include "base/Files.h"
+#include "base/MalformedInputs.h"
 #include "base/Record.h"
+#include "base/TempFolder.h"
 #include "tests/CompTestQuiz.h"
 #include "tests/QuizTool.h"
 #include "tests/TestFiles.h"
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <sstream>
@@ -249,6 +253,75 @@ TEST(StartUpUnpacking, ASetFromAnOlderPackIsReplacedWholeAndKeptWhenTheNewOneFai
     EXPECT_EQ(unpackShippedTests(resources, site.external, 3), 0);
     EXPECT_EQ(testsOf(site, kFirstTestSet), thirtyTests("New"));
     EXPECT_FALSE(fs::exists(site.external + "Tests/." + std::string(kFirstTestSet) + ".unpacking"));
+}
+
+// Damaged packs at start-up, over a shipped set from an older pack: the
+// set stays as it was, nothing else of the site changes, and the reader is
+// told why; a whole pack replaces it (the first row).
+TEST(StartUpUnpacking, ADamagedPackKeepsTheSetAsItWasAndSaysSo)
+{
+    std::vector<PackEntry> entries;
+    for (const std::string& t : thirtyTests("New")) {
+        entries.push_back({t + ".sty", "A story called " + t + ".\n"});
+        entries.push_back({t + ".tst", "1. Why?\n  *A. Yes\n   B. No\n"});
+    }
+    std::string valid;
+    ASSERT_TRUE(writeTestPack(entries, valid));
+    const std::string body = valid.substr(4);
+    const size_t secondHeader = valid.find("!!!", 10);
+    struct Case {
+        std::string what;
+        std::string pack;
+        const char* key;  // "" when the set is replaced, nullptr when it is left alone unasked
+    };
+    std::vector<Case> cases = {
+        {"the pack as written", valid, ""},
+        {"empty", "", "OpenAdditionalTestsErr"},
+        {"only its count", header(60), "TestPackDamagedErr"},
+        {"a count of 0", header(0) + body, "TestPackDamagedErr"},
+        {"a negative count", header(-3) + body, "TestPackDamagedErr"},
+        {"a count that claims more files than it holds", header(32767) + body, "TestPackDamagedErr"},
+        {"an unterminated name", valid.substr(0, secondHeader + 12), "TestPackDamagedErr"},
+        {"a name that climbs out of its folder", header(61) + body + entry("../../Users/Ann/prefs", "x\n"),
+         "TestPackDamagedErr"},
+        {"a name in UTF-16", header(61) + body + entry(std::string("a\0.\0s\0t\0y\0", 10), "x\n"),
+         "TestPackDamagedErr"},
+        // Unreadable, so the set's count alone decides, and it is whole.
+        {"larger than any pack", "huge", nullptr},
+    };
+    for (malformed::BadInput& c : malformed::cuts(valid, {1, 3}))
+        cases.push_back({"cut after " + std::to_string(c.bytes.size()) + " bytes", c.bytes, "OpenAdditionalTestsErr"});
+    for (malformed::BadInput& c : malformed::cuts(valid, {5, valid.size() / 2, valid.size() - 1}))
+        cases.push_back({c.what, c.bytes, "TestPackDamagedErr"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSite site;
+        const std::string resources = site.external + "Quorlinth/Resources/";
+        for (int i = 0; i < 30; ++i) {
+            site.put(kFirstTestSet, "Old " + std::to_string(i) + ".sty", "s");
+            site.put(kFirstTestSet, "Old " + std::to_string(i) + ".tst", "1. q");
+        }
+        fs::makeFolders(site.external + "Users/Ann");
+        ASSERT_EQ(fs::writeFileAtomic(resources + kFirstTestPack, c.pack == "huge" ? "" : c.pack), 0);
+        if (c.pack == "huge") {
+            ASSERT_EQ(::truncate((resources + kFirstTestPack).c_str(), kMaxPackSize + 1), 0);
+        }
+        ASSERT_EQ(testPacksToUnpack(site.external, 1, resources).size(), c.key ? 1u : 0u);
+        const std::string before = treeListing(site.dir.path());
+        const std::string outsideTests = treeListing(site.dir.path(), {"Tests"});
+
+        const int unpacked = unpackShippedTests(resources, site.external, 1);
+        if (!c.key || *c.key) {
+            EXPECT_EQ(unpacked, 0);
+            EXPECT_EQ(site.alertTexts(), c.key ? std::vector<std::string>{c.key} : std::vector<std::string>{});
+            EXPECT_EQ(treeListing(site.dir.path()), before) << "the old set whole, nothing else changed";
+        } else {
+            EXPECT_EQ(unpacked, 1);
+            EXPECT_TRUE(site.alertTexts().empty());
+            EXPECT_EQ(testsOf(site, kFirstTestSet), thirtyTests("New"));
+            EXPECT_EQ(treeListing(site.dir.path(), {"Tests"}), outsideTests);
+        }
+    }
 }
 
 // ---- the shipped tests ------------------------------------------------------
