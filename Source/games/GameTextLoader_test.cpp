@@ -1,6 +1,8 @@
 // The loaders: lines, words, quoted sets and tokens into 448-byte items.
 #include "games/GameTextLoader.h"
 
+#include "base/TempFolder.h"
+
 #include "games/GameTextFiles.h"
 #include "games/GamesTestSupport.h"
 #include "shell/Messages.h"
@@ -166,7 +168,17 @@ TEST(GameTextLoader, TextsAGameCannotPlayAreRefusedWithTheirReason)
         std::string alert; // the key loadGameText shows before the game's own
         int faultLine = 0;
     };
-    const std::vector<Case> cases = {
+    const std::string twoSets = crlfLines({tach, R"("sun" "sky" "sea" "hay")"});
+    std::vector<Case> cases = {
+        {"empty", 3, "", GameTextParse::NoItems, ""},
+        {"cut inside its first set", 3, twoSets.substr(0, 3), GameTextParse::NoItems, ""},
+        // A last line without its line end is no line: the whole ones play.
+        {"cut inside its second line", 3, twoSets.substr(0, tach.size() + 8), GameTextParse::Ok, ""},
+        {"cut before its last line end", 3, twoSets.substr(0, twoSets.size() - 1), GameTextParse::MissingLF,
+         "Read Error in game word file. (-39)"},
+        // Words, never paths: nothing is opened by them.
+        {"a set that names a file above its folder", 3, crlfLines({R"("../../Users/Reader/prefs" "b" "c" "d")"}),
+         GameTextParse::Ok, ""},
         {"a card without its answer", 4, crlfLines({card, R"("Spain" "Its capital?" "" "Lyon" "Nice" "Lille")"}),
          GameTextParse::Unchecked, "GameTextLineErr", 2},
         {"an empty set", 3, crlfLines({R"("cat" "" "cow" "pig")"}), GameTextParse::Unchecked, "GameTextLineErr", 1},
@@ -208,11 +220,13 @@ TEST(GameTextLoader, TextsAGameCannotPlayAreRefusedWithTheirReason)
 
         GameSite site;
         site.putText(c.game, "text", c.text);
+        const std::string before = treeListing(site.dir.path());
         GameTextFileList list(c.game, site.external);
         GameOptionsRecord o;
         o.textFile = "text";
         EXPECT_EQ(loadGameText(c.game, o, list, items), c.result == GameTextParse::Ok);
         EXPECT_EQ(site.alertTexts(), c.alert.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.alert});
+        EXPECT_EQ(treeListing(site.dir.path()), before);
     }
 
     // A file too large to read says the same as too many items.
