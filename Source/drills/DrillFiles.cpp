@@ -70,9 +70,17 @@ TextBuffer DrillFiles::getDrillTextBySetName(const std::string& externalFolder, 
     std::string_view ext(kDrillTextExt);
     if (stem.size() > ext.size() && equalIgnoringCase(stem.substr(stem.size() - ext.size()), ext))
         stem.remove_suffix(ext.size());
+    // A link planted in a shared set could show any file the reader may
+    // read, and a pipe could hold the drill: the catalogue never lists
+    // either, and a drill never reads one.
+    const std::string exact = folder + std::string(stem) + kDrillTextExt;
     std::string path = textPath(folder, stem);
     if (path.empty())
-        path = folder + std::string(fileName);  // the loader says it cannot be found
+        path = fs::exists(exact) ? exact : folder + std::string(fileName);  // the loader says it cannot be found
+    if (fs::isLink(path) || (fs::exists(path) && !fs::isPlainFile(path))) {
+        QorFile::showReadFailure(fs::kNotAFile);
+        return {};
+    }
     return QorFile::loadFileFromPath(path);
 }
 

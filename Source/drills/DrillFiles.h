@@ -41,7 +41,8 @@ public:
     // Reads a drill text ("name.txt", matched ignoring letter case) raw and
     // cleans it as a reading text with at-sign removal (QorFile::
     // loadFileFromPath, which shows its own messages). A null block when
-    // the names are refused or the text cannot be read.
+    // the names are refused or the text cannot be read; a link in the
+    // text's place is never followed ("FileNotPlain").
     static TextBuffer getDrillTextBySetName(const std::string& externalFolder, std::string_view setName,
                                             std::string_view fileName);
     // Replaces (or creates) set + name + ".txt" with exactly the bytes,

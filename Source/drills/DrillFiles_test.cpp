@@ -2,13 +2,16 @@
 
 #include "base/Files.h"
 #include "base/NameRule.h"
+#include "base/TempFolder.h"
 #include "sets/SetKinds.h"
 #include "tests/TestsTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,65 @@ TEST(DrillFilesIo, ReadsWithAtSignCleaningAndOpensTheRealFile)
     EXPECT_NE(s.alerts.shown[0].message.find("could not be found"), std::string::npos);
     EXPECT_FALSE(DrillFiles::getDrillTextBySetName(s.external, "Set", "../Set/beta.txt"));
     EXPECT_FALSE(DrillFiles::getDrillTextBySetName(s.external, "../DrillText/Set", "beta.txt"));
+}
+
+// Damaged drill texts, read as a drill reads them: each gives the text it
+// holds or the loader's message, and nothing of the site changes.
+TEST(DrillFilesIo, MalformedTextsGiveWhatTheyHoldOrTheLoadersMessageAndChangeNothing)
+{
+    struct Case {
+        std::string what;
+        std::string bytes;
+        std::optional<std::string> text;  // what the drill shows; none when refused
+        std::string alert;                // a part of the message shown, "" for none
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", "", ""},
+        {"UTF-8 cut inside a character", "Caf\xC3", "Caf\xC3", ""},
+        {"UTF-16 with its byte order mark", std::string("\xFF\xFEH\0i\0.\0", 8), "Hi.", ""},
+        {"UTF-16 without a byte order mark", std::string("H\0i\0.\0", 6), "Hi.", ""},
+        {"a zero byte", std::string("One\0two.", 8), "Onetwo.", ""},
+        {"a line of 200,000 bytes", std::string(200000, 'w'), "200000 letters", ""},
+        {"larger than any text", "huge", std::nullopt, "Err021"},
+        {"a link to a reader's file", "link", std::nullopt, "FileNotPlain"},
+        {"a named pipe", "pipe", std::nullopt, "FileNotPlain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrillSite s;
+        fs::makeFolders(s.external + "Users/Ann");
+        fs::writeFileAtomic(s.external + "Users/Ann/prefs", "private");
+        const std::string path = s.drillSet("Set") + "Text.txt";
+        s.text("Set", "Text.txt", c.bytes);
+        if (c.bytes == "huge") {
+            ASSERT_EQ(::truncate(path.c_str(), off_t(TextBuffer::maxTextSize()) + 1), 0);
+        } else if (c.bytes == "link" || c.bytes == "pipe") {
+            fs::removeFile(path);
+            ASSERT_EQ(c.bytes == "link" ? ::symlink("../../Users/Ann/prefs", path.c_str()) : ::mkfifo(path.c_str(), 0666), 0);
+        }
+        const std::string before = treeListing(s.dir.path());
+        const TextBuffer text = DrillFiles::getDrillTextBySetName(s.external, "Set", "Text");
+        if (c.text) {
+            ASSERT_TRUE(text);
+            if (*c.text == "200000 letters") {  // no word longer than 255 bytes, as in every reading text
+                EXPECT_GT(text.size(), 190000);
+                size_t run = 0;
+                for (char ch : text.view())
+                    run = ch == 'w' ? run + 1 : 0;
+                EXPECT_LE(run, 255u);
+            } else
+                EXPECT_EQ(text.view(), *c.text);
+        } else {
+            EXPECT_FALSE(text);
+        }
+        if (c.alert.empty()) {
+            EXPECT_TRUE(s.alerts.shown.empty());
+        } else {
+            ASSERT_EQ(s.alerts.shown.size(), 1u);
+            EXPECT_EQ(s.alerts.shown[0].message, c.alert);
+        }
+        EXPECT_EQ(treeListing(s.dir.path()), before);
+    }
 }
 
 std::string g_targetDuringWrite;

@@ -120,8 +120,13 @@ bool DrillRunner::runSession(const ChosenDrill& chosen, int index, int brs, bool
     } else if (!m_host.readDrillText(textSet, textName, text)) {
         return false;
     }
-    if (!text || text.size() <= 0)
+    if (!text || text.size() <= 0 || text.view().find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        // The reader's file was read (or the clipboard's text taken) but
+        // holds nothing to flash.
+        if (text && !chosen.useClipboard)
+            m_host.showMessage("DrillTextEmpty");
         return false;
+    }
 
     OptionsRecord options =
         m_host.optionsFor(macRomanToUtf8(session.optionSet), macRomanToUtf8(session.option));

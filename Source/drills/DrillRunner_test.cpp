@@ -79,6 +79,10 @@ struct ScriptedHost : DrillRunnerHost {
     {
         if (text == "missing")
             return false;
+        if (text == "empty" || text == "blank") {
+            out = TextBuffer::fromBytes(text == "empty" ? "" : " \r\t \r", TextEncoding::MacRoman);
+            return true;
+        }
         out = TextBuffer::fromBytes("Words of " + text + ".", TextEncoding::MacRoman);
         return true;
     }
@@ -203,6 +207,23 @@ TEST(DrillRunner, APassTellsHowFarItWent)
         EXPECT_EQ(pass.sessionsRun, c.expected.sessionsRun) << c.what;
         EXPECT_EQ(pass.endedEarly, c.expected.endedEarly) << c.what;
         EXPECT_EQ(pass.lastCanceled, c.expected.lastCanceled) << c.what;
+    }
+}
+
+// A drill text that holds no word (emptied, or cut to nothing) ends the
+// pass with a message instead of leaving the reader at the chooser untold.
+TEST(DrillRunner, ADrillTextWithoutAWordEndsThePassAndSaysSo)
+{
+    for (const char* text : {"empty", "blank"}) {
+        SCOPED_TRACE(text);
+        ScriptedHost h;
+        h.choices.push_back(chosen(drillOf("D", {textSession("a"), textSession(text), textSession("c")})));
+        DrillRunner(h).performDrill();
+        EXPECT_EQ(h.log, (std::vector<std::string>{
+                             "hide", "chooser",
+                             "panel 1 of 3 in Speed Drills", "flash 'Words of a.' at 250 unit 0 [Drill Text Set: Texts, Drill Text: a]",
+                             "panel 2 of 3 in Speed Drills", "message DrillTextEmpty",
+                             "chooser", "restore"}));
     }
 }
 
