@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <map>
 
 namespace qor {
@@ -158,6 +160,57 @@ TEST(DispImg, LongSequencesAreRecognisedAndReadUpToTheirBound)
     EXPECT_TRUE(list.loadImgFromSet(tmp.path(), "/ss", "Pics", "big", loader));
     ASSERT_EQ(list.count(), 1u);
     EXPECT_EQ(list.list()[0].path, "/ss/pics/first.png");
+}
+
+// Damaged sequences through the drill's loading path: a file that is no
+// sequence is not taken for one, a damaged one shows the pictures it holds
+// whole, and nothing of the site changes.
+TEST(DispImg, MalformedSequencesShowThePicturesTheyHoldWholeAndChangeNothing)
+{
+    const std::string valid = "// Two\n// QUORLINTH IMAGE FILE\n10,20,30\npics/a.png,1,5,5,2000,0\npics/b.png,1,5,5,2000,0\n";
+    std::string utf16;
+    for (char c : valid) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    struct Case {
+        std::string what;
+        std::string bytes;
+        bool sequence;   // taken for an image sequence
+        size_t pictures; // read whole
+    };
+    const std::vector<Case> cases = {
+        {"whole", valid, true, 2},
+        {"empty", "", false, 0},
+        {"cut inside the marker", valid.substr(0, 20), false, 0},
+        {"cut inside the second picture", valid.substr(0, valid.size() - 10), true, 1},
+        {"cut before its last LF", valid.substr(0, valid.size() - 1), true, 2},
+        {"UTF-16", utf16, false, 0},
+        {"a duration that lies", "/\n/ QUORLINTH IMAGE FILE\n0,0,0\npics/a.png,1,5,5,99999999999999999999,0\n", true, 1},
+        {"a picture above the shared folder", "/\n/ QUORLINTH IMAGE FILE\n0,0,0\n../../Users/Ann/prefs,1,5,5,100,0\n", true, 0},
+        {"larger than any sequence", "huge", true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder tmp;
+        const std::string file = tmp / "DrillText/Pics/seq.txt";
+        ASSERT_EQ(fs::makeFolders(tmp / "DrillText/Pics"), 0);
+        ASSERT_EQ(fs::writeFileAtomic(file, c.bytes == "huge" ? valid : c.bytes), 0);
+        if (c.bytes == "huge") {
+            ASSERT_EQ(::truncate(file.c_str(), off_t(DispImg::kMaxFileBytes) * 4), 0);
+        }
+        const std::string before = treeListing(tmp.path());
+        EXPECT_EQ(isGraphicsFileFromSet(tmp.path(), "Pics", "seq"), c.sequence);
+        RecordingLoader loader;
+        DispImg list;
+        list.loadImgFromSet(tmp.path(), "/ss", "Pics", "seq", loader);
+        EXPECT_EQ(list.count(), c.pictures);
+        for (const ImgDef& d : list.list())
+            EXPECT_GE(d.duration, 0);
+        for (const std::string& p : loader.asked)
+            EXPECT_EQ(p.rfind("/ss/pics/", 0), 0u) << p;
+        EXPECT_EQ(treeListing(tmp.path()), before);
+    }
 }
 
 }  // namespace
