@@ -194,5 +194,81 @@ TEST(ResumePlaces, ATextReopensWhereTheReaderLeftIt)
     EXPECT_EQ(view.getStart(), 0);
 }
 
+// Damaged places in the reader's preferences, as a reader opening a file
+// meets them: the file opens at a place within its text (where the kept
+// place says when it holds one for this file, else at its beginning), the
+// reader is told nothing, nothing but the preferences changes, and the
+// places written back are well formed.
+TEST(ResumePlaces, MalformedPlacesOpenTheTextWithinItAndChangeNothingElse)
+{
+    TempFolder dir;
+    const std::string file = dir.path() + "/story.txt";
+    std::string words;
+    for (int i = 0; i < 200; ++i)
+        words += "word" + std::to_string(i % 10) + " ";
+    ASSERT_EQ(fs::writeFileAtomic(file, words), 0);
+    const ResumeKey key = resumeKeyOf(file);
+    const std::string path = "<string>" + key.path + "</string>";
+    const std::string size = "<integer>" + std::to_string(key.size) + "</integer>";
+    auto place = [](const std::string& p, const std::string& sz, const std::string& pos) {
+        return "<dict><key>Path</key>" + p + "<key>Size</key>" + sz + "<key>Position</key>" + pos + "</dict>";
+    };
+    std::string many;
+    for (int i = 0; i < 5000; ++i)
+        many += place("<string>/t/" + std::to_string(i) + ".txt</string>", "<integer>5</integer>", "<integer>1</integer>");
+    struct Case {
+        std::string what;
+        std::string value;  // the XML of "ResumePlaces"
+        int32_t start;      // where the text opens
+    };
+    const std::vector<Case> cases = {
+        {"a place kept whole", "<array>" + place(path, size, "<integer>600</integer>") + "</array>", 600},
+        {"not a list", "<string>junk</string>", 0},
+        {"a list of no places", "<array/>", 0},
+        {"a place beyond the text", "<array>" + place(path, size, "<integer>2000000</integer>") + "</array>", -1},
+        {"a place of a huge size", "<array>" + place(path, size, "<integer>1099511627776</integer>") + "</array>", 0},
+        {"a size that lies", "<array>" + place(path, "<integer>9223372036854775807</integer>", "<integer>600</integer>") + "</array>", 0},
+        {"a place as text", "<array>" + place(path, size, "<string>600</string>") + "</array>", 0},
+        {"a path in Latin-1 before the file's own",
+         "<array>" + place("<string>/t/caf\xE9.txt</string>", size, "<integer>9</integer>") +
+             place(path, size, "<integer>600</integer>") + "</array>",
+         600},
+        {"a path that climbs to the file", "<array>" + place("<string>" + dir.path() + "/../" + fs::lastComponent(dir.path()) + "/story.txt</string>", size, "<integer>600</integer>") + "</array>", 0},
+        {"more places than are kept, the file's last", "<array>" + many + place(path, size, "<integer>600</integer>") + "</array>", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_session::Session s;
+        const std::string prefsFile = s.site.users() + "Ann/prefs";
+        ASSERT_EQ(fs::writeFileAtomic(prefsFile, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                                                 "<key>ResumePlaces</key>" + c.value + "</dict></plist>\n"), 0);
+        ASSERT_TRUE(s.prefs.loadPrefsFileForUser("Ann"));
+        FixedWidthMeasurer measurer;
+        MainViewExpert view(measurer, s.options, s.bus);
+        view.setViewSize(600, 300);
+        MainViewSession session(view);
+        QorWindow window({session, s.options, s.prefs, *s.tts, s.clock, s.bus, s.host, s.timer});
+        s.window.reset();
+        WindowTarget target(window);
+        MaterialLoader material(target);
+        const std::string before = treeListing(s.site.dir.path(), {"Users/Ann/prefs"});
+
+        ASSERT_TRUE(openDocument(material, s.prefs, file));
+        if (c.start >= 0) {
+            EXPECT_EQ(view.getStart(), c.start);
+        }
+        EXPECT_GE(view.getStart(), 0);
+        EXPECT_LE(view.getStart(), static_cast<int32_t>(words.size()));
+        EXPECT_TRUE(s.site.alerts.shown.empty());
+        window.cleanup();
+        EXPECT_EQ(treeListing(s.site.dir.path(), {"Users/Ann/prefs"}), before);
+        CurrentPrefs again(*s.site.admin);
+        ASSERT_TRUE(again.loadPrefsFileForUser("Ann"));
+        const ResumePlaces kept = ResumePlaces::decode(*again.value(prefkey::kResumePlaces));
+        EXPECT_LE(kept.places().size(), ResumePlaces::kMaxFiles);
+        EXPECT_EQ(kept.places().front().file, key) << "the file read is the most recent place";
+    }
+}
+
 }  // namespace
 }  // namespace qor
