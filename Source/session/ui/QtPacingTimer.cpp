@@ -4,24 +4,25 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <climits>
 #include <ctime>
 
 namespace qor {
 
-namespace {
-
-// Sleeps until the clock reads `due` (same monotonic base as SystemClock).
-void sleepUntil(const Clock& clock, int64_t due)
+void QtPacingTimer::sleepMicros(int64_t micros)
 {
-    for (int64_t left = due - clock.microseconds(); left > 0; left = due - clock.microseconds()) {
-        timespec ts{static_cast<time_t>(left / 1000000), static_cast<long>((left % 1000000) * 1000)};
-        nanosleep(&ts, nullptr);
-    }
+    timespec ts{static_cast<time_t>(micros / 1000000), static_cast<long>((micros % 1000000) * 1000)};
+    nanosleep(&ts, nullptr);
 }
 
-}  // namespace
+void QtPacingTimer::waitUntil(const Clock& clock, int64_t due, int64_t awakeMicros, const Sleep& sleep)
+{
+    const int64_t wakeAt = due - std::max<int64_t>(awakeMicros, 0);
+    for (int64_t left = wakeAt - clock.microseconds(); left > 0; left = wakeAt - clock.microseconds())
+        sleep(left);
+    while (clock.microseconds() < due) {
+    }
+}
 
 QtPacingTimer::QtPacingTimer(Clock& clock, QObject* parent) : QObject(parent), m_clock(clock)
 {
@@ -91,7 +92,7 @@ void QtPacingTimer::fire()
         armFor(due);  // woke too early
         return;
     }
-    sleepUntil(m_clock, due);
+    waitUntil(m_clock, due, m_awakeMicros, sleepMicros);
     m_inPoll = true;
     m_poll();
     m_inPoll = false;

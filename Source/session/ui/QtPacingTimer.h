@@ -7,6 +7,13 @@
 // set for has come it polls, even if the window's answer has moved on
 // since (a moment that kept moving would otherwise never be reached).
 //
+// A run that needs its moments to the tenth of a millisecond can have the
+// last stretch waited out awake (setAwakeMicros): a thread put to sleep
+// wakes some tens of microseconds late even on an idle machine, and later
+// when it must wait for a busy core; one that keeps reading the clock is
+// already running when the moment comes. The cost is that stretch of CPU
+// for every poll.
+//
 // While an application-modal panel runs, the window is not polled: the
 // run waits, and its read timer does not count.
 
@@ -14,6 +21,8 @@
 
 #include <QObject>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +44,10 @@ public:
     // A timer of a modal panel's own run keeps polling while that panel
     // (or any other) is modal.
     void setPollsUnderModal(bool on) { m_pollsUnderModal = on; }
+    // How long before each moment the timer stops sleeping and watches the
+    // clock instead; 0 (the default) sleeps all the way.
+    void setAwakeMicros(int64_t micros) { m_awakeMicros = std::max<int64_t>(micros, 0); }
+    int64_t awakeMicros() const { return m_awakeMicros; }
 
     void start() override;
     void stop() override;
@@ -46,6 +59,13 @@ public:
     // How often a modal panel is looked at while it holds the run.
     static constexpr int kModalRetryMs = 20;
 
+    // Waits until `clock` reads `due`: asleep (`sleep`, for the microseconds
+    // it is given) until `awakeMicros` before it, then reading the clock.
+    // Never returns earlier; after a late wake, at once.
+    using Sleep = std::function<void(int64_t micros)>;
+    static void waitUntil(const Clock& clock, int64_t due, int64_t awakeMicros, const Sleep& sleep);
+    static void sleepMicros(int64_t micros);
+
 private:
     void fire();
     void arm();
@@ -56,6 +76,7 @@ private:
     Poll m_poll;
     QTimer m_timer;
     int64_t m_armedFor = INT64_MAX;  // the moment the timer was last set for
+    int64_t m_awakeMicros = 0;
     bool m_on = false;
     bool m_inPoll = false;
     bool m_pollsUnderModal = false;

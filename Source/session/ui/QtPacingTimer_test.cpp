@@ -33,6 +33,49 @@ bool spinUntil(F done, int limitMs = 2000)
     return done();
 }
 
+// A clock that moves on a microsecond at every reading, so a wait that
+// watches it comes to an end, and by the time a sleep was given plus the
+// sleeper's lateness.
+class SteppingClock final : public Clock {
+public:
+    int64_t microseconds() const override { return m_us++; }
+    double secondsSince2001() const override { return 0; }
+    void sleep(int64_t us, int64_t late) { m_us += us + late; }
+    int64_t now() const { return m_us; }
+
+private:
+    mutable int64_t m_us = 0;
+};
+
+TEST(QtPacingTimer, WaitsAsleepThenAwakeAndNeverReturnsEarly)
+{
+    struct Case {
+        int64_t awake;
+        int64_t late;  // how late each sleep wakes
+        int64_t sleeps;  // expected
+    };
+    const int64_t due = 10000;
+    for (const Case c : {Case{0, 0, 1}, Case{300, 0, 1}, Case{300, 200, 1}, Case{300, 20000, 1},
+                         Case{20000, 0, 0}, Case{0, 60, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "awake " << c.awake << ", late " << c.late);
+        SteppingClock clock;
+        std::vector<int64_t> sleepEnds;
+        QtPacingTimer::waitUntil(clock, due, c.awake, [&](int64_t us) {
+            sleepEnds.push_back(clock.now() + us);
+            clock.sleep(us, c.late);
+        });
+        EXPECT_EQ(static_cast<int64_t>(sleepEnds.size()), c.sleeps);
+        // No sleep is asked to run into the stretch kept awake (the
+        // reading it was measured by moved the clock on by one).
+        for (int64_t end : sleepEnds)
+            EXPECT_LE(end, due - c.awake + 1);
+        // Not before the moment; after an on-time wake, at it (give or
+        // take the readings of the clock); after a late one, at once.
+        EXPECT_GE(clock.now(), due);
+        EXPECT_LE(clock.now(), std::max(due, due - c.awake + c.late) + 3);
+    }
+}
+
 TEST(QtPacingTimer, PollsWhenTheWindowSaysAndNeverBefore)
 {
     Clock& clock = SystemClock::instance();
