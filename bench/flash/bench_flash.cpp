@@ -86,7 +86,7 @@ RunFigures runOnce(bool polling, int words, CurrentOptions& options)
         due = INT64_MAX;
     };
     QtPacingTimer ours(clock);
-    ours.setPollsUnderModal(true);
+    TimedScreenTestPanel::setUpTimer(ours);
     ours.setWindow([&] { return panel.nextPollMicros(); }, poll);
     PollingTimer poller(poll);
     panel.setTimer(polling ? static_cast<PacingTimer*>(&poller) : static_cast<PacingTimer*>(&ours));

@@ -180,6 +180,13 @@ TEST(TimedScreenTestPanel, RunsModallyOnItsOwnTimer)
             ++ticksDuringPause;
     });
     ticker.start(20);
+    // Each flash comes up at its moment, never before it (the step that
+    // shows it still answers the moment it was due at).
+    std::vector<int64_t> earlyBy;
+    panel.setShownHook([&] {
+        if (panel.flashRun().state() == FlashRun::State::Flashing)
+            earlyBy.push_back(panel.nextPollMicros() - SystemClock::instance().microseconds());
+    });
     QTimer::singleShot(15000, &panel, [&] { panel.reject(); });  // a safety net only
     QElapsedTimer elapsed;
     elapsed.start();
@@ -191,6 +198,9 @@ TEST(TimedScreenTestPanel, RunsModallyOnItsOwnTimer)
     EXPECT_GT(panel.getWPM(), 0);
     EXPECT_GE(elapsed.elapsed(), 4700) << "the count-down, three flashes and the pause";
     EXPECT_GT(ticksDuringPause, 5) << "the end pause does not block the event loop";
+    ASSERT_GE(earlyBy.size(), 3u) << "the flashes and the end of the text";
+    for (int64_t early : earlyBy)
+        EXPECT_LE(early, 0);
 }
 
 // ---- the quiz -----------------------------------------------------------------------------------

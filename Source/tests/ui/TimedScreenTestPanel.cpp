@@ -1,6 +1,7 @@
 #include "tests/ui/TimedScreenTestPanel.h"
 
 #include "base/Clock.h"
+#include "base/ShortSlices.h"
 #include "display/ui/QtImageLoader.h"
 #include "shell/Messages.h"
 #include "shell/ObjUtils.h"
@@ -61,7 +62,7 @@ TimedScreenTestPanel::TimedScreenTestPanel(Clock& clock, CurrentOptions& options
     layout->addWidget(m_viewWidget, 1);
     layout->addLayout(bottom);
 
-    m_ownTimer.setPollsUnderModal(true);
+    setUpTimer(m_ownTimer);
     m_ownTimer.setWindow([this] { return nextPollMicros(); }, [this] { poll(); });
     connect(mCancel, &QPushButton::clicked, this, &TimedScreenTestPanel::reject);
 }
@@ -73,9 +74,16 @@ TimedScreenTestPanel::~TimedScreenTestPanel()
     m_ownTimer.stop();
 }
 
+void TimedScreenTestPanel::setUpTimer(QtPacingTimer& timer)
+{
+    timer.setPollsUnderModal(true);
+    timer.setAwakeMicros(kAwakeMicros);
+}
+
 void TimedScreenTestPanel::initialize(const QorAdmin& admin)
 {
     m_timer->stop();
+    m_shortSlices.reset();
     m_run.initialize();
     mProgress->setText(QString::fromStdString(formatMessage("%d percent", {0})));
     std::string title = QorVersion::qorVersionString();
@@ -138,6 +146,8 @@ void TimedScreenTestPanel::run()
 {
     applyFrame();
     m_run.run();
+    if (!m_shortSlices)
+        m_shortSlices = std::make_unique<ShortSlices>(kSliceMicros);
     m_timer->start();
 }
 
@@ -153,6 +163,7 @@ void TimedScreenTestPanel::poll()
 void TimedScreenTestPanel::finish()
 {
     m_timer->stop();
+    m_shortSlices.reset();
     if (isVisible())
         done(m_run.canceled() ? Rejected : Accepted);
 }
@@ -162,6 +173,7 @@ void TimedScreenTestPanel::reject()
     // Escape, Cancel or the close box: the run stops, nothing is kept.
     m_run.cancel();
     m_timer->stop();
+    m_shortSlices.reset();
     QDialog::reject();
 }
 

@@ -5,8 +5,12 @@
 //
 // The run is stepped by a precise single-shot timer that sleeps until the
 // moment the run asks for (QtPacingTimer, polling on while the panel is
-// modal), and every flash is painted before the step returns. The end
-// pause is a moment on that timer, so the event loop keeps running.
+// modal) and waits out the last fraction of a millisecond awake; while the
+// run is on, the thread asks for short time slices (ShortSlices), so it
+// is let onto a busy core as soon as it wakes. So a flash is not left to
+// the system's wake-up latency. Every flash is painted before the step
+// returns. The end pause is a moment on that timer, so the event loop
+// keeps running.
 //
 // Use: initialize, setText, setStory, setTestOptions, setBanner, then
 // run() and exec(); afterwards canceled() and getWPM().
@@ -31,6 +35,7 @@ namespace qor {
 
 class Clock;
 class CurrentOptions;
+class ShortSlices;
 class PacingTimer;
 
 class TimedScreenTestPanel : public QDialog {
@@ -64,6 +69,12 @@ public:
     // The timer that steps the run (benchmarks compare others); the
     // panel's own precise timer unless set.
     void setTimer(PacingTimer* timer) { m_timer = timer ? timer : &m_ownTimer; }
+    // Sets a precise timer up the way the panel's own is: polled while
+    // modal, the last kAwakeMicros before each flash waited out awake.
+    static void setUpTimer(QtPacingTimer& timer);
+    static constexpr int64_t kAwakeMicros = 300;
+    // The time slice the thread asks for while a run is on.
+    static constexpr int64_t kSliceMicros = 100;
     // One step of the run and what it changed on screen.
     void poll();
     int64_t nextPollMicros() const { return m_run.nextStepMicros(); }
@@ -96,6 +107,7 @@ private:
     OptionsRecord m_options;
     QRect m_frame;
     std::function<void()> m_shownHook;
+    std::unique_ptr<ShortSlices> m_shortSlices;  // while a run is on
     QLabel* mBanner = nullptr;
     QLabel* mCaption = nullptr;
     QLabel* mProgress = nullptr;
