@@ -17,7 +17,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -64,6 +67,14 @@ int syncFile(int fd)
         return -1;
     }
     return ::fsync(fd);
+}
+
+AccessHook g_accessHook = nullptr;
+
+inline void noteAccess(const std::string& path, Access how = Access::Look)
+{
+    if (g_accessHook)
+        g_accessHook(how, path);
 }
 
 // Writes all of data to fd, retrying short writes and interruptions.
@@ -164,36 +175,42 @@ std::string lastComponent(std::string_view path)
 
 bool exists(const std::string& path)
 {
+    noteAccess(path);
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0;
 }
 
 bool isFolder(const std::string& path)
 {
+    noteAccess(path);
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool isRealFolder(const std::string& path)
 {
+    noteAccess(path);
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool isPlainFile(const std::string& path)
 {
+    noteAccess(path);
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool isLink(const std::string& path)
 {
+    noteAccess(path);
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 int64_t fileSize(const std::string& path)
 {
+    noteAccess(path);
     struct stat st;
     if (::stat(path.c_str(), &st) != 0)
         return statusFromErrno(errno);
@@ -202,6 +219,7 @@ int64_t fileSize(const std::string& path)
 
 int openForReading(const std::string& path, Links links)
 {
+    noteAccess(path, Access::Read);
     int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
     if (links == Links::Refuse)
         flags |= O_NOFOLLOW;
@@ -793,6 +811,7 @@ int renameNoReplace(const std::string& from, const std::string& to)
 int listFolder(const std::string& path, std::vector<Entry>& out)
 {
     out.clear();
+    noteAccess(path, Access::List);
     DIR* d = ::opendir(path.c_str());
     if (!d)
         return statusFromErrno(errno);
@@ -812,22 +831,133 @@ int listFolder(const std::string& path, std::vector<Entry>& out)
         std::string_view name(e->d_name);
         if (name == "." || name == "..")
             continue;
-        struct stat st;
         EntryType type = EntryType::Other;
-        if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-            if (S_ISREG(st.st_mode))
-                type = EntryType::File;
-            else if (S_ISDIR(st.st_mode))
-                type = EntryType::Folder;
-            else if (S_ISLNK(st.st_mode))
-                type = EntryType::Link;
+        // The entry's type as the folder records it; only a file system
+        // that does not record it costs a look at the entry itself.
+        switch (e->d_type) {
+        case DT_REG: type = EntryType::File; break;
+        case DT_DIR: type = EntryType::Folder; break;
+        case DT_LNK: type = EntryType::Link; break;
+        case DT_UNKNOWN: {
+            struct stat st;
+            if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                if (S_ISREG(st.st_mode))
+                    type = EntryType::File;
+                else if (S_ISDIR(st.st_mode))
+                    type = EntryType::Folder;
+                else if (S_ISLNK(st.st_mode))
+                    type = EntryType::Link;
+            }
+            break;
+        }
+        default: break;
         }
         out.push_back({std::string(name), type});
     }
     ::closedir(d);
-    std::sort(out.begin(), out.end(),
-              [](const Entry& a, const Entry& b) { return listingLess(a.name, b.name); });
+    // The listing order, each name folded once rather than at every
+    // comparison: the same order as listingLess.
+    std::vector<std::pair<std::u32string, size_t>> keys(out.size());
+    for (size_t i = 0; i < out.size(); ++i) {
+        const std::string& name = out[i].name;
+        keys[i].second = i;
+        for (size_t pos = 0; pos < name.size();)
+            keys[i].first.push_back(foldCase(decodeUtf8(name, pos)));
+    }
+    std::sort(keys.begin(), keys.end(), [&out](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return out[a.second].name < out[b.second].name;
+    });
+    std::vector<Entry> sorted;
+    sorted.reserve(out.size());
+    for (const auto& k : keys)
+        sorted.push_back(std::move(out[k.second]));
+    out = std::move(sorted);
     return kNoErr;
+}
+
+namespace {
+
+// What tells a folder's listing apart from a later one.
+struct FolderStamp {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    nlink_t links = 0;
+    timespec mtime{}, ctime{};
+    bool operator==(const FolderStamp& o) const
+    {
+        return dev == o.dev && ino == o.ino && size == o.size && links == o.links &&
+               mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec &&
+               ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+    }
+};
+
+bool stampOf(const std::string& path, FolderStamp& out)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    out = {st.st_dev, st.st_ino, st.st_size, st.st_nlink, st.st_mtim, st.st_ctim};
+    return true;
+}
+
+// A change in the same tick of the file system's clock as the listing
+// could leave the stamp as it was: only a folder whose entries last
+// changed this long before it was listed is kept.
+constexpr time_t kStillSeconds = 2;
+
+struct CachedListing {
+    FolderStamp stamp;
+    Listing entries;
+};
+std::mutex g_listingsLock;
+std::map<std::string, CachedListing> g_listings;
+constexpr size_t kMaxCachedListings = 64;
+
+}  // namespace
+
+Listing sharedListing(const std::string& path, int* status)
+{
+    if (status)
+        *status = kNoErr;
+    FolderStamp before;
+    const bool stamped = stampOf(path, before);
+    if (stamped) {
+        std::lock_guard<std::mutex> lock(g_listingsLock);
+        auto it = g_listings.find(path);
+        if (it != g_listings.end() && it->second.stamp == before) {
+            noteAccess(path, Access::List);
+            return it->second.entries;
+        }
+    }
+    auto entries = std::make_shared<std::vector<Entry>>();
+    const int rc = listFolder(path, *entries);
+    if (rc != kNoErr) {
+        if (status)
+            *status = rc;
+        return nullptr;
+    }
+    FolderStamp after;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const bool still = stamped && stampOf(path, after) && after == before &&
+                       now.tv_sec - before.mtime.tv_sec >= kStillSeconds;
+    std::lock_guard<std::mutex> lock(g_listingsLock);
+    if (still) {
+        if (g_listings.size() >= kMaxCachedListings && !g_listings.count(path))
+            g_listings.clear();
+        g_listings[path] = {before, entries};
+    } else {
+        g_listings.erase(path);
+    }
+    return entries;
+}
+
+void setAccessHookForTesting(AccessHook hook)
+{
+    g_accessHook = hook;
 }
 
 void setAtomicWriteHookForTesting(AtomicWriteHook hook)

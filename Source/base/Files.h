@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -194,6 +195,27 @@ struct Entry {
 // The entries of a folder without "." and "..", in the listing order
 // (ignoring case, ties by bytes). Links are reported as links, not followed.
 int listFolder(const std::string& path, std::vector<Entry>& out);
+
+// The same listing, shared: read once and kept until the folder changes
+// (its identity, size, link count, modification or change time differ),
+// so the large folders of a site (readers, sets) are read once per change
+// rather than at every look-up. A listing is kept only once the folder has
+// been still for a while, so a change within the file system's timestamp
+// resolution is never missed; the same pointer comes back for as long as
+// the listing stands. nullptr, with the status in *status, when the folder
+// cannot be listed.
+using Listing = std::shared_ptr<const std::vector<Entry>>;
+Listing sharedListing(const std::string& path, int* status = nullptr);
+
+// Test seam: called with every path the probes, reads and listings above
+// look at, before they look, and how; nullptr ends it.
+enum class Access : uint8_t {
+    Look,  // exists, isFolder, fileSize, ...: the entry itself
+    Read,  // a file opened for reading
+    List,  // a folder's entries read (sharedListing: read or found unchanged)
+};
+using AccessHook = void (*)(Access how, const std::string& path);
+void setAccessHookForTesting(AccessHook hook);
 
 // Test seam: called with the temporary file's path after it is written and
 // synced and before it is renamed into place.

@@ -1,5 +1,6 @@
 #include "base/ChildRun.h"
 #include "base/Files.h"
+#include "base/Encoding.h"
 #include "base/TempFolder.h"
 #include "base/WriteFaults.h"
 
@@ -15,7 +16,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <functional>
 #include <time.h>
 
 namespace qor::fs {
@@ -302,6 +305,99 @@ TEST(Folders, ListingOrderSkipsDotsAndReportsTypes)
     EXPECT_EQ(e[5].type, EntryType::Link);
     EXPECT_EQ(listFolder(dir / "missing", e), kFileNotFound);
     EXPECT_TRUE(e.empty());
+}
+
+// The order of a listing is the one listing rule, however the names fold.
+TEST(Folders, ListingOrderFollowsTheListingRule)
+{
+    TempFolder dir;
+    const std::vector<std::string> names = {"\xC3\x89" "clair", "\xC3\xA9" "clair", "eclair", "Eclair", "Zebra",
+                                            "zebra", "a", "A b", "ab", "\xC3\xA1" "b", "Set 10", "Set 9",
+                                            "\xFF bad"};
+    for (const std::string& n : names)
+        ASSERT_EQ(createFile(dir / n), kNoErr) << n;
+    std::vector<Entry> e;
+    ASSERT_EQ(listFolder(dir.path(), e), kNoErr);
+    std::vector<std::string> listed, expected = names;
+    for (auto& x : e)
+        listed.push_back(x.name);
+    std::sort(expected.begin(), expected.end(),
+              [](const std::string& a, const std::string& b) { return listingLess(a, b); });
+    EXPECT_EQ(listed, expected);
+}
+
+void setModifiedAgo(const std::string& folder, int seconds)
+{
+    timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+}
+
+std::vector<std::string> namesOf(const Listing& listing)
+{
+    std::vector<std::string> names;
+    for (const Entry& e : *listing)
+        names.push_back(e.name + (e.type == EntryType::Folder ? "/" : ""));
+    return names;
+}
+
+// A shared listing stands while its folder is unchanged, and is read again
+// after any change of its entries.
+TEST(SharedListing, KeptUntilTheFolderChanges)
+{
+    TempFolder dir;
+    const std::string folder = dir / "Sets";
+    ASSERT_EQ(makeFolder(folder), kNoErr);
+    for (const char* n : {"one", "two", "three"})
+        ASSERT_EQ(createFile(folder + "/" + n), kNoErr);
+    using V = std::vector<std::string>;
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        V expected;
+    };
+    const Case cases[] = {
+        {"a file added", [&] { createFile(folder + "/four"); }, V{"four", "one", "three", "two"}},
+        {"a file removed", [&] { removeFile(folder + "/one"); }, V{"four", "three", "two"}},
+        {"a file renamed", [&] { renamePath(folder + "/two", folder + "/Two"); }, V{"four", "three", "Two"}},
+        {"a file become a folder",
+         [&] {
+             removeFile(folder + "/four");
+             makeFolder(folder + "/four");
+         },
+         V{"four/", "three", "Two"}},
+    };
+    for (const Case& c : cases) {
+        // A folder untouched for a while: its listing is kept.
+        setModifiedAgo(folder, 60);
+        const Listing first = sharedListing(folder);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(sharedListing(folder), first) << c.change;
+        c.apply();
+        const Listing after = sharedListing(folder);
+        ASSERT_TRUE(after);
+        EXPECT_NE(after, first) << c.change;
+        EXPECT_EQ(namesOf(after), c.expected) << c.change;
+    }
+
+    int status = kNoErr;
+    EXPECT_FALSE(sharedListing(dir / "missing", &status));
+    EXPECT_EQ(status, kFileNotFound);
+}
+
+// A folder that changed within the last moments may change again within
+// the same tick of the file system's clock: it is read at every look.
+TEST(SharedListing, AFolderJustChangedIsReadEachTime)
+{
+    TempFolder dir;
+    ASSERT_EQ(createFile(dir / "one"), kNoErr);
+    const Listing first = sharedListing(dir.path());
+    const Listing second = sharedListing(dir.path());
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(namesOf(second), std::vector<std::string>{"one"});
 }
 
 TEST(ReadFile, IsBounded)

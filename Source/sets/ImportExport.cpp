@@ -998,10 +998,10 @@ int recoverInterruptedImports(const std::string& externalFolder)
     int restored = 0;
     for (const KindExchange& k : kKindExchange) {
         const std::string folder = kindFolderOf(k.kind, externalFolder);
-        std::vector<fs::Entry> entries;
-        if (fs::listFolder(folder, entries) != fs::kNoErr)
+        const fs::Listing entries = fs::sharedListing(folder);
+        if (!entries)
             continue;
-        for (const fs::Entry& e : entries) {
+        for (const fs::Entry& e : *entries) {
             if (e.type != fs::EntryType::Folder || e.name.rfind(kStagingPrefix, 0) != 0)
                 continue;
             const std::string staging = folder + e.name;

@@ -47,9 +47,10 @@ bool QorCat::generateFileList(const std::string& folder, std::string_view suffix
 {
     clear();
     m_folder = folder;
-    std::vector<fs::Entry> entries;
-    if (fs::listFolder(folder, entries) != fs::kNoErr)
+    const fs::Listing listing = fs::sharedListing(folder);
+    if (!listing)
         return false;
+    const std::vector<fs::Entry>& entries = *listing;
     const std::string dotSuffix = suffix.empty() ? std::string() : "." + std::string(suffix);
     // listFolder delivers the listing order; cutting a common suffix keeps it.
     for (const fs::Entry& e : entries) {
@@ -88,10 +89,10 @@ bool QorCat::generateDirectoryList(const std::string& folder)
 {
     clear();
     m_folder = folder;
-    std::vector<fs::Entry> entries;
-    if (fs::listFolder(folder, entries) != fs::kNoErr)
+    const fs::Listing listing = fs::sharedListing(folder);
+    if (!listing)
         return false;
-    for (const fs::Entry& e : entries) {
+    for (const fs::Entry& e : *listing) {
         if (e.type != fs::EntryType::Folder || !isValidName(e.name) || !acceptEntry(e, e.name))
             continue;
         add(e.name, fs::joinPath(folder, e.name));

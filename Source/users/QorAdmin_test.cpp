@@ -6,11 +6,13 @@
 #include "users/UsersUtils.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <set>
 
 namespace qor {
@@ -350,6 +352,96 @@ TEST(QorAdminLogon, AdminAndTheSingleUserEdition)
     EXPECT_EQ(home.userName(), "QorUser");
     EXPECT_TRUE(home.isAdmin());
     EXPECT_TRUE(fs::isFolder(s.users() + "QorUser"));
+}
+
+void setModifiedAgo(const std::string& folder, int seconds)
+{
+    timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+}
+
+// Two programs on one site: the administrator adds readers in one while
+// readers log on and off in the other. Nothing either writes is lost, the
+// logon locks are each process's own, and the reader list the second one
+// keeps is read again once the other has changed the folder.
+TEST(QorAdminTwoProgramsOnOneSite, AddingReadersWhileOthersLogOnLosesNothing)
+{
+    Site s;
+    const std::vector<std::string> readers = {"Ann", "Bob", "Cy"};
+    for (const std::string& name : readers)
+        s.addUser(name);
+    setModifiedAgo(s.users(), 60);
+    ASSERT_EQ(UsersUtils::getUserListFromType(UsersUtils::kAllUsers, false, *s.admin), readers);
+
+    constexpr int kAdded = 120;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The administrator's program: each new reader with a password.
+        QorAdmin admin(s.external, 3);
+        int failed = 0;
+        for (int i = 0; i < kAdded; ++i) {
+            const std::string name = "New " + std::to_string(i);
+            if (!admin.createDirectoryForUser(name) ||
+                !admin.setPassword(*QorEncryption::storedFormOfTyped("pw" + std::to_string(i)), name))
+                ++failed;
+        }
+        ::_exit(failed == 0 ? 0 : 1);
+    }
+    // Meanwhile readers log on and off here, each logon through the list.
+    int rounds = 0;
+    for (bool running = true; running || rounds < 30; ++rounds) {
+        const std::string& name = readers[static_cast<size_t>(rounds) % readers.size()];
+        ASSERT_TRUE(s.admin->setTheUser(name));
+        EXPECT_EQ(s.admin->lockState(name), LockState::Own) << name;
+        ASSERT_TRUE(fs::writeFileAtomic(s.userFile(name, "prefs"), std::to_string(rounds)) == fs::kNoErr);
+        s.admin->logoff();
+        EXPECT_FALSE(fs::exists(s.userFile(name, "LockFile"))) << name;
+        int status = 0;
+        if (running && ::waitpid(child, &status, WNOHANG) == child) {
+            running = false;
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+    }
+
+    const auto all = UsersUtils::getUserListFromType(UsersUtils::kAllUsers, false, *s.admin);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->size(), readers.size() + kAdded);
+    for (int i = 0; i < kAdded; ++i) {
+        const std::string name = "New " + std::to_string(i);
+        EXPECT_TRUE(s.admin->doesUserExist("new " + std::to_string(i))) << name;
+        EXPECT_TRUE(s.admin->doesPasswordExistForUser(name)) << name;
+    }
+    for (const std::string& name : readers) {
+        EXPECT_FALSE(s.admin->isLockedUser(name)) << name;
+        EXPECT_FALSE(contents(s.userFile(name, "prefs")).empty()) << name;
+    }
+    // No temporary file of either program is left behind.
+    for (const std::string& name : entriesOf(s.users()))
+        EXPECT_NE(name.front(), '.') << name;
+}
+
+// A reader added by another program is found by the next look-up, whatever
+// spelling is typed, though the list was read before.
+TEST(QorAdminTwoProgramsOnOneSite, AReaderAddedElsewhereIsFoundNextTime)
+{
+    Site s;
+    s.addUser("Ann");
+    setModifiedAgo(s.users(), 60);
+    EXPECT_FALSE(s.admin->doesUserExist("dora"));
+    ASSERT_EQ(runInChild(
+                  [&] {
+                      QorAdmin other(s.external, 3);
+                      return other.createDirectoryForUser("Dora") ? 0 : 1;
+                  },
+                  20),
+              0);
+    EXPECT_EQ(s.admin->existingUserName("dora"), "Dora");
+    EXPECT_EQ(UsersUtils::getUserListFromType(UsersUtils::kAllUsers, false, *s.admin),
+              (std::vector<std::string>{"Ann", "Dora"}));
 }
 
 TEST(UsersUtilsLists, ByType)

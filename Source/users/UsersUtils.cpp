@@ -4,6 +4,9 @@
 #include "base/Files.h"
 #include "users/QorAdmin.h"
 
+#include <memory>
+#include <mutex>
+
 namespace qor {
 
 namespace {
@@ -28,12 +31,59 @@ ReaderNames::ReaderNames(std::vector<std::string> folders) : m_names(std::move(f
     }
 }
 
+namespace {
+
+std::optional<std::vector<std::string>> readerFoldersOf(const fs::Listing& listing)
+{
+    if (!listing)
+        return std::nullopt;
+    std::vector<std::string> names;
+    for (const auto& e : *listing)
+        if (e.type == fs::EntryType::Folder && UsersUtils::isReaderEntryName(e.name))
+            names.push_back(e.name);
+    return names;
+}
+
+// The readers of the last users folder looked at, with the listing they
+// were made from: made again only when that listing is read again.
+struct KnownReaders {
+    std::mutex lock;
+    std::string folder;
+    fs::Listing from;
+    std::shared_ptr<const ReaderNames> names;
+};
+
+KnownReaders& knownReaders()
+{
+    static KnownReaders known;
+    return known;
+}
+
+std::shared_ptr<const ReaderNames> sharedReaderNames(const std::string& usersFolder)
+{
+    if (usersFolder.empty())
+        return nullptr;
+    fs::Listing listing = fs::sharedListing(usersFolder);
+    if (!listing)
+        return nullptr;
+    KnownReaders& known = knownReaders();
+    std::lock_guard<std::mutex> guard(known.lock);
+    if (known.folder != usersFolder || known.from != listing) {
+        known.names = std::make_shared<const ReaderNames>(std::move(*readerFoldersOf(listing)));
+        known.folder = usersFolder;
+        known.from = std::move(listing);
+    }
+    return known.names;
+}
+
+}  // namespace
+
 std::optional<ReaderNames> ReaderNames::list(const std::string& usersFolder)
 {
-    auto folders = UsersUtils::readerFolders(usersFolder);
-    if (!folders)
+    auto names = sharedReaderNames(usersFolder);
+    if (!names)
         return std::nullopt;
-    return ReaderNames(std::move(*folders));
+    return *names;
 }
 
 std::optional<std::string> ReaderNames::find(std::string_view typed) const
@@ -64,22 +114,22 @@ bool UsersUtils::isReaderEntryName(std::string_view name)
 
 std::optional<std::vector<std::string>> UsersUtils::readerFolders(const std::string& usersFolder)
 {
-    std::vector<fs::Entry> entries;
-    if (usersFolder.empty() || fs::listFolder(usersFolder, entries) != fs::kNoErr)
+    if (usersFolder.empty())
         return std::nullopt;
-    std::vector<std::string> names;
-    for (auto& e : entries)
-        if (e.type == fs::EntryType::Folder && isReaderEntryName(e.name))
-            names.push_back(std::move(e.name));
-    return names;
+    return readerFoldersOf(fs::sharedListing(usersFolder));
 }
 
 std::optional<std::string> UsersUtils::findExistingUser(const std::string& usersFolder,
                                                         std::string_view typed)
 {
-    if (!isReaderEntryName(typed))
+    if (!isReaderEntryName(typed) || usersFolder.empty())
         return std::nullopt;
-    auto readers = ReaderNames::list(usersFolder);
+    // A folder of exactly that name is the answer the listing would give
+    // (an exact spelling comes before one that differs in letter case):
+    // the one reader's folder is looked at, not all of them.
+    if (fs::isRealFolder(fs::joinPath(usersFolder, typed)))
+        return std::string(typed);
+    auto readers = sharedReaderNames(usersFolder);
     if (!readers)
         return std::nullopt;
     return readers->find(typed);

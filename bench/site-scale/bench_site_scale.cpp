@@ -38,6 +38,7 @@
 #include "tests/ResultsModels.h"
 #include "tests/ResultsText.h"
 #include "tests/ScoresList.h"
+#include "tests/UnpackTests.h"
 #include "users/Classes.h"
 #include "users/CurrentPrefs.h"
 #include "users/GlobalOptions.h"
@@ -280,6 +281,8 @@ bool makeLargeSite(const sfs::path& build, const sfs::path& site)
         addReader(external, numbered("Reader", i), t);
     if (!writeClasses(external, kClasses, kReaders))
         return false;
+    // The shipped tests are unpacked at the first start; the copies need them now.
+    qor::unpackShippedTests((site / "Quorlinth" / "Resources").string() + "/", external, 3);
     copySets(site / "Tests", 2);
     copySets(site / "DrillText", 2);
     copySets(site / "Drills", 0);

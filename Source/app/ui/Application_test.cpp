@@ -26,6 +26,7 @@
 #include "shell/QorVersion.h"
 #include "testing/ui/WidgetTestSupport.h"
 #include "tests/FilterOptions.h"
+#include "tests/ScoresList.h"
 #include "tests/TestFiles.h"
 #include "text/testbooks/EpubMaker.h"
 #include "users/CurrentPrefs.h"
@@ -693,6 +694,46 @@ TEST(StoryLockout, ADocumentNamedAtStartUpMeetsIt)
     EXPECT_EQ(QorAdmin::instance().userName(), "Ann");
     EXPECT_EQ(f.alerts(), std::vector<std::string>{f.text("MiscFeature")});
     EXPECT_EQ(f.app->window().material().caption().find("Bees"), std::string::npos);
+    f.app->terminate();
+}
+
+// What the file layer was asked to look at, read or list.
+std::vector<std::pair<fs::Access, std::string>> g_accesses;
+void recordAccess(fs::Access how, const std::string& path) { g_accesses.emplace_back(how, path); }
+
+// Start-up on a site of many readers looks into the folder of the reader
+// logging on and into no other, and never reads the list of all readers:
+// what it costs does not grow with the site.
+TEST(StartUp, LooksIntoNoReaderFolderButTheOneLoggingOn)
+{
+    AppFixture f(/*start=*/true);
+    f.addShippedTests();
+    for (const char* name : {"Bob", "Cy", "Dee"}) {
+        f.site.addUser(name);
+        fs::writeFileAtomic(f.site.userFile(name, "prefs"), "");
+        fs::writeFileAtomic(f.site.userFile(name, kScoresFileName), "");
+    }
+    f.app->setReaderWithoutPassword("Ann");
+    g_accesses.clear();
+    fs::setAccessHookForTesting(recordAccess);
+    ModalWatch panels(enterReadingWindow);
+    const bool started = f.app->start("");
+    fs::setAccessHookForTesting(nullptr);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(QorAdmin::instance().userName(), "Ann");
+
+    const std::string users = f.site.users();
+    std::set<std::string> readerFolders;
+    for (const auto& [how, path] : g_accesses) {
+        if (path.rfind(users, 0) != 0)
+            continue;
+        const std::string rest = path.substr(users.size());
+        if (rest.empty())
+            EXPECT_NE(how, fs::Access::List) << "start-up listed every reader";
+        else
+            readerFolders.insert(rest.substr(0, rest.find('/')));
+    }
+    EXPECT_EQ(readerFolders, std::set<std::string>{"Ann"});
     f.app->terminate();
 }
 
