@@ -1,5 +1,7 @@
 #include "drills/ui/SelectDrillPanels.h"
 
+#include "shell/ui/NameLists.h"
+
 #include "shell/Platform.h"
 
 #include <QCheckBox>
@@ -119,9 +121,7 @@ void SelectDrillPanel::initialize()
     startRun();
     {
         QSignalBlocker block(mSetMenu);
-        mSetMenu->clear();
-        for (const std::string& name : m_model.sets())
-            mSetMenu->addItem(QString::fromStdString(name));
+        fillNames(mSetMenu, m_model.sets());
         mSetMenu->setCurrentIndex(m_model.currentSet());
         mSetMenu->setEnabled(!m_model.sets().empty());
     }

@@ -1,5 +1,7 @@
 #include "sets/ui/CustomOptionsPanels.h"
 
+#include "shell/ui/NameLists.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -32,9 +34,7 @@ QComboBox* setPopUp(QWidget* parent)
 
 void fillPopUp(QComboBox* menu, const CustomOptionsSetChooser& model)
 {
-    menu->clear();
-    for (const std::string& n : model.setNames())
-        menu->addItem(q(n));
+    fillNames(menu, model.setNames());
     menu->setCurrentIndex(model.selectedSet());
 }
 
@@ -49,9 +49,7 @@ QListWidget* optionList(QWidget* parent)
 
 void fillList(QListWidget* list, const CustomOptionsSetChooser& model, int row)
 {
-    list->clear();
-    for (const std::string& n : model.optionNames())
-        list->addItem(q(n));
+    fillNames(list, model.optionNames());
     if (row >= 0 && row < list->count()) {
         list->setCurrentRow(row);
         list->scrollToItem(list->item(row));

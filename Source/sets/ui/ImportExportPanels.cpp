@@ -1,5 +1,7 @@
 #include "sets/ui/ImportExportPanels.h"
 
+#include "shell/ui/NameLists.h"
+
 #include "base/Files.h"
 #include "shell/ObjUtils.h"
 
@@ -75,10 +77,7 @@ ExportSetPanel::ExportSetPanel(ExportSetModel& model, QWidget* parent) : QDialog
     mSetText = label(model.setLabel(), "mSetText", this);
     mSetNameMenu = new QComboBox(this);
     mSetNameMenu->setObjectName("mSetNameMenu");
-    for (const std::string& n : model.setNames())
-        mSetNameMenu->addItem(q(n));
-    mSetNameMenu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    mSetNameMenu->setMinimumContentsLength(24);
+    fillNames(mSetNameMenu, model.setNames(), 24);
     form->addRow(mSetText, mSetNameMenu);
     layout->addLayout(form);
     QDialogButtonBox* box = buttons(this, QDialogButtonBox::Ok);

@@ -1,5 +1,7 @@
 #include "sets/ui/SetItemChooserPanel.h"
 
+#include "shell/ui/NameLists.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,9 +65,7 @@ void SetItemChooserPanel::initialize()
 {
     m_model.initialize();
     QSignalBlocker block(mSetMenu);
-    mSetMenu->clear();
-    for (const auto& name : m_model.sets().names())
-        mSetMenu->addItem(QString::fromStdString(name));
+    fillNames(mSetMenu, m_model.sets().names());
     mSetMenu->setCurrentIndex(m_model.selectedSet());
     reload();
 }
@@ -74,10 +74,10 @@ void SetItemChooserPanel::reload()
 {
     {
         QSignalBlocker block(mItemList);
-        mItemList->clear();
         if (const QorCat* items = m_model.items())
-            for (const auto& name : items->names())
-                mItemList->addItem(QString::fromStdString(name));
+            fillNames(mItemList, items->names());
+        else
+            mItemList->clear();
         mItemList->setCurrentRow(m_model.selectedItem());
     }
     if (QListWidgetItem* item = mItemList->currentItem())

@@ -1,5 +1,7 @@
 #include "sets/ui/SetPanels.h"
 
+#include "shell/ui/NameLists.h"
+
 #include "users/QorAdmin.h"
 
 #include <QComboBox>
@@ -45,10 +47,7 @@ QComboBox* setPopUp(const std::vector<std::string>& names, QWidget* parent)
 {
     auto* menu = new QComboBox(parent);
     menu->setObjectName("mSetNameMenu");
-    for (const std::string& n : names)
-        menu->addItem(q(n));
-    menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    menu->setMinimumContentsLength(24);
+    fillNames(menu, names, 24);
     return menu;
 }
 

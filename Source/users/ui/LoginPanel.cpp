@@ -1,5 +1,7 @@
 #include "users/ui/LoginPanel.h"
 
+#include "shell/ui/NameLists.h"
+
 #include "base/Files.h"
 #include "shell/ObjUtils.h"
 #include "shell/QorVersion.h"
@@ -119,9 +121,7 @@ void LoginPanel::initialize()
 {
     m_controller.initialize();
     mVersionText->setText(tr("Version %1").arg(q(QorVersion::versionNumber())));
-    mUserNameMenu->clear();
-    for (const auto& name : m_controller.menuItems())
-        mUserNameMenu->addItem(q(name));
+    fillNames(mUserNameMenu, m_controller.menuItems());
     refresh();
 }
 

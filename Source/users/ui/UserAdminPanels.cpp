@@ -33,13 +33,33 @@ QTableWidget* nameTable(const QString& heading, QWidget* parent)
     return table;
 }
 
+bool holdsNames(const QTableWidget* table, const std::vector<std::string>& names)
+{
+    if (table->rowCount() != static_cast<int>(names.size()))
+        return false;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const QTableWidgetItem* item = table->item(static_cast<int>(i), 0);
+        if (!item || item->text() != QString::fromStdString(names[i]))
+            return false;
+    }
+    return true;
+}
+
 // Fills a table and selects a row (none for -1) without telling anyone.
+// A table that holds the names already (the whole site's readers, after a
+// click) keeps its rows; a new one is filled before the view hears of it.
 void fillTable(QTableWidget* table, const std::vector<std::string>& names, int selected)
 {
     QSignalBlocker block(table);
-    table->setRowCount(static_cast<int>(names.size()));
-    for (size_t i = 0; i < names.size(); ++i)
-        table->setItem(static_cast<int>(i), 0, new QTableWidgetItem(QString::fromStdString(names[i])));
+    if (!holdsNames(table, names)) {
+        table->setRowCount(static_cast<int>(names.size()));
+        {
+            QSignalBlocker quiet(table->model());
+            for (size_t i = 0; i < names.size(); ++i)
+                table->setItem(static_cast<int>(i), 0, new QTableWidgetItem(QString::fromStdString(names[i])));
+        }
+        table->viewport()->update();
+    }
     if (selected >= 0) {
         table->setCurrentCell(selected, 0);
         table->selectRow(selected);
