@@ -856,13 +856,15 @@ int listFolder(const std::string& path, std::vector<Entry>& out)
     }
     ::closedir(d);
     // The listing order, each name folded once rather than at every
-    // comparison: the same order as listingLess.
-    std::vector<std::pair<std::u32string, size_t>> keys(out.size());
+    // comparison: the same order as listingLess, as UTF-8 orders its bytes
+    // as the characters they encode.
+    std::vector<std::pair<std::string, size_t>> keys(out.size());
     for (size_t i = 0; i < out.size(); ++i) {
         const std::string& name = out[i].name;
         keys[i].second = i;
+        keys[i].first.reserve(name.size());
         for (size_t pos = 0; pos < name.size();)
-            keys[i].first.push_back(foldCase(decodeUtf8(name, pos)));
+            appendUtf8(keys[i].first, foldCase(decodeUtf8(name, pos)));
     }
     std::sort(keys.begin(), keys.end(), [&out](const auto& a, const auto& b) {
         if (a.first != b.first)

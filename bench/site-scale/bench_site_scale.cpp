@@ -80,7 +80,7 @@ constexpr int kReaders = 10000;
 constexpr int kScoresEach = 50;
 constexpr int kClasses = 40;
 constexpr int kSetsEach = 1000;
-constexpr int kRuns = 5;
+constexpr int kRuns = 7;
 // Bump when the large site's content changes: the cache is then made anew.
 constexpr const char* kCacheStamp = "site-scale 1";
 

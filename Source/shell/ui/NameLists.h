@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QStringListModel>
 #include <QStringList>
 
 #include <string>
@@ -23,13 +24,19 @@ inline QStringList toQStringList(const std::vector<std::string>& names)
 
 // The pop-up is as wide as `minimumLength` characters (or its layout
 // makes it), whatever the names; its list shows every name whole.
+// The names are held as one list of strings, not an item each.
 inline void fillNames(QComboBox* menu, const std::vector<std::string>& names, int minimumLength = 20)
 {
     menu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (menu->minimumContentsLength() < minimumLength)
         menu->setMinimumContentsLength(minimumLength);
-    menu->clear();
-    menu->addItems(toQStringList(names));
+    if (auto* list = qobject_cast<QStringListModel*>(menu->model())) {
+        list->setStringList(toQStringList(names));
+    } else {
+        auto* model = new QStringListModel(toQStringList(names), menu);
+        menu->setModel(model);
+    }
+    menu->setCurrentIndex(names.empty() ? -1 : 0);
 }
 
 inline void fillNames(QListWidget* list, const std::vector<std::string>& names)
