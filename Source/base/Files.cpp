@@ -862,13 +862,21 @@ int listFolder(const std::string& path, std::vector<Entry>& out)
     for (size_t i = 0; i < out.size(); ++i) {
         const std::string& name = out[i].name;
         keys[i].second = i;
-        keys[i].first.reserve(name.size());
-        for (size_t pos = 0; pos < name.size();)
-            appendUtf8(keys[i].first, foldCase(decodeUtf8(name, pos)));
+        std::string& key = keys[i].first;
+        key.reserve(name.size());
+        for (size_t pos = 0; pos < name.size();) {
+            const auto c = static_cast<unsigned char>(name[pos]);
+            if (c < 0x80) {  // most names are plain ASCII: folded in place
+                key.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c));
+                ++pos;
+            } else {
+                appendUtf8(key, foldCase(decodeUtf8(name, pos)));
+            }
+        }
     }
     std::sort(keys.begin(), keys.end(), [&out](const auto& a, const auto& b) {
-        if (a.first != b.first)
-            return a.first < b.first;
+        if (const int order = a.first.compare(b.first); order != 0)
+            return order < 0;
         return out[a.second].name < out[b.second].name;
     });
     std::vector<Entry> sorted;

@@ -10,7 +10,6 @@
 #include "users/UsersUtils.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace qor {
 
@@ -33,6 +32,116 @@ std::optional<size_t> memberIndex(const ClassEntry& c, std::string_view user)
             return i;
     return std::nullopt;
 }
+
+// Reads the plain XML form of a class list, tag by tag. Any turn it does
+// not expect ends the read (false): the bytes are then left to the
+// property-list reader, so this reader never has to know the whole of XML.
+class StoredXmlReader {
+public:
+    explicit StoredXmlReader(std::string_view bytes) : m_s(bytes) {}
+
+    bool read(ClassList& out)
+    {
+        out.clear();
+        if (!m_s.starts_with("<?xml") || !skipDeclaration("<?xml", "?>"))
+            return false;
+        skipSpace();
+        if (m_s.substr(m_pos).starts_with("<!DOCTYPE") && !skipDeclaration("<!DOCTYPE", ">"))
+            return false;
+        if (!skipDeclaration("<plist", ">") || !tag("<dict>") || !keyNamed(kClassesKey))
+            return false;
+        if (!tag("<array/>")) {
+            if (!tag("<array>"))
+                return false;
+            while (!tag("</array>")) {
+                ClassEntry entry;
+                if (!tag("<dict>") || !keyNamed(kClassKey) || !string(entry.name) || !keyNamed(kUsersKey))
+                    return false;
+                if (!tag("<array/>")) {
+                    if (!tag("<array>"))
+                        return false;
+                    while (!tag("</array>")) {
+                        std::string& user = entry.users.emplace_back();
+                        if (!string(user))
+                            return false;
+                    }
+                }
+                if (!tag("</dict>"))
+                    return false;
+                out.push_back(std::move(entry));
+            }
+        }
+        if (!tag("</dict>") || !tag("</plist>"))
+            return false;
+        skipSpace();
+        return m_pos == m_s.size();
+    }
+
+private:
+    void skipSpace()
+    {
+        while (m_pos < m_s.size() &&
+               (m_s[m_pos] == ' ' || m_s[m_pos] == '\t' || m_s[m_pos] == '\n' || m_s[m_pos] == '\r'))
+            ++m_pos;
+    }
+    // The tag next, after any white space; consumed when it is there.
+    bool tag(std::string_view t)
+    {
+        skipSpace();
+        if (!m_s.substr(m_pos).starts_with(t))
+            return false;
+        m_pos += t.size();
+        return true;
+    }
+    // "<?xml ... ?>" and the like: from `open` to the first `close`, with
+    // no other markup inside.
+    bool skipDeclaration(std::string_view open, std::string_view close)
+    {
+        if (!tag(open))
+            return false;
+        const size_t end = m_s.find(close, m_pos);
+        if (end == std::string_view::npos || m_s.substr(m_pos, end - m_pos).find_first_of("<>") != std::string_view::npos)
+            return false;
+        m_pos = end + close.size();
+        return true;
+    }
+    // Text up to the next "<": plain characters only.
+    bool text(std::string& out)
+    {
+        const size_t end = m_s.find('<', m_pos);
+        if (end == std::string_view::npos)
+            return false;
+        const std::string_view t = m_s.substr(m_pos, end - m_pos);
+        bool ascii = true;
+        for (unsigned char c : t) {
+            if (c < 0x20 || c == 0x7F || c == '&' || c == '>')
+                return false;
+            ascii = ascii && c < 0x80;
+        }
+        if (!ascii && !isValidUtf8(t))
+            return false;
+        out.assign(t);
+        m_pos = end;
+        return true;
+    }
+    // <open>text</close>, nothing between.
+    bool element(std::string_view open, std::string_view close, std::string& out)
+    {
+        if (!tag(open) || !text(out) || !m_s.substr(m_pos).starts_with(close))
+            return false;
+        m_pos += close.size();
+        return true;
+    }
+    bool string(std::string& out) { return element("<string>", "</string>", out); }
+    bool keyNamed(std::string_view name)
+    {
+        std::string key;
+        return element("<key>", "</key>", key) && key == name;
+    }
+
+    std::string_view m_s;
+    size_t m_pos = 0;
+};
 
 } // namespace
 
@@ -241,6 +350,17 @@ int Classes::readClassDB()
     m_movedTo.clear();
     m_malformed = false;
     const std::string file = path();
+    // The form this program writes is read directly; any other, and a file
+    // that is not there or not readable, goes through the property-list
+    // reader, which tells the errors and keeps a damaged file aside.
+    {
+        std::string bytes;
+        if (fs::readFile(file, bytes, kMaxPlistBytes, fs::Links::Refuse) == fs::kNoErr &&
+            fromStoredXml(bytes, m_list)) {
+            m_state = FileState::Read;
+            return fs::kNoErr;
+        }
+    }
     PlistValue root;
     int rc = readPlistFile(file, root, &m_movedTo);
     if (rc == fs::kNoErr && !fromPlist(root, m_list, &m_malformed)) {
@@ -308,6 +428,11 @@ bool Classes::cleanDB()
     return changed;
 }
 
+bool Classes::fromStoredXml(std::string_view bytes, ClassList& out)
+{
+    return StoredXmlReader(bytes).read(out);
+}
+
 bool Classes::fromPlist(const PlistValue& root, ClassList& out, bool* malformed)
 {
     out.clear();
@@ -369,7 +494,8 @@ PlistValue Classes::toPlist(const ClassList& list)
 bool Classes::clean(ClassList& list, const ReaderNames& readers)
 {
     bool changed = false;
-    std::unordered_set<std::string> seen; // readers listed so far, as their folders spell them
+    const std::vector<std::string>& folders = readers.names();
+    std::vector<bool> seen(folders.size());  // readers listed so far, by their place in the listing
     ClassList cleaned;
     cleaned.reserve(list.size());
     for (auto& c : list) {
@@ -386,16 +512,20 @@ bool Classes::clean(ClassList& list, const ReaderNames& readers)
             changed = true;
         ClassEntry fresh{std::move(c.name), {}};
         ClassEntry& entry = same != cleaned.end() ? *same : fresh;
+        entry.users.reserve(entry.users.size() + c.users.size());
         for (auto& user : c.users) {
-            auto folder = readers.find(user);
-            if (!folder || isAdminName(*folder) || seen.count(*folder)) {
+            auto index = readers.indexOf(user);
+            if (!index || seen[*index] || isAdminName(folders[*index])) {
                 changed = true;
                 continue;
             }
-            if (*folder != user)
+            const std::string& folder = folders[*index];
+            if (folder != user) {
                 changed = true;
-            seen.insert(*folder);
-            entry.users.push_back(std::move(*folder));
+                user = folder;
+            }
+            seen[*index] = true;
+            entry.users.push_back(std::move(user));
         }
         if (same == cleaned.end())
             cleaned.push_back(std::move(fresh));

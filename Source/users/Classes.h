@@ -139,6 +139,12 @@ public:
     // list at all (no dictionary, or "Classes" is there but no array).
     static bool fromPlist(const PlistValue& root, ClassList& out, bool* malformed = nullptr);
     static PlistValue toPlist(const ClassList& list);
+    // The file's bytes in the plain form that writeClassDB writes (names
+    // without entities or control characters, in valid UTF-8, any
+    // indentation), read straight into a list; false for anything else,
+    // which the property-list reader then reads. Where it answers true, the
+    // list is the one the property-list reader and fromPlist give.
+    static bool fromStoredXml(std::string_view bytes, ClassList& out);
     // The cleaning of cleanDB over a listing of the readers; true when the
     // list changed.
     static bool clean(ClassList& list, const ReaderNames& readers);

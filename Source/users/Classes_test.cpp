@@ -357,6 +357,60 @@ TEST(Classes, RemovingFromTheDiskNeverDeletesTheAdministrator)
     EXPECT_TRUE(s.admin->doesUserExist("Admin"));
 }
 
+// The direct reader of the written form must give what the property-list
+// reader gives, or leave the bytes to it.
+TEST(Classes, TheWrittenFormIsReadDirectlyAndAsThePropertyListReaderReadsIt)
+{
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    struct Case {
+        std::string xml;
+        bool direct;  // read directly rather than left to the property-list reader
+    };
+    const Case cases[] = {
+        {plistToXml(Classes::toPlist({{"Red", {"Ann", " Bob "}}, {"Blue", {}}, {"Zo\xC3\xAB", {"\xC3\x89mile"}}})),
+         true},
+        {plistToXml(Classes::toPlist({})), true},
+        {classesXml(classXml("Red", {"Ann"}) + classXml("", {"Bob"})), true},
+        {declaration + "<plist version=\"1.0\"><dict><key>Classes</key><array/></dict></plist>", true},
+        {declaration + "<plist version=\"1.0\">\r\n<dict><key>Classes</key><array><dict><key>Class</key>"
+                       "<string>A</string><key>Users</key><array/></dict></array></dict></plist>\r\n",
+         true},
+        // Entities, other markup, other keys and broken text are the other reader's.
+        {classesXml(classXml("Tom &amp; Jerry", {"Ann"})), false},
+        {classesXml(classXml("A", {"An&#110;"})), false},
+        {classesXml(classXml("<![CDATA[A]]>", {})), false},
+        {classesXml("<!-- a comment -->" + classXml("A", {})), false},
+        {classesXml("<dict><key>Users</key><array/><key>Class</key><string>A</string></dict>"), false},
+        {classesXml("<dict><key>Class</key><string>A</string></dict>"), false},
+        {classesXml(classXml("A", {"Ann"})) + "trailing", false},
+        {classesXml(classXml("Bad \xC3", {})), false},
+        {classesXml(classXml("Tab\there", {})), false},
+        {classesXml(classXml("A", {"Ann"})).substr(0, 200), false},
+        {" " + classesXml(classXml("A", {})), false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        ClassList direct;
+        EXPECT_EQ(Classes::fromStoredXml(c.xml, direct), c.direct) << c.xml;
+        if (!c.direct)
+            continue;
+        PlistValue root;
+        ClassList generic;
+        bool malformed = true;
+        ASSERT_TRUE(parsePlist(c.xml, root)) << c.xml;
+        ASSERT_TRUE(Classes::fromPlist(root, generic, &malformed));
+        EXPECT_FALSE(malformed);
+        EXPECT_EQ(direct, generic) << c.xml;
+    }
+
+    // A file in another form still reads, through the other reader.
+    ClassSite s;
+    s.writeClasses(classXml("Tom &amp; Jerry", {"Ann"}) + "<!-- kept -->" + classXml("B", {"Bob"}));
+    Classes classes(*s.admin);
+    EXPECT_EQ(classes.init(), (ClassList{{"Tom & Jerry", {"Ann"}}, {"B", {"Bob"}}}));
+    EXPECT_EQ(classes.fileState(), Classes::FileState::Read);
+}
+
 TEST(ReaderNames, ExactSpellingFirstThenTheFirstIgnoringCase)
 {
     const ReaderNames readers({"bob", "Bob", "Zoë"});

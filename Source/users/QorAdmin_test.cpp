@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <ctime>
 #include <set>
 
@@ -442,6 +443,42 @@ TEST(QorAdminTwoProgramsOnOneSite, AReaderAddedElsewhereIsFoundNextTime)
     EXPECT_EQ(s.admin->existingUserName("dora"), "Dora");
     EXPECT_EQ(UsersUtils::getUserListFromType(UsersUtils::kAllUsers, false, *s.admin),
               (std::vector<std::string>{"Ann", "Dora"}));
+}
+
+std::atomic<int> g_usersListings{0};
+std::string g_usersFolder;
+void countUsersListings(fs::Access how, const std::string& path)
+{
+    if (how == fs::Access::List && path == g_usersFolder)
+        ++g_usersListings;
+}
+
+// The readers read ahead for a panel are its first list, read once; a list
+// after it reads the folder again and sees a reader added meanwhile.
+TEST(UsersUtilsLists, AReadAheadIsTakenByTheNextListOnly)
+{
+    Site s;
+    s.addUser("Ann");
+    s.addUser("Bob");
+    setModifiedAgo(s.users(), 60);  // a listing that could be kept
+    g_usersFolder = s.admin->usersFolder();
+    g_usersListings = 0;
+    fs::setAccessHookForTesting(countUsersListings);
+    {
+        ReadersReadAhead ahead(s.admin->usersFolder());
+        EXPECT_EQ(UsersUtils::getUserListFromType(UsersUtils::kAllUsers, false, *s.admin),
+                  (std::vector<std::string>{"Ann", "Bob"}));
+        EXPECT_EQ(g_usersListings, 1);
+        s.addUser("Cleo");
+        EXPECT_EQ(UsersUtils::getUserListFromType(UsersUtils::kAllUsers, false, *s.admin),
+                  (std::vector<std::string>{"Ann", "Bob", "Cleo"}));
+    }
+    // One that nobody took is dropped with its panel.
+    { ReadersReadAhead unused(s.admin->usersFolder()); }
+    s.addUser("Dora");
+    EXPECT_EQ(UsersUtils::getUserListFromType(UsersUtils::kAllUsers, false, *s.admin),
+              (std::vector<std::string>{"Ann", "Bob", "Cleo", "Dora"}));
+    fs::setAccessHookForTesting(nullptr);
 }
 
 TEST(UsersUtilsLists, ByType)

@@ -23,12 +23,16 @@ std::u32string caselessKey(std::string_view name)
 
 }  // namespace
 
-ReaderNames::ReaderNames(std::vector<std::string> folders) : m_names(std::move(folders))
+ReaderNames::ReaderNames() : m_index(std::make_shared<const Index>()) {}
+
+ReaderNames::ReaderNames(std::vector<std::string> folders)
 {
-    for (size_t i = 0; i < m_names.size(); ++i) {
-        m_exact.emplace(m_names[i], i);
-        m_caseless.emplace(caselessKey(m_names[i]), i);  // keeps the first
-    }
+    auto index = std::make_shared<Index>();
+    index->names = std::move(folders);
+    index->exact.reserve(index->names.size());
+    for (size_t i = 0; i < index->names.size(); ++i)
+        index->exact.emplace(index->names[i], i);
+    m_index = std::move(index);
 }
 
 namespace {
@@ -38,6 +42,7 @@ std::optional<std::vector<std::string>> readerFoldersOf(const fs::Listing& listi
     if (!listing)
         return std::nullopt;
     std::vector<std::string> names;
+    names.reserve(listing->size());
     for (const auto& e : *listing)
         if (e.type == fs::EntryType::Folder && UsersUtils::isReaderEntryName(e.name))
             names.push_back(e.name);
@@ -76,7 +81,60 @@ std::shared_ptr<const ReaderNames> sharedReaderNames(const std::string& usersFol
     return known.names;
 }
 
+// The read-ahead waiting to be taken, if any.
+struct ReadAheadSlot {
+    std::mutex lock;
+    std::string folder;
+    std::shared_future<fs::Listing> listing;
+};
+
+ReadAheadSlot& readAheadSlot()
+{
+    static ReadAheadSlot slot;
+    return slot;
+}
+
+// The listing a read-ahead of that folder made, once; nullptr when none
+// waits (or it could not list the folder).
+fs::Listing takeReadAhead(const std::string& usersFolder)
+{
+    std::shared_future<fs::Listing> listing;
+    {
+        ReadAheadSlot& slot = readAheadSlot();
+        std::lock_guard<std::mutex> guard(slot.lock);
+        if (!slot.listing.valid() || slot.folder != usersFolder)
+            return nullptr;
+        listing = std::move(slot.listing);
+        slot.listing = {};
+    }
+    return listing.get();
+}
+
 }  // namespace
+
+ReadersReadAhead::ReadersReadAhead(const std::string& usersFolder)
+{
+    if (usersFolder.empty())
+        return;
+    m_listing = std::async(std::launch::async, [usersFolder] { return fs::sharedListing(usersFolder); }).share();
+    ReadAheadSlot& slot = readAheadSlot();
+    std::lock_guard<std::mutex> guard(slot.lock);
+    slot.folder = usersFolder;
+    slot.listing = m_listing;
+}
+
+ReadersReadAhead::~ReadersReadAhead()
+{
+    if (!m_listing.valid())
+        return;
+    {
+        ReadAheadSlot& slot = readAheadSlot();
+        std::lock_guard<std::mutex> guard(slot.lock);
+        slot.listing = {};
+        slot.folder.clear();
+    }
+    m_listing.wait();  // the other thread ends before this does
+}
 
 std::optional<ReaderNames> ReaderNames::list(const std::string& usersFolder)
 {
@@ -88,12 +146,26 @@ std::optional<ReaderNames> ReaderNames::list(const std::string& usersFolder)
 
 std::optional<std::string> ReaderNames::find(std::string_view typed) const
 {
+    auto index = indexOf(typed);
+    if (!index)
+        return std::nullopt;
+    return m_index->names[*index];
+}
+
+std::optional<size_t> ReaderNames::indexOf(std::string_view typed) const
+{
     if (!UsersUtils::isReaderEntryName(typed))
         return std::nullopt;
-    if (auto it = m_exact.find(std::string(typed)); it != m_exact.end())
-        return m_names[it->second];
-    if (auto it = m_caseless.find(caselessKey(typed)); it != m_caseless.end())
-        return m_names[it->second];
+    const Index& index = *m_index;
+    if (auto it = index.exact.find(typed); it != index.exact.end())
+        return it->second;
+    std::call_once(index.caselessMade, [&index] {
+        index.caseless.reserve(index.names.size());
+        for (size_t i = 0; i < index.names.size(); ++i)
+            index.caseless.emplace(caselessKey(index.names[i]), i);  // keeps the first
+    });
+    if (auto it = index.caseless.find(caselessKey(typed)); it != index.caseless.end())
+        return it->second;
     return std::nullopt;
 }
 
@@ -116,7 +188,8 @@ std::optional<std::vector<std::string>> UsersUtils::readerFolders(const std::str
 {
     if (usersFolder.empty())
         return std::nullopt;
-    return readerFoldersOf(fs::sharedListing(usersFolder));
+    fs::Listing listing = takeReadAhead(usersFolder);
+    return readerFoldersOf(listing ? listing : fs::sharedListing(usersFolder));
 }
 
 std::optional<std::string> UsersUtils::findExistingUser(const std::string& usersFolder,
@@ -150,6 +223,7 @@ std::optional<std::vector<std::string>> UsersUtils::getUserListFromType(int type
     default: break;
     }
     std::vector<std::string> out;
+    out.reserve(folders->size());
     for (auto& name : *folders) {
         if (!includeAdmin && equalIgnoringCase(name, kAdminUserName))
             continue;

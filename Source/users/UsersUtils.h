@@ -7,8 +7,12 @@
 // typed name is always resolved to the spelling of the folder that exists:
 // "bob" logs on the reader "Bob", never a second folder beside it.
 
+#include "base/Files.h"
 #include "base/NameRule.h"
 
+#include <future>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,20 +29,46 @@ class QorAdmin;
 // order equal to it ignoring case).
 class ReaderNames {
 public:
-    ReaderNames() = default;
+    ReaderNames();
     // Folder names in the listing order.
     explicit ReaderNames(std::vector<std::string> folders);
     // The readers of a users folder; nothing when it cannot be listed.
+    // Listings of an unchanged folder share one set of names: a copy costs
+    // no more than a pointer.
     static std::optional<ReaderNames> list(const std::string& usersFolder);
 
     std::optional<std::string> find(std::string_view typed) const;
+    // The same rule, as the folder's place in names().
+    std::optional<size_t> indexOf(std::string_view typed) const;
     bool contains(std::string_view typed) const { return find(typed).has_value(); }
-    const std::vector<std::string>& names() const { return m_names; }
+    const std::vector<std::string>& names() const { return m_index->names; }
 
 private:
-    std::vector<std::string> m_names;
-    std::unordered_map<std::string, size_t> m_exact;
-    std::unordered_map<std::u32string, size_t> m_caseless;  // the first of each folded name
+    struct Index {
+        std::vector<std::string> names;
+        std::unordered_map<std::string_view, size_t> exact;  // over `names`
+        // The first of each folded name; made at the first name that is
+        // not spelt as its folder is.
+        mutable std::once_flag caselessMade;
+        mutable std::unordered_map<std::u32string, size_t> caseless;
+    };
+    std::shared_ptr<const Index> m_index;
+};
+
+// While it lives, the readers of a users folder are read on another
+// thread, for a panel about to list them while it makes its widgets: the
+// first listing of that folder's readers meanwhile (readerFolders, and what
+// lists through it) takes that read instead of reading the folder again;
+// any later one reads it afresh.
+class ReadersReadAhead {
+public:
+    explicit ReadersReadAhead(const std::string& usersFolder);
+    ~ReadersReadAhead();
+    ReadersReadAhead(const ReadersReadAhead&) = delete;
+    ReadersReadAhead& operator=(const ReadersReadAhead&) = delete;
+
+private:
+    std::shared_future<fs::Listing> m_listing;
 };
 
 class UsersUtils {

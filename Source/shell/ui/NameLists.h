@@ -3,6 +3,7 @@
 // them: in one step, and a pop-up sized without measuring every name, so
 // a thousand names cost no more to show than a few.
 
+#include <QAbstractTableModel>
 #include <QComboBox>
 #include <QListWidget>
 #include <QStringListModel>
@@ -44,5 +45,56 @@ inline void fillNames(QListWidget* list, const std::vector<std::string>& names)
     list->clear();
     list->addItems(toQStringList(names));
 }
+
+// One column of names for a table view, headed by `heading`. The names
+// are kept as they come and made into text only for the rows drawn, so a
+// table of a whole site's readers holds no item per row.
+class NameTableModel final : public QAbstractTableModel {
+public:
+    explicit NameTableModel(QString heading, QObject* parent = nullptr)
+        : QAbstractTableModel(parent), m_heading(std::move(heading))
+    {
+    }
+
+    // Replaces the names; false, and the views told nothing (their current
+    // row and selection stay), when the table holds these names already.
+    bool setNames(const std::vector<std::string>& names)
+    {
+        if (names == m_names)
+            return false;
+        beginResetModel();
+        m_names = names;
+        endResetModel();
+        return true;
+    }
+    const std::vector<std::string>& names() const { return m_names; }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_names.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid() || index.column() != 0 || index.row() < 0 ||
+            static_cast<size_t>(index.row()) >= m_names.size())
+            return {};
+        return QString::fromStdString(m_names[static_cast<size_t>(index.row())]);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override
+    {
+        if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return m_heading;
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+private:
+    QString m_heading;
+    std::vector<std::string> m_names;
+};
 
 }  // namespace qor

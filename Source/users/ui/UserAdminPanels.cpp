@@ -1,6 +1,7 @@
 #include "users/ui/UserAdminPanels.h"
 
 #include "shell/Messages.h"
+#include "shell/ui/NameLists.h"
 
 #include <QButtonGroup>
 #include <QFileDialog>
@@ -13,58 +14,60 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace qor {
 
 namespace {
 
-QTableWidget* nameTable(const QString& heading, QWidget* parent)
+// A table of names over a NameTableModel: every row one height, so no
+// name is measured to lay out the table, however many there are.
+QTableView* nameTable(const QString& heading, QWidget* parent)
 {
-    auto* table = new QTableWidget(0, 1, parent);
-    table->setHorizontalHeaderLabels({heading});
+    auto* table = new QTableView(parent);
+    table->setModel(new NameTableModel(heading, table));
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setWordWrap(false);
     table->setMinimumHeight(200);
     return table;
 }
 
-bool holdsNames(const QTableWidget* table, const std::vector<std::string>& names)
+NameTableModel* namesOf(const QTableView* table)
 {
-    if (table->rowCount() != static_cast<int>(names.size()))
-        return false;
-    for (size_t i = 0; i < names.size(); ++i) {
-        const QTableWidgetItem* item = table->item(static_cast<int>(i), 0);
-        if (!item || item->text() != QString::fromStdString(names[i]))
-            return false;
-    }
-    return true;
+    return static_cast<NameTableModel*>(table->model());
+}
+
+// Hands `changed` the table's new current row (-1 for none) when the
+// administrator moves it; not while fillTable fills the table.
+template <typename Changed>
+void onCurrentRow(QTableView* table, QObject* context, Changed changed)
+{
+    QObject::connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, context,
+                     [table, changed](const QModelIndex& current, const QModelIndex&) {
+                         if (!table->signalsBlocked())
+                             changed(current.isValid() ? current.row() : -1);
+                     });
 }
 
 // Fills a table and selects a row (none for -1) without telling anyone.
 // A table that holds the names already (the whole site's readers, after a
-// click) keeps its rows; a new one is filled before the view hears of it.
-void fillTable(QTableWidget* table, const std::vector<std::string>& names, int selected)
+// click) keeps its rows.
+void fillTable(QTableView* table, const std::vector<std::string>& names, int selected)
 {
     QSignalBlocker block(table);
-    if (!holdsNames(table, names)) {
-        table->setRowCount(static_cast<int>(names.size()));
-        {
-            QSignalBlocker quiet(table->model());
-            for (size_t i = 0; i < names.size(); ++i)
-                table->setItem(static_cast<int>(i), 0, new QTableWidgetItem(QString::fromStdString(names[i])));
-        }
-        table->viewport()->update();
-    }
-    if (selected >= 0) {
-        table->setCurrentCell(selected, 0);
+    NameTableModel* model = namesOf(table);
+    model->setNames(names);
+    if (selected >= 0 && selected < model->rowCount()) {
+        table->setCurrentIndex(model->index(selected, 0));
         table->selectRow(selected);
     } else {
-        table->setCurrentCell(-1, 0);
+        table->setCurrentIndex({});
         table->clearSelection();
     }
 }
@@ -337,14 +340,12 @@ AddToClassesPanel::AddToClassesPanel(QorAdmin& admin, QWidget* parent, AskClassN
     layout->addLayout(buttons);
     resize(640, 380);
 
-    connect(mUserTableView, &QTableWidget::currentCellChanged, this,
-            [this](int row, int, int, int) { m_controller.selectUser(row); });
-    connect(mClassTableView, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+    onCurrentRow(mUserTableView, this, [this](int row) { m_controller.selectUser(row); });
+    onCurrentRow(mClassTableView, this, [this](int row) {
         m_controller.selectClass(row);
         reloadMembers();
     });
-    connect(mUsersInClassTableView, &QTableWidget::currentCellChanged, this,
-            [this](int row, int, int, int) { m_controller.selectMember(row); });
+    onCurrentRow(mUsersInClassTableView, this, [this](int row) { m_controller.selectMember(row); });
     connect(mAddClassButton, &QPushButton::clicked, this, [this] {
         m_controller.addClass(m_askName(this, m_controller.classes()));
         reload();
@@ -431,10 +432,8 @@ RemoveUserPanel::RemoveUserPanel(QorAdmin& admin, QWidget* parent) : QDialog(par
         else
             mUserListTableView->setFocus();
     });
-    connect(mUserListTableView, &QTableWidget::currentCellChanged, this,
-            [this](int row, int, int, int) { m_controller.selectUser(row); });
-    connect(mClassesListTableView, &QTableWidget::currentCellChanged, this,
-            [this](int row, int, int, int) { m_controller.selectClass(row); });
+    onCurrentRow(mUserListTableView, this, [this](int row) { m_controller.selectUser(row); });
+    onCurrentRow(mClassesListTableView, this, [this](int row) { m_controller.selectClass(row); });
     connect(mRemoveButton, &QPushButton::clicked, this, [this] {
         m_controller.performRemoveButton();
         reload();
@@ -477,8 +476,7 @@ RemoveUserPasswordPanel::RemoveUserPasswordPanel(QorAdmin& admin, QWidget* paren
     layout->addWidget(mUserListTableView);
     layout->addLayout(buttons);
 
-    connect(mUserListTableView, &QTableWidget::currentCellChanged, this,
-            [this](int row, int, int, int) { m_controller.selectUser(row); });
+    onCurrentRow(mUserListTableView, this, [this](int row) { m_controller.selectUser(row); });
     connect(mRemoveButton, &QPushButton::clicked, this, [this] {
         m_controller.removePasswordButton();
         reload();

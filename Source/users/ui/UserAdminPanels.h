@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
 
 namespace qor {
 
@@ -63,7 +63,7 @@ public:
     QLineEdit* password2Field() const { return mPassword2; }
     QRadioButton* adminCreatesRadio() const { return mAdminCreatePassword; }
     QRadioButton* userCreatesRadio() const { return mUserCreatePassword; }
-    QTableWidget* userTable() const { return mUserListTableView; }
+    QTableView* userTable() const { return mUserListTableView; }
     QPushButton* addButton() const { return mAddButton; }
     QPushButton* importButton() const { return mImportButton; }
 
@@ -80,7 +80,7 @@ private:
     QLineEdit* mPassword2 = nullptr;
     QRadioButton* mAdminCreatePassword = nullptr;
     QRadioButton* mUserCreatePassword = nullptr;
-    QTableWidget* mUserListTableView = nullptr;
+    QTableView* mUserListTableView = nullptr;
     QPushButton* mAddButton = nullptr;
     QPushButton* mImportButton = nullptr;
     QPushButton* mDoneButton = nullptr;
@@ -118,9 +118,9 @@ public:
     void initialize();
     ClassesController& controller() { return m_controller; }
 
-    QTableWidget* userTable() const { return mUserTableView; }
-    QTableWidget* classTable() const { return mClassTableView; }
-    QTableWidget* memberTable() const { return mUsersInClassTableView; }
+    QTableView* userTable() const { return mUserTableView; }
+    QTableView* classTable() const { return mClassTableView; }
+    QTableView* memberTable() const { return mUsersInClassTableView; }
     QPushButton* addClassButton() const { return mAddClassButton; }
     QPushButton* deleteClassButton() const { return mDeleteClassButton; }
     QPushButton* assignButton() const { return mAssignButton; }
@@ -133,9 +133,9 @@ private:
 
     ClassesController m_controller;
     AskClassName m_askName;
-    QTableWidget* mUserTableView = nullptr;
-    QTableWidget* mClassTableView = nullptr;
-    QTableWidget* mUsersInClassTableView = nullptr;
+    QTableView* mUserTableView = nullptr;
+    QTableView* mClassTableView = nullptr;
+    QTableView* mUsersInClassTableView = nullptr;
     QPushButton* mAddClassButton = nullptr;
     QPushButton* mDeleteClassButton = nullptr;
     QPushButton* mAssignButton = nullptr;
@@ -153,8 +153,8 @@ public:
     RemoveUsersController& controller() { return m_controller; }
 
     QRadioButton* modeRadio(int mode) const { return mModes[mode]; }
-    QTableWidget* userTable() const { return mUserListTableView; }
-    QTableWidget* classTable() const { return mClassesListTableView; }
+    QTableView* userTable() const { return mUserListTableView; }
+    QTableView* classTable() const { return mClassesListTableView; }
     QPushButton* removeButton() const { return mRemoveButton; }
 
 private:
@@ -162,8 +162,8 @@ private:
 
     RemoveUsersController m_controller;
     QRadioButton* mModes[3] = {};
-    QTableWidget* mUserListTableView = nullptr;
-    QTableWidget* mClassesListTableView = nullptr;
+    QTableView* mUserListTableView = nullptr;
+    QTableView* mClassesListTableView = nullptr;
     QPushButton* mRemoveButton = nullptr;
     QPushButton* mDoneButton = nullptr;
 };
@@ -175,14 +175,14 @@ public:
 
     void initialize();
     RemovePasswordController& controller() { return m_controller; }
-    QTableWidget* userTable() const { return mUserListTableView; }
+    QTableView* userTable() const { return mUserListTableView; }
     QPushButton* removeButton() const { return mRemoveButton; }
 
 private:
     void reload();
 
     RemovePasswordController m_controller;
-    QTableWidget* mUserListTableView = nullptr;
+    QTableView* mUserListTableView = nullptr;
     QPushButton* mRemoveButton = nullptr;
     QPushButton* mDoneButton = nullptr;
 };

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <cstdlib>
@@ -24,18 +24,19 @@ namespace {
 using testing_site::Site;
 using Names = std::vector<std::string>;
 
-Names rows(const QTableWidget* table)
+Names rows(const QTableView* table)
 {
     Names out;
-    for (int r = 0; r < table->rowCount(); ++r)
-        out.push_back(table->item(r, 0)->text().toStdString());
+    const QAbstractItemModel* model = table->model();
+    for (int r = 0; r < model->rowCount(); ++r)
+        out.push_back(model->index(r, 0).data().toString().toStdString());
     return out;
 }
 
-void clickRow(QTableWidget* table, int row)
+void clickRow(QTableView* table, int row)
 {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                      table->visualItemRect(table->item(row, 0)).center());
+                      table->visualRect(table->model()->index(row, 0)).center());
 }
 
 // With QOR_PANEL_SHOTS set, the panel is also saved to /tmp as a PNG.
@@ -135,7 +136,7 @@ TEST(ClassesPanelWidget, NewClassAssignAndOK)
     EXPECT_EQ(rows(panel.userTable()), (Names{"Bob", "Cleo"}));
     EXPECT_EQ(rows(panel.classTable()), Names{"A"});
     EXPECT_EQ(rows(panel.memberTable()), Names{"Bob"});
-    EXPECT_EQ(panel.classTable()->currentRow(), 0);
+    EXPECT_EQ(panel.classTable()->currentIndex().row(), 0);
 
     // The name panel: a duplicate is shown in its error line until the next edit.
     ModalWatch watch([](QWidget* w) {

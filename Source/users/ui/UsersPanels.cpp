@@ -6,6 +6,12 @@
 #include "users/ui/UserAdminPanels.h"
 #include "users/ui/ViewLogonsPanel.h"
 
+#include "users/GlobalOptions.h"
+#include "users/QorAdmin.h"
+#include "users/UsersUtils.h"
+
+#include <optional>
+
 namespace qor {
 
 bool runLogon(QWidget* parent, QorAdmin& admin, GlobalOptions& site)
@@ -17,8 +23,13 @@ bool runLogon(QWidget* parent, QorAdmin& admin, GlobalOptions& site)
 
 int runLoginPanel(QWidget* parent, QorAdmin& admin, GlobalOptions& site)
 {
+    // The readers for the menu are read while the panel is made.
+    std::optional<ReadersReadAhead> readAhead;
+    if (!site.miscValues().forceUsersToLogon)
+        readAhead.emplace(admin.usersFolder());
     LoginPanel panel(admin, site, parent);
     panel.initialize();
+    readAhead.reset();
     panel.exec();
     return panel.controller().outcome() == LoginController::Outcome::LoggedOn ? 1 : 0;
 }
