@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "users/QorAdmin.h"
 
+#include <future>
 #include <memory>
 #include <mutex>
 
@@ -82,10 +83,11 @@ std::shared_ptr<const ReaderNames> sharedReaderNames(const std::string& usersFol
 }
 
 // The read-ahead waiting to be taken, if any.
+using FolderNames = std::optional<std::vector<std::string>>;
 struct ReadAheadSlot {
     std::mutex lock;
     std::string folder;
-    std::shared_future<fs::Listing> listing;
+    std::future<FolderNames> readers;
 };
 
 ReadAheadSlot& readAheadSlot()
@@ -94,20 +96,16 @@ ReadAheadSlot& readAheadSlot()
     return slot;
 }
 
-// The listing a read-ahead of that folder made, once; nullptr when none
-// waits (or it could not list the folder).
-fs::Listing takeReadAhead(const std::string& usersFolder)
+// Takes the read-ahead out of its slot (one that is not taken waits for
+// its thread where it is dropped); an empty one when none waits.
+std::future<FolderNames> takeReadAhead(const std::string& usersFolder = {})
 {
-    std::shared_future<fs::Listing> listing;
-    {
-        ReadAheadSlot& slot = readAheadSlot();
-        std::lock_guard<std::mutex> guard(slot.lock);
-        if (!slot.listing.valid() || slot.folder != usersFolder)
-            return nullptr;
-        listing = std::move(slot.listing);
-        slot.listing = {};
-    }
-    return listing.get();
+    ReadAheadSlot& slot = readAheadSlot();
+    std::lock_guard<std::mutex> guard(slot.lock);
+    if (!slot.readers.valid() || (!usersFolder.empty() && slot.folder != usersFolder))
+        return {};
+    slot.folder.clear();
+    return std::move(slot.readers);
 }
 
 }  // namespace
@@ -116,24 +114,18 @@ ReadersReadAhead::ReadersReadAhead(const std::string& usersFolder)
 {
     if (usersFolder.empty())
         return;
-    m_listing = std::async(std::launch::async, [usersFolder] { return fs::sharedListing(usersFolder); }).share();
+    auto readers = std::async(std::launch::async,
+                              [usersFolder] { return readerFoldersOf(fs::sharedListing(usersFolder)); });
+    auto earlier = takeReadAhead();
     ReadAheadSlot& slot = readAheadSlot();
     std::lock_guard<std::mutex> guard(slot.lock);
     slot.folder = usersFolder;
-    slot.listing = m_listing;
+    slot.readers = std::move(readers);
 }
 
 ReadersReadAhead::~ReadersReadAhead()
 {
-    if (!m_listing.valid())
-        return;
-    {
-        ReadAheadSlot& slot = readAheadSlot();
-        std::lock_guard<std::mutex> guard(slot.lock);
-        slot.listing = {};
-        slot.folder.clear();
-    }
-    m_listing.wait();  // the other thread ends before this does
+    takeReadAhead();  // an untaken read ends with its panel
 }
 
 std::optional<ReaderNames> ReaderNames::list(const std::string& usersFolder)
@@ -188,8 +180,10 @@ std::optional<std::vector<std::string>> UsersUtils::readerFolders(const std::str
 {
     if (usersFolder.empty())
         return std::nullopt;
-    fs::Listing listing = takeReadAhead(usersFolder);
-    return readerFoldersOf(listing ? listing : fs::sharedListing(usersFolder));
+    if (auto ahead = takeReadAhead(usersFolder); ahead.valid())
+        if (auto readers = ahead.get())
+            return readers;
+    return readerFoldersOf(fs::sharedListing(usersFolder));
 }
 
 std::optional<std::string> UsersUtils::findExistingUser(const std::string& usersFolder,

@@ -7,10 +7,8 @@
 // typed name is always resolved to the spelling of the folder that exists:
 // "bob" logs on the reader "Bob", never a second folder beside it.
 
-#include "base/Files.h"
 #include "base/NameRule.h"
 
-#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -66,9 +64,6 @@ public:
     ~ReadersReadAhead();
     ReadersReadAhead(const ReadersReadAhead&) = delete;
     ReadersReadAhead& operator=(const ReadersReadAhead&) = delete;
-
-private:
-    std::shared_future<fs::Listing> m_listing;
 };
 
 class UsersUtils {

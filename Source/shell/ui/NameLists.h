@@ -6,7 +6,6 @@
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QListWidget>
-#include <QStringListModel>
 #include <QStringList>
 
 #include <string>
@@ -23,32 +22,9 @@ inline QStringList toQStringList(const std::vector<std::string>& names)
     return out;
 }
 
-// The pop-up is as wide as `minimumLength` characters (or its layout
-// makes it), whatever the names; its list shows every name whole.
-// The names are held as one list of strings, not an item each.
-inline void fillNames(QComboBox* menu, const std::vector<std::string>& names, int minimumLength = 20)
-{
-    menu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    if (menu->minimumContentsLength() < minimumLength)
-        menu->setMinimumContentsLength(minimumLength);
-    if (auto* list = qobject_cast<QStringListModel*>(menu->model())) {
-        list->setStringList(toQStringList(names));
-    } else {
-        auto* model = new QStringListModel(toQStringList(names), menu);
-        menu->setModel(model);
-    }
-    menu->setCurrentIndex(names.empty() ? -1 : 0);
-}
-
-inline void fillNames(QListWidget* list, const std::vector<std::string>& names)
-{
-    list->clear();
-    list->addItems(toQStringList(names));
-}
-
-// One column of names for a table view, headed by `heading`. The names
-// are kept as they come and made into text only for the rows drawn, so a
-// table of a whole site's readers holds no item per row.
+// One column of names for a table view or a pop-up, headed by `heading`.
+// The names are kept as they come and made into text only for the rows
+// drawn, so a table of a whole site's readers holds no item per row.
 class NameTableModel final : public QAbstractTableModel {
 public:
     explicit NameTableModel(QString heading, QObject* parent = nullptr)
@@ -96,5 +72,28 @@ private:
     QString m_heading;
     std::vector<std::string> m_names;
 };
+
+// The pop-up is as wide as `minimumLength` characters (or its layout
+// makes it), whatever the names; its list shows every name whole.
+// The names are held as they come (a NameTableModel), not an item each.
+inline void fillNames(QComboBox* menu, const std::vector<std::string>& names, int minimumLength = 20)
+{
+    menu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (menu->minimumContentsLength() < minimumLength)
+        menu->setMinimumContentsLength(minimumLength);
+    auto* model = dynamic_cast<NameTableModel*>(menu->model());
+    if (!model) {
+        model = new NameTableModel({}, menu);
+        menu->setModel(model);
+    }
+    model->setNames(names);
+    menu->setCurrentIndex(names.empty() ? -1 : 0);
+}
+
+inline void fillNames(QListWidget* list, const std::vector<std::string>& names)
+{
+    list->clear();
+    list->addItems(toQStringList(names));
+}
 
 }  // namespace qor
