@@ -7,6 +7,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <system_error>
 
 namespace qor {
 
@@ -114,8 +115,13 @@ ReadersReadAhead::ReadersReadAhead(const std::string& usersFolder)
 {
     if (usersFolder.empty())
         return;
-    auto readers = std::async(std::launch::async,
-                              [usersFolder] { return readerFoldersOf(fs::sharedListing(usersFolder)); });
+    std::future<FolderNames> readers;
+    try {
+        readers = std::async(std::launch::async,
+                             [usersFolder] { return readerFoldersOf(fs::sharedListing(usersFolder)); });
+    } catch (const std::system_error&) {
+        return;  // no thread to spare: the panel reads them itself
+    }
     auto earlier = takeReadAhead();
     ReadAheadSlot& slot = readAheadSlot();
     std::lock_guard<std::mutex> guard(slot.lock);
