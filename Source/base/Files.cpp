@@ -858,31 +858,44 @@ int listFolder(const std::string& path, std::vector<Entry>& out)
     // The listing order, each name folded once rather than at every
     // comparison: the same order as listingLess, as UTF-8 orders its bytes
     // as the characters they encode.
-    std::vector<std::pair<std::string, size_t>> keys(out.size());
+    // The folded names sit end to end in one buffer; the sort moves small
+    // keys that point into it, not strings.
+    struct Key {
+        size_t offset;
+        size_t length;
+        size_t index;
+    };
+    std::string folded;
+    size_t bytes = 0;
+    for (const Entry& e : out)
+        bytes += e.name.size();
+    folded.reserve(bytes);
+    std::vector<Key> keys(out.size());
     for (size_t i = 0; i < out.size(); ++i) {
         const std::string& name = out[i].name;
-        keys[i].second = i;
-        std::string& key = keys[i].first;
-        key.reserve(name.size());
+        keys[i] = {folded.size(), 0, i};
         for (size_t pos = 0; pos < name.size();) {
             const auto c = static_cast<unsigned char>(name[pos]);
             if (c < 0x80) {  // most names are plain ASCII: folded in place
-                key.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c));
+                folded.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + 0x20 : c));
                 ++pos;
             } else {
-                appendUtf8(key, foldCase(decodeUtf8(name, pos)));
+                appendUtf8(folded, foldCase(decodeUtf8(name, pos)));
             }
         }
+        keys[i].length = folded.size() - keys[i].offset;
     }
-    std::sort(keys.begin(), keys.end(), [&out](const auto& a, const auto& b) {
-        if (const int order = a.first.compare(b.first); order != 0)
+    const std::string_view all(folded);
+    std::sort(keys.begin(), keys.end(), [&out, all](const Key& a, const Key& b) {
+        const int order = all.substr(a.offset, a.length).compare(all.substr(b.offset, b.length));
+        if (order != 0)
             return order < 0;
-        return out[a.second].name < out[b.second].name;
+        return out[a.index].name < out[b.index].name;
     });
     std::vector<Entry> sorted;
     sorted.reserve(out.size());
-    for (const auto& k : keys)
-        sorted.push_back(std::move(out[k.second]));
+    for (const Key& k : keys)
+        sorted.push_back(std::move(out[k.index]));
     out = std::move(sorted);
     return kNoErr;
 }
