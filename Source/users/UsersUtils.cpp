@@ -222,16 +222,11 @@ std::optional<std::vector<std::string>> UsersUtils::getUserListFromType(int type
     case kUsersWithScores: required = kScoreFileName; break;
     default: break;
     }
-    std::vector<std::string> out;
-    out.reserve(folders->size());
-    for (auto& name : *folders) {
-        if (!includeAdmin && equalIgnoringCase(name, kAdminUserName))
-            continue;
-        if (required && !fs::exists(fs::joinPath(fs::joinPath(users, name), required)))
-            continue;
-        out.push_back(std::move(name));
-    }
-    return out;
+    std::erase_if(*folders, [&](const std::string& name) {
+        return (!includeAdmin && equalIgnoringCase(name, kAdminUserName)) ||
+               (required && !fs::exists(fs::joinPath(fs::joinPath(users, name), required)));
+    });
+    return folders;
 }
 
 std::optional<std::vector<std::string>> UsersUtils::getUserListFromType(int type, bool includeAdmin)
