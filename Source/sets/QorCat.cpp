@@ -67,7 +67,11 @@ bool QorCat::generateFileList(const std::string& folder, std::string_view suffix
             continue;
         add(std::move(stored), fs::joinPath(folder, e.name));
     }
-    // Cut names can order differently from whole ones ("a b.db" / "a.db").
+    // Cut names can order differently from whole ones ("a b.db" / "a.db");
+    // most often they are in order already, which one pass tells.
+    if (std::is_sorted(m_pStringArray.begin(), m_pStringArray.end(),
+                       [](const std::string& a, const std::string& b) { return listingLess(a, b); }))
+        return true;
     std::vector<size_t> order(m_pStringArray.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
