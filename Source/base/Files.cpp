@@ -1,5 +1,7 @@
 #include "base/Files.h"
 
+#include "base/FolderLock.h"
+
 #include "base/Encoding.h"
 #include "base/Log.h"
 #include "base/WriteFaults.h"
@@ -22,6 +24,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace qor::fs {
@@ -570,9 +573,10 @@ bool finishJournal(const std::string& folder, const std::string& name)
         renamed = 0;
         for (const auto& [temp, target] : *pairs) {
             const std::string from = joinPath(folder, temp);
-            struct stat st;
-            if (::lstat(from.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-                ::rename(from.c_str(), joinPath(folder, target).c_str()) == 0)
+            // Only a temporary no live writer holds: a name that a new
+            // writer happened to draw again is not this change's.
+            Abandoned file(from, false);
+            if (file.ok() && ::rename(from.c_str(), joinPath(folder, target).c_str()) == 0)
                 ++renamed;
         }
         syncFolder(folder);
@@ -584,6 +588,23 @@ bool finishJournal(const std::string& folder, const std::string& name)
                         : "Files: finished a change of several files that was cut short in " + folder + " (" +
                               std::to_string(renamed) + " renamed)");
     return true;
+}
+
+// The pairs of a journal as it reads now, without its lock; none when it
+// is gone or does not read whole.
+std::vector<std::pair<std::string, std::string>> journalPairs(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat st;
+    std::string bytes;
+    const bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && readUpTo(fd, bytes, 1 << 20, 4096) == kNoErr;
+    ::close(fd);
+    if (!read)
+        return {};
+    auto pairs = parseJournal(bytes);
+    return pairs ? std::move(*pairs) : std::vector<std::pair<std::string, std::string>>{};
 }
 
 }  // namespace
@@ -606,9 +627,19 @@ int finishInterruptedWrites(const std::string& folder)
     ::closedir(d);
     int changed = 0;
     // Journals first: the temporaries they name are new files to keep.
-    for (const std::string& name : journals)
-        changed += finishJournal(folder, name) ? 1 : 0;
+    // Those of a journal another process is finishing now stay for it.
+    std::set<std::string> named;
+    for (const std::string& name : journals) {
+        if (finishJournal(folder, name)) {
+            ++changed;
+            continue;
+        }
+        for (const auto& [temp, target] : journalPairs(joinPath(folder, name)))
+            named.insert(temp);
+    }
     for (const std::string& name : temps) {
+        if (named.count(name))
+            continue;
         const std::string path = joinPath(folder, name);
         Abandoned temp(path, true);
         if (temp.ok() && ::unlink(path.c_str()) == 0) {
@@ -642,6 +673,9 @@ int writeFilesTogether(const std::vector<FileWrite>& files, mode_t mode)
         if (rc != kNoErr)
             return rc;
     }
+    // Another process changing the same files waits until this change is
+    // made, so that they end up all from one change or all from the other.
+    FolderLock lock(folder.empty() ? std::string(".") : folder);
     // What the files renamed before the last hold now, to put back should
     // a later rename fail.
     std::vector<std::optional<std::string>> old(n);

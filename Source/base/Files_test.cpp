@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/stat.h>
@@ -619,6 +620,76 @@ TEST(WritingTogether, AChangeCutShortIsFinishedByTheNextLook)
         EXPECT_EQ(contents(dir / "test.tst") + "|" + contents(dir / "test.sty"), "quiz new|story new.");
         EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"test.sty", "test.tst"}));
     }
+}
+
+// Two processes changing the same pair at once: after every round the two
+// files come from one change, never one from each.
+TEST(WritingTogether, TwoProcessesChangingOnePairNeverMixIt)
+{
+    TempFolder dir;
+    ASSERT_EQ(writePair(dir, "old"), kNoErr);
+    int mixed = 0;
+    for (int round = 0; round < 150; ++round) {
+        pid_t pids[2];
+        for (int who = 0; who < 2; ++who) {
+            pids[who] = ::fork();
+            ASSERT_GE(pids[who], 0);
+            if (pids[who] == 0) {
+                for (int k = 0; k < 3; ++k)
+                    writePair(dir, std::string(1, static_cast<char>('A' + who)) + std::to_string(k));
+                ::_exit(0);
+            }
+        }
+        for (pid_t pid : pids)
+            ASSERT_EQ(::waitpid(pid, nullptr, 0), pid);
+        const std::string quiz = contents(dir / "test.tst"), story = contents(dir / "test.sty");
+        if ("story " + quiz.substr(5) + "." != story)
+            ++mixed;
+    }
+    EXPECT_EQ(mixed, 0) << "rounds that left a quiz and a story from two changes";
+    EXPECT_EQ(namesIn(dir.path()).size(), 2u);
+}
+
+// While another process finishes a change that a crash cut short (it holds
+// the journal), a write in the same folder leaves the temporaries that
+// journal names, old as they are; they are the change's new files.
+TEST(WritingTogether, TheTemporariesOfAJournalBeingFinishedStay)
+{
+    TempFolder dir;
+    ASSERT_EQ(writePair(dir, "old"), kNoErr);
+    ASSERT_EQ(writeFileAtomic(dir / ".qtmpQUIZ01", "quiz new"), kNoErr);
+    ASSERT_EQ(writeFileAtomic(dir / ".qtmpSTORY1", "story new."), kNoErr);
+    ASSERT_EQ(writeFileAtomic(dir / ".qjrnJRNL01",
+                              std::string("qor-renames 1\n.qtmpQUIZ01\0test.tst\0.qtmpSTORY1\0test.sty\0", 56)),
+              kNoErr);
+    for (const char* name : {".qtmpQUIZ01", ".qtmpSTORY1", ".qjrnJRNL01"})
+        backdate(dir / name, 3600);
+
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const int fd = ::open((dir / ".qjrnJRNL01").c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(fds[1], "x", 1) != 1)
+            ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    char ready;
+    ASSERT_EQ(::read(fds[0], &ready, 1), 1);
+    ::close(fds[0]);
+
+    ASSERT_EQ(writeFileAtomic(dir / "prefs", "new"), kNoErr);
+    EXPECT_TRUE(exists(dir / ".qtmpQUIZ01"));
+    EXPECT_TRUE(exists(dir / ".qtmpSTORY1"));
+
+    // Had that process died, the next look finishes the change itself.
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    EXPECT_EQ(finishInterruptedWrites(dir.path()), 1);
+    EXPECT_EQ(contents(dir / "test.tst") + "|" + contents(dir / "test.sty"), "quiz new|story new.");
 }
 
 // A journal this system did not write whole changes nothing but goes.

@@ -43,12 +43,13 @@ public:
     bool read(ClassList& out)
     {
         out.clear();
-        if (!m_s.starts_with("<?xml") || !skipDeclaration("<?xml", "?>"))
+        // Only the prolog the writer puts before the list, byte for byte:
+        // anything else is left to the property-list reader, which judges
+        // declarations as a whole.
+        if (!m_s.starts_with(writtenProlog()))
             return false;
-        skipSpace();
-        if (m_s.substr(m_pos).starts_with("<!DOCTYPE") && !skipDeclaration("<!DOCTYPE", ">"))
-            return false;
-        if (!skipDeclaration("<plist", ">") || !tag("<dict>") || !keyNamed(kClassesKey))
+        m_pos = writtenProlog().size();
+        if (!tag("<dict>") || !keyNamed(kClassesKey))
             return false;
         if (!tag("<array/>")) {
             if (!tag("<array>"))
@@ -78,6 +79,16 @@ public:
     }
 
 private:
+    // What the property-list writer puts before the root dictionary.
+    static const std::string& writtenProlog()
+    {
+        static const std::string prolog = [] {
+            const std::string xml = plistToXml(PlistValue::dict());
+            const size_t root = xml.find("<dict");
+            return root == std::string::npos ? std::string("<?xml") : xml.substr(0, root);
+        }();
+        return prolog;
+    }
     void skipSpace()
     {
         while (m_pos < m_s.size() &&
@@ -91,18 +102,6 @@ private:
         if (!m_s.substr(m_pos).starts_with(t))
             return false;
         m_pos += t.size();
-        return true;
-    }
-    // "<?xml ... ?>" and the like: from `open` to the first `close`, with
-    // no other markup inside.
-    bool skipDeclaration(std::string_view open, std::string_view close)
-    {
-        if (!tag(open))
-            return false;
-        const size_t end = m_s.find(close, m_pos);
-        if (end == std::string_view::npos || m_s.substr(m_pos, end - m_pos).find_first_of("<>") != std::string_view::npos)
-            return false;
-        m_pos = end + close.size();
         return true;
     }
     // Text up to the next "<": plain characters only.

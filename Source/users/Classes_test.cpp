@@ -371,10 +371,12 @@ TEST(Classes, TheWrittenFormIsReadDirectlyAndAsThePropertyListReaderReadsIt)
          true},
         {plistToXml(Classes::toPlist({})), true},
         {classesXml(classXml("Red", {"Ann"}) + classXml("", {"Bob"})), true},
-        {declaration + "<plist version=\"1.0\"><dict><key>Classes</key><array/></dict></plist>", true},
-        {declaration + "<plist version=\"1.0\">\r\n<dict><key>Classes</key><array><dict><key>Class</key>"
-                       "<string>A</string><key>Users</key><array/></dict></array></dict></plist>\r\n",
-         true},
+        {classesXml("<dict><key>Class</key><string>A</string><key>Users</key><array/></dict>\r\n"), true},
+        // Any other prolog is the other reader's, whether it takes it or not.
+        {declaration + "<plist version=\"1.0\"><dict><key>Classes</key><array/></dict></plist>", false},
+        {std::string("<?xml version=\"1.0\" enc\0\0\0oding=\"UTF-8\"?>\n", 42) +
+             classesXml(classXml("A", {})).substr(declaration.size()),
+         false},
         // Entities, other markup, other keys and broken text are the other reader's.
         {classesXml(classXml("Tom &amp; Jerry", {"Ann"})), false},
         {classesXml(classXml("A", {"An&#110;"})), false},
