@@ -11,6 +11,7 @@
 #include "base/Clock.h"
 #include "base/Files.h"
 #include "base/TempFolder.h"
+#include "common/BenchWindowHost.h"
 #include "controls/SpeechEngineFake.h"
 #include "controls/TTS.h"
 #include "display/CurrentOptions.h"
@@ -45,6 +46,7 @@
 extern char** environ;
 
 using namespace qor;
+using qor::bench::BenchHost;
 
 namespace {
 
@@ -60,19 +62,6 @@ double median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
 }
-
-class BenchHost final : public WindowHost {
-public:
-    WindowRect visibleArea() const override { return {0, 0, 1280, 800}; }
-    WindowRect frame() const override { return {0, 0, 800, 600}; }
-    void setFrame(const WindowRect&) override {}
-    void setTitle(const std::string&) override {}
-    void setSliderStripHidden(bool, const std::string&) override {}
-    void setControlStripHidden(bool, const std::string&) override {}
-    void setTooltips(const std::string&, const std::string&, const std::string&) override {}
-    std::string searchFieldText() const override { return {}; }
-    void quit() override {}
-};
 
 // The material entry hands its texts straight to the window's core, as the
 // reading window does.

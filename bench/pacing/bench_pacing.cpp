@@ -11,6 +11,7 @@
 
 #include "base/Clock.h"
 #include "common/BenchSupport.h"
+#include "common/BenchWindowHost.h"
 #include "base/Files.h"
 #include "base/TempFolder.h"
 #include "controls/SpeechEngineFake.h"
@@ -43,26 +44,12 @@
 #include <vector>
 
 using namespace qor;
+using qor::bench::BenchHost;
 using qor::bench::cpuSeconds;
 using qor::bench::percentile;
 using qor::bench::PollingTimer;
 
 namespace {
-
-
-// The window's platform side, reduced to what a run needs.
-class BenchHost final : public WindowHost {
-public:
-    WindowRect visibleArea() const override { return {0, 0, 1280, 800}; }
-    WindowRect frame() const override { return {0, 0, 800, 600}; }
-    void setFrame(const WindowRect&) override {}
-    void setTitle(const std::string&) override {}
-    void setSliderStripHidden(bool, const std::string&) override {}
-    void setControlStripHidden(bool, const std::string&) override {}
-    void setTooltips(const std::string&, const std::string&, const std::string&) override {}
-    std::string searchFieldText() const override { return {}; }
-    void quit() override {}
-};
 
 struct RunFigures {
     std::vector<double> latenessMs;
