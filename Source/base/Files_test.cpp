@@ -327,13 +327,15 @@ TEST(Folders, ListingOrderFollowsTheListingRule)
     EXPECT_EQ(listed, expected);
 }
 
-void setModifiedAgo(const std::string& folder, int seconds)
+// Sets a file's or a folder's times `seconds` back (a link's own times,
+// not its target's).
+void backdate(const std::string& path, int seconds)
 {
     timespec times[2];
     ::clock_gettime(CLOCK_REALTIME, &times[0]);
     times[0].tv_sec -= seconds;
     times[1] = times[0];
-    ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
 
 std::vector<std::string> namesOf(const Listing& listing)
@@ -372,7 +374,7 @@ TEST(SharedListing, KeptUntilTheFolderChanges)
     };
     for (const Case& c : cases) {
         // A folder untouched for a while: its listing is kept.
-        setModifiedAgo(folder, 60);
+        backdate(folder, 60);
         const Listing first = sharedListing(folder);
         ASSERT_TRUE(first);
         EXPECT_EQ(sharedListing(folder), first) << c.change;
@@ -540,15 +542,6 @@ std::vector<std::string> namesIn(const std::string& folder)
     for (const Entry& e : entries)
         names.push_back(e.name);
     return names;
-}
-
-void backdate(const std::string& path, int seconds)
-{
-    timespec times[2];
-    ::clock_gettime(CLOCK_REALTIME, &times[0]);
-    times[0].tv_sec -= seconds;
-    times[1] = times[0];
-    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
 
 int writePair(const TempFolder& dir, const std::string& version)

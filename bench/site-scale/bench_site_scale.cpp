@@ -44,6 +44,7 @@
 #include "users/GlobalOptions.h"
 #include "users/QorAdmin.h"
 #include "users/ui/UsersPanels.h"
+#include "common/SpawnWithOutput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -442,41 +443,28 @@ int runSteps(int argc, char** argv, const std::string& siteFolder)
 // Runs a program; its standard output, and the wall time to its end.
 std::string runProgram(const std::vector<std::string>& argv, double* ms = nullptr, const char* until = nullptr)
 {
-    int pipefd[2];
-    if (pipe(pipefd) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipefd[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipefd[0]);
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
     const auto t0 = Clock::now();
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipefd[1]);
+    int out = -1;
+    const pid_t pid = qor::bench::spawnWithOutput(argv, out);
+    if (pid < 0)
+        return {};
     std::string seen;
-    if (rc == 0) {
-        char buf[4096];
-        ssize_t n;
-        bool timed = false;
-        while ((n = read(pipefd[0], buf, sizeof buf)) > 0) {
-            seen.append(buf, static_cast<size_t>(n));
-            if (until && !timed && seen.find(until) != std::string::npos) {
-                timed = true;
-                if (ms)
-                    *ms = msSince(t0);
-            }
+    char buf[4096];
+    ssize_t n;
+    bool timed = false;
+    while ((n = read(out, buf, sizeof buf)) > 0) {
+        seen.append(buf, static_cast<size_t>(n));
+        if (until && !timed && seen.find(until) != std::string::npos) {
+            timed = true;
+            if (ms)
+                *ms = msSince(t0);
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!until && ms)
-            *ms = msSince(t0);
     }
-    close(pipefd[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!until && ms)
+        *ms = msSince(t0);
+    close(out);
     return seen;
 }
 

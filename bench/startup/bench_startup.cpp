@@ -7,6 +7,8 @@
 //
 //   bench/run startup
 
+#include "common/SpawnWithOutput.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -67,38 +69,25 @@ int bare(int argc, char** argv)
 // it never said so.
 double timeToFirstPaint(const std::vector<std::string>& argv)
 {
-    int pipefd[2];
-    if (pipe(pipefd) != 0)
-        return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipefd[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipefd[0]);
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
     const auto t0 = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipefd[1]);
+    int out = -1;
+    const pid_t pid = qor::bench::spawnWithOutput(argv, out);
+    if (pid < 0)
+        return -1;
     double ms = -1;
-    if (rc == 0) {
-        std::string seen;
-        char buf[256];
-        ssize_t n;
-        while ((n = read(pipefd[0], buf, sizeof buf)) > 0) {
-            seen.append(buf, static_cast<size_t>(n));
-            if (seen.find("painted") != std::string::npos) {
-                ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-                break;
-            }
+    std::string seen;
+    char buf[256];
+    ssize_t n;
+    while ((n = read(out, buf, sizeof buf)) > 0) {
+        seen.append(buf, static_cast<size_t>(n));
+        if (seen.find("painted") != std::string::npos) {
+            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            break;
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
     }
-    close(pipefd[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(out);
     return ms;
 }
 
