@@ -34,7 +34,6 @@ int32_t MainViewFlash::showNextChunk(int32_t& extraDelayMs, int32_t& chars)
         words = m_view.displayTextBurst(counts, extraDelayMs, chars, m_resetLine);
     }
     m_resetLine = false;
-    shown();
     return words;
 }
 
@@ -100,6 +99,7 @@ int32_t runWordsPerMinute(int64_t words, int64_t millis)
 void FlashRun::initialize()
 {
     m_state = State::Idle;
+    m_presentAt = INT64_MAX;
     m_bCanceled = false;
     m_finished = false;
     m_wpm = 0;
@@ -125,6 +125,7 @@ void FlashRun::run()
     m_bCanceled = false;
     m_wpm = 0;
     m_bGraphics = m_view.showsPictures();
+    m_presentAt = INT64_MAX;
     m_view.resetPosition();
     m_state = State::Armed;
     if (m_bGraphics && m_view.pictureCount() == 0) {
@@ -137,6 +138,8 @@ void FlashRun::run()
 
 int64_t FlashRun::nextStepMicros() const
 {
+    if (m_presentAt != INT64_MAX)
+        return m_presentAt;  // only while the run is on
     switch (m_state) {
     case State::Idle:
     case State::Stopped:
@@ -149,7 +152,7 @@ int64_t FlashRun::nextStepMicros() const
         return (t * 1000000 + 59) / 60;
     }
     case State::Flashing:
-        return m_WideCurrentStart + m_flashMillis * 1000;
+        return m_WideCurrentStart + m_flashMillis * 1000 - (m_bGraphics ? 0 : m_leadMicros);
     case State::Pausing:
         return m_pauseUntil;
     case State::Armed:
@@ -162,6 +165,15 @@ int64_t FlashRun::nextStepMicros() const
 void FlashRun::step()
 {
     const int64_t now = m_clock.microseconds();
+    if (m_presentAt != INT64_MAX) {
+        // A chunk taken ahead goes on screen at its moment; nothing else
+        // happens in that step.
+        if (now >= m_presentAt) {
+            m_view.present();  // nextStepMicros() still answers its moment
+            m_presentAt = INT64_MAX;
+        }
+        return;
+    }
     switch (m_state) {
     case State::Idle:
     case State::Stopped:
@@ -183,8 +195,8 @@ void FlashRun::step()
         return;
     case State::Flashing: {
         const int64_t due = m_WideCurrentStart + m_flashMillis * 1000;
-        if (now >= due)
-            nextFlash(now, due);
+        if (now >= due - (m_bGraphics ? 0 : m_leadMicros))
+            nextFlash(std::max(now, due), due);
         return;
     }
     case State::Pausing:
@@ -248,9 +260,11 @@ bool FlashRun::showChunk(int64_t now, int64_t due)
     int32_t delay = 0;  // fine tuning's extra delay: never added here
     int32_t chars = 0;
     const int32_t words = m_view.showNextChunk(delay, chars);
+    m_chunkDue = due;
     if (words <= 0) {
         m_curWords = 0;
         endOfText(now, due);
+        presentAt(due);
         return false;
     }
     ++m_first;
@@ -259,6 +273,7 @@ bool FlashRun::showChunk(int64_t now, int64_t due)
     m_chars = chars;
     m_flashMillis = flashMillis(m_wordsUsed, m_chars, m_speed, m_unit);
     m_WideCurrentStart = flashStart(now, due);
+    presentAt(due);
     return true;
 }
 
@@ -273,6 +288,14 @@ void FlashRun::endOfText(int64_t now, int64_t due)
     m_state = State::Pausing;
 }
 
+void FlashRun::presentAt(int64_t due)
+{
+    if (m_clock.microseconds() >= due)
+        m_view.present();
+    else
+        m_presentAt = due;
+}
+
 void FlashRun::cancel()
 {
     if (!timerOn())
@@ -284,6 +307,7 @@ void FlashRun::cancel()
 void FlashRun::stop()
 {
     m_state = State::Stopped;
+    m_presentAt = INT64_MAX;
 }
 
 void FlashRun::notePercent()

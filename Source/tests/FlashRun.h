@@ -23,6 +23,11 @@
 //            run pauses half a second (a moment on the timer, never a wait)
 //   stopped  the run is over; cancel() stops it from any state
 //
+// A run can take each chunk of text from the view a little before it falls
+// due (setLeadMicros), so that the work of finding and laying out the next
+// words is done by then and only the painting is left at the moment itself;
+// the chunk reaches the screen when due, and the timing is the same.
+//
 // An image sequence shows each picture for its own time; during the
 // count-down it moves on once per count-down step after the first, and the
 // run ends when the last picture's time has passed. A sequence without
@@ -31,6 +36,7 @@
 #include "base/Clock.h"
 #include "display/OptionsRecord.h"
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 
@@ -44,9 +50,13 @@ public:
     virtual ~FlashView() = default;
     // Back to the start of the text.
     virtual void resetPosition() = 0;
-    // Shows the next chunk: the words it shows (0 when the text is
-    // exhausted), its extra delay in ms and its characters.
+    // Takes the next chunk into the view: the words it holds (0 when the
+    // text is exhausted), its extra delay in ms and its characters. It
+    // reaches the screen at present(), which the run may call a little
+    // later, when the chunk falls due.
     virtual int32_t showNextChunk(int32_t& extraDelayMs, int32_t& chars) = 0;
+    // Puts the chunk last taken on screen.
+    virtual void present() = 0;
     // How far through the text the reader is, 0 to 100.
     virtual int32_t percent() = 0;
     // Shows one count-down digit; ' ' blanks the view.
@@ -61,7 +71,8 @@ public:
 };
 
 // The test reading view (MainViewTest) as the run sees it. `shown` runs
-// after every change of what the view holds (the widget paints there).
+// when a change of what the view holds is to reach the screen (the widget
+// paints there): at once for a digit or a picture, at present() for a chunk.
 class MainViewFlash final : public FlashView {
 public:
     explicit MainViewFlash(MainView& view, std::function<void()> shown = {})
@@ -70,6 +81,7 @@ public:
     }
     void resetPosition() override;
     int32_t showNextChunk(int32_t& extraDelayMs, int32_t& chars) override;
+    void present() override { shown(); }
     int32_t percent() override;
     void showCountDown(char digit) override;
     bool showsPictures() override;
@@ -109,6 +121,9 @@ public:
     void initialize();
     // The speed, unit and fixed-timing flag of the run's options.
     void setTestOptions(const OptionsRecord& options);
+    // How long before a flash of text falls due its chunk is taken; 0
+    // (the default) takes and shows it in one step when due.
+    void setLeadMicros(int64_t micros) { m_leadMicros = micros > 0 ? micros : 0; }
     // Arms the count-down: the view goes back to the start.
     void run();
     // One step (see above); nothing once stopped.
@@ -120,6 +135,8 @@ public:
     void cancel();
 
     State state() const { return m_state; }
+    // A chunk taken ahead waits for its moment (nextStepMicros()).
+    bool chunkWaiting() const { return m_presentAt != INT64_MAX; }
     bool timerOn() const { return m_state != State::Idle && m_state != State::Stopped; }
     bool stopped() const { return m_state == State::Stopped; }
     bool canceled() const { return m_bCanceled; }
@@ -129,6 +146,8 @@ public:
     int countDown() const { return m_countDown; }
     int32_t flashes() const { return m_first; }
     int32_t totalWords() const { return m_totalWords; }
+    // When the chunk last taken fell due (monotonic microseconds).
+    int64_t chunkDueMicros() const { return m_chunkDue; }
     // The ms the current flash stays.
     int64_t currentFlashMillis() const { return m_flashMillis; }
     // The progress shown, and whether the last step changed it (once).
@@ -145,6 +164,8 @@ private:
     void endOfText(int64_t now, int64_t due);
     void stop();
     void notePercent();
+    // The chunk just taken reaches the screen at `due`: now if that has come.
+    void presentAt(int64_t due);
 
     const Clock& m_clock;
     FlashView& m_view;
@@ -164,6 +185,9 @@ private:
     int64_t m_WideTotalStart = 0;
     int64_t m_flashMillis = 0;
     int64_t m_pauseUntil = 0;
+    int64_t m_leadMicros = 0;
+    int64_t m_chunkDue = 0;
+    int64_t m_presentAt = INT64_MAX;  // a chunk taken ahead waits for this moment
     int32_t m_first = 0;
     int32_t m_totalWords = 0;
     int32_t m_wpm = 0;

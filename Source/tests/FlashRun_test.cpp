@@ -41,6 +41,7 @@ public:
         log("chunk " + std::to_string(m_next));
         return c.words;
     }
+    void present() override { presented.push_back(m_clock.microseconds()); }
     int32_t percent() override
     {
         return m_chunks.empty() ? 0 : static_cast<int32_t>(m_next * 100 / m_chunks.size());
@@ -64,6 +65,7 @@ public:
         m_emptyPictures = emptyList;
     }
     std::vector<std::string> events;
+    std::vector<int64_t> presented;  // when each chunk reached the screen
 
 private:
     void log(const std::string& what) { events.push_back(std::to_string(m_clock.microseconds() / 1000) + " " + what); }
@@ -231,6 +233,76 @@ TEST(FlashRun, EarlyStepsWaitForTheirMoment)
     clock.advanceMicroseconds(1);
     run.step();
     EXPECT_EQ(view.events.size(), shown + 1);
+}
+
+// With a lead, each chunk is taken that long before it falls due and
+// reaches the screen at its moment: the timeline and the measured speed are
+// those of a run without one. A step that comes after the moment shows the
+// chunk at once; a cancel drops a chunk still waiting.
+TEST(FlashRun, ChunksTakenAheadReachTheScreenWhenDue)
+{
+    struct Case {
+        const char* what;
+        int64_t late;  // how long after each asked-for moment a step comes
+        std::vector<int64_t> takenAt, presentedAt;  // after the first chunk
+    };
+    const Case cases[] = {
+        {"steps on time", 0, {199000, 599000, 799000}, {200000, 600000, 800000}},
+        {"steps 300 us late", 300, {199300, 599300, 799300}, {200300, 600300, 800300}},
+        {"steps later than the lead", 1500, {200500, 600500, 800500}, {200500, 600500, 800500}},
+    };
+    for (const Case& c : cases) {
+        FakeClock clock;
+        ScriptedView view(clock, {{1, 3}, {2, 9}, {1, 4}});
+        FlashRun run(clock, view);
+        run.initialize();
+        run.setTestOptions(options(300, kUnitWPM));
+        run.setLeadMicros(1000);
+        run.run();
+        std::vector<int64_t> taken;
+        while (run.timerOn()) {
+            const bool flashing = run.state() == FlashRun::State::Flashing;
+            const bool late = flashing || run.state() == FlashRun::State::Pausing;
+            clock.setMicroseconds(std::max(clock.microseconds(), run.nextStepMicros() + (late ? c.late : 0)));
+            const size_t events = view.events.size();
+            run.step();
+            if (flashing && view.events.size() > events)
+                taken.push_back(clock.microseconds());
+        }
+        ASSERT_EQ(view.presented.size(), 4u) << c.what << ": three chunks and the end";
+        const int64_t first = view.presented[0];
+        std::vector<int64_t> takenAt, presentedAt;
+        for (const int64_t t : taken)
+            takenAt.push_back(t - first);
+        for (size_t i = 1; i < view.presented.size(); ++i)
+            presentedAt.push_back(view.presented[i] - first);
+        EXPECT_EQ(takenAt, c.takenAt) << c.what;
+        EXPECT_EQ(presentedAt, c.presentedAt) << c.what;
+        EXPECT_EQ(run.getWPM(), 4 * 60000 / 800) << c.what << ": timed from when each flash fell due";
+        EXPECT_EQ(run.flashes(), 3) << c.what;
+        EXPECT_TRUE(run.finished()) << c.what;
+    }
+
+    // A cancel while a chunk waits for its moment: it never reaches the
+    // screen and the run asks for no more steps.
+    FakeClock clock;
+    ScriptedView view(clock, {{1, 3}, {1, 3}});
+    FlashRun run(clock, view);
+    run.initialize();
+    run.setTestOptions(options(300, kUnitWPM));
+    run.setLeadMicros(1000);
+    run.run();
+    while (run.flashes() < 2) {
+        clock.setMicroseconds(std::max(clock.microseconds(), run.nextStepMicros()));
+        run.step();
+    }
+    const size_t presented = view.presented.size();
+    EXPECT_GT(run.nextStepMicros(), clock.microseconds()) << "the second chunk waits for its moment";
+    run.cancel();
+    EXPECT_EQ(run.nextStepMicros(), INT64_MAX);
+    clock.advanceMicroseconds(5000);
+    run.step();
+    EXPECT_EQ(view.presented.size(), presented);
 }
 
 TEST(FlashRun, FlashLengthsByUnitAndFixedTiming)

@@ -60,7 +60,6 @@ std::string story(int words)
 
 struct RunFigures {
     std::vector<double> latenessMs;
-    std::vector<double> wakeMs;  // from the moment due to the poll that shows the flash
     double cpuPerSecond = 0;
     double wallSeconds = 0;
     int wpm = 0;
@@ -71,20 +70,14 @@ RunFigures runOnce(bool polling, int words, CurrentOptions& options)
     Clock& clock = SystemClock::instance();
     TimedScreenTestPanel panel(clock, options);
     RunFigures figures;
-    int64_t due = INT64_MAX;
-    int64_t shownAt = 0;
-    panel.setShownHook([&] { shownAt = clock.microseconds(); });
-    auto poll = [&] {
-        const int32_t before = panel.flashRun().flashes();
-        due = panel.nextPollMicros();
-        const int64_t woke = clock.microseconds();
-        panel.poll();
-        if (panel.flashRun().flashes() > before && due != INT64_MAX) {
-            figures.latenessMs.push_back(static_cast<double>(shownAt - due) / 1000.0);
-            figures.wakeMs.push_back(static_cast<double>(woke - due) / 1000.0);
-        }
-        due = INT64_MAX;
-    };
+    // A flash's words are taken a little ahead of its moment; what counts
+    // is when they are painted against the moment they fell due.
+    panel.setShownHook([&] {
+        if (panel.flashRun().state() == FlashRun::State::Flashing)
+            figures.latenessMs.push_back(
+                static_cast<double>(clock.microseconds() - panel.flashRun().chunkDueMicros()) / 1000.0);
+    });
+    auto poll = [&] { panel.poll(); };
     QtPacingTimer ours(clock);
     TimedScreenTestPanel::setUpTimer(ours);
     ours.setWindow([&] { return panel.nextPollMicros(); }, poll);
@@ -136,11 +129,10 @@ int main(int argc, char** argv)
     const RunFigures pollRun = runOnce(true, words, options);
 
     auto report = [](const char* name, const RunFigures& f) {
-        std::printf("%-8s flashes %zu  onset p50 %.3f ms  p99 %.3f ms  max %.3f ms  (wake p50 %.3f p99 %.3f)  "
-                    "cpu %.4f s/s  %d WPM  (%.1f s)\n",
+        std::printf("%-8s flashes %zu  onset p50 %.3f ms  p99 %.3f ms  max %.3f ms  cpu %.4f s/s  %d WPM  (%.1f s)\n",
                     name, f.latenessMs.size(), percentile(f.latenessMs, 0.5), percentile(f.latenessMs, 0.99),
                     f.latenessMs.empty() ? 0.0 : *std::max_element(f.latenessMs.begin(), f.latenessMs.end()),
-                    percentile(f.wakeMs, 0.5), percentile(f.wakeMs, 0.99), f.cpuPerSecond, f.wpm, f.wallSeconds);
+                    f.cpuPerSecond, f.wpm, f.wallSeconds);
     };
     report("ours", ourRun);
     report("polling", pollRun);

@@ -95,6 +95,13 @@ void QtPacingTimer::fire()
     waitUntil(m_clock, due, m_awakeMicros, sleepMicros);
     m_inPoll = true;
     m_poll();
+    if (m_on && m_inPlaceMicros > 0) {
+        const int64_t next = m_nextPoll();
+        if (next != INT64_MAX && next - m_clock.microseconds() <= m_inPlaceMicros) {
+            waitUntil(m_clock, next, m_awakeMicros, sleepMicros);
+            m_poll();
+        }
+    }
     m_inPoll = false;
     arm();
 }

@@ -48,6 +48,12 @@ public:
     // clock instead; 0 (the default) sleeps all the way.
     void setAwakeMicros(int64_t micros) { m_awakeMicros = std::max<int64_t>(micros, 0); }
     int64_t awakeMicros() const { return m_awakeMicros; }
+    // A moment no further than this after a poll is waited for in place,
+    // and polled, before the event loop runs again: nothing else (a label
+    // repainted, a backing store flushed) comes between a poll that gets a
+    // display ready and the poll at its moment that shows it. One such
+    // wait a poll; 0 (the default) always goes back to the event loop.
+    void setWaitsInPlaceMicros(int64_t micros) { m_inPlaceMicros = std::max<int64_t>(micros, 0); }
 
     void start() override;
     void stop() override;
@@ -77,6 +83,7 @@ private:
     QTimer m_timer;
     int64_t m_armedFor = INT64_MAX;  // the moment the timer was last set for
     int64_t m_awakeMicros = 0;
+    int64_t m_inPlaceMicros = 0;
     bool m_on = false;
     bool m_inPoll = false;
     bool m_pollsUnderModal = false;

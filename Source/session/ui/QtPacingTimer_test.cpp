@@ -15,7 +15,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace qor {
 namespace {
@@ -125,6 +127,36 @@ TEST(QtPacingTimer, TheMomentSetForIsPolledEvenWhenTheAnswerMovesOn)
     timer.stop();
     ASSERT_FALSE(polls.empty());
     EXPECT_GE(polls.front(), firstDue);
+}
+
+// A poll that gets a display ready a millisecond ahead, then the poll at
+// its moment: waited for in place, nothing posted in between runs before
+// the second; otherwise the event loop runs between them.
+TEST(QtPacingTimer, AMomentCloseBehindIsWaitedForInPlace)
+{
+    for (const int64_t inPlace : {int64_t{0}, int64_t{2000}}) {
+        SCOPED_TRACE(::testing::Message() << "in place " << inPlace);
+        Clock& clock = SystemClock::instance();
+        QtPacingTimer timer(clock);
+        timer.setAwakeMicros(300);
+        timer.setWaitsInPlaceMicros(inPlace);
+        std::vector<int64_t> moments = {clock.microseconds() + 20000, clock.microseconds() + 21000};
+        std::vector<std::string> order;
+        timer.setWindow([&] { return moments.empty() ? INT64_MAX : moments.front(); },
+                        [&] {
+                            order.push_back("poll " + std::to_string(3 - moments.size()));
+                            EXPECT_GE(clock.microseconds(), moments.front());
+                            moments.erase(moments.begin());
+                            if (order.size() == 1)
+                                QTimer::singleShot(0, [&] { order.push_back("posted"); });
+                        });
+        timer.start();
+        ASSERT_TRUE(spinUntil([&] { return order.size() == 3; }));
+        timer.stop();
+        const std::vector<std::string> inPlaceOrder = {"poll 1", "poll 2", "posted"};
+        const std::vector<std::string> loopOrder = {"poll 1", "posted", "poll 2"};
+        EXPECT_EQ(order, inPlace > 0 ? inPlaceOrder : loopOrder);
+    }
 }
 
 TEST(QtPacingTimer, AModalPanelHoldsTheRun)

@@ -180,12 +180,12 @@ TEST(TimedScreenTestPanel, RunsModallyOnItsOwnTimer)
             ++ticksDuringPause;
     });
     ticker.start(20);
-    // Each flash comes up at its moment, never before it (the step that
-    // shows it still answers the moment it was due at).
+    // Each flash comes up at its moment, never before it, though its words
+    // are taken ahead.
     std::vector<int64_t> earlyBy;
     panel.setShownHook([&] {
         if (panel.flashRun().state() == FlashRun::State::Flashing)
-            earlyBy.push_back(panel.nextPollMicros() - SystemClock::instance().microseconds());
+            earlyBy.push_back(panel.flashRun().chunkDueMicros() - SystemClock::instance().microseconds());
     });
     QTimer::singleShot(15000, &panel, [&] { panel.reject(); });  // a safety net only
     QElapsedTimer elapsed;

@@ -78,6 +78,7 @@ void TimedScreenTestPanel::setUpTimer(QtPacingTimer& timer)
 {
     timer.setPollsUnderModal(true);
     timer.setAwakeMicros(kAwakeMicros);
+    timer.setWaitsInPlaceMicros(kLeadMicros);
 }
 
 void TimedScreenTestPanel::initialize(const QorAdmin& admin)

@@ -70,9 +70,14 @@ public:
     // panel's own precise timer unless set.
     void setTimer(PacingTimer* timer) { m_timer = timer ? timer : &m_ownTimer; }
     // Sets a precise timer up the way the panel's own is: polled while
-    // modal, the last kAwakeMicros before each flash waited out awake.
+    // modal, the last kAwakeMicros before each flash waited out awake, and
+    // a flash taken ahead shown without going back to the event loop.
     static void setUpTimer(QtPacingTimer& timer);
     static constexpr int64_t kAwakeMicros = 300;
+    // How long before a flash falls due its words are found and laid out,
+    // so that only the painting is left at the moment itself; the precise
+    // timer waits out the rest in place.
+    static constexpr int64_t kLeadMicros = 1000;
     // The time slice the thread asks for while a run is on.
     static constexpr int64_t kSliceMicros = 100;
     // One step of the run and what it changed on screen.
