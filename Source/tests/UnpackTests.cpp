@@ -165,7 +165,44 @@ std::string readStamp(const std::string& setFolder)
     return stamp;
 }
 
+// Finishes the swap of a shipped set that a killed unpack left. The swap is
+// two renames, the set aside to ".replaced", then the staging folder to the
+// set's place, and the rule is: the old set comes back. A set in its place is
+// whole (the old one, or the new one once the second rename is done), so only
+// the leftovers go. A place left empty between the two renames gets the old
+// set back from ".replaced", and the staging folder, finished or not, goes:
+// the next start-up unpacks the pack again. Only when there is no old set to
+// put back does a finished staging folder (it holds the stamp, written after
+// every file) take the empty place.
+void recoverSetSwap(std::string setFolder)
+{
+    while (setFolder.size() > 1 && setFolder.back() == '/')
+        setFolder.pop_back();
+    const std::string staging = stagingFolderFor(setFolder, ".unpacking");
+    const std::string old = stagingFolderFor(setFolder, ".replaced");
+    if (!fs::exists(setFolder)) {
+        if (fs::isFolder(old))
+            fs::renameNoReplace(old, setFolder);
+        else if (fs::isPlainFile(fs::joinPath(staging, kShippedStampName)))
+            fs::renameNoReplace(staging, setFolder);
+        fs::syncFolder(fs::folderPart(setFolder));
+    }
+    if (fs::exists(staging))
+        ObjUtils::removeFolder(staging, false);
+    if (fs::exists(old))
+        ObjUtils::removeFolder(old, false);
+}
+
 }  // namespace
+
+void recoverInterruptedUnpacks(const std::string& externalFolder)
+{
+    for (const char* set : {kFirstTestSet, kSatActTestSet}) {
+        std::string setFolder;
+        if (testSetFolderPath(externalFolder, set, setFolder))
+            recoverSetSwap(setFolder);
+    }
+}
 
 bool UnpackTests::startUnpacking(const std::string& packPath, const std::string& destFolder, int* status)
 {
@@ -218,15 +255,15 @@ bool UnpackTests::startUnpackingInto(const std::string& internalFolder, const st
         return false;
     }
     std::string dest;
-    if (!testSetFolderPath(externalFolder, setName, dest) || (!fs::isFolder(dest) && fs::makeFolders(dest) != fs::kNoErr)
+    if (testSetFolderPath(externalFolder, setName, dest))
+        recoverSetSwap(dest);  // before an empty place is made anew
+    if (dest.empty() || (!fs::isFolder(dest) && fs::makeFolders(dest) != fs::kNoErr)
         || !fs::isFolder(dest)) {
         m_bFinished = true;
         showCritical("TestFolderNotFoundErr");
         return false;
     }
     std::string staging = stagingFolderFor(dest, ".unpacking");
-    if (fs::exists(staging))
-        ObjUtils::removeFolder(staging, false);  // left by an interrupted start
     if (!startUnpacking(packPath, staging)) {
         showCritical("OpenAdditionalTestsErr");
         return false;
@@ -343,6 +380,7 @@ void UnpackTests::copyLines()
 std::vector<TestPackJob> testPacksToUnpack(const std::string& externalFolder, int edition,
                                            const std::string& internalFolder)
 {
+    recoverInterruptedUnpacks(externalFolder);
     bool tooFew = TestFilesList(kFirstTestSet, externalFolder).count() < kTestsBeforeUnpacking;
     std::vector<TestPackJob> all{{kFirstTestPack, kFirstTestSet}};
     if (edition != 1)

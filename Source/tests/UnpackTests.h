@@ -161,6 +161,13 @@ struct TestPackJob {
 std::vector<TestPackJob> testPacksToUnpack(const std::string& externalFolder, int edition,
                                            const std::string& internalFolder = {});
 
+// Puts the shipped sets right after an unpack killed in the middle of its
+// swap: a set whose place is empty gets its old copy back (or, with none,
+// the finished new one), and the hidden leftovers of the swap are removed.
+// testPacksToUnpack and startUnpackingInto run it first; start-up runs it
+// before it counts the tests.
+void recoverInterruptedUnpacks(const std::string& externalFolder);
+
 // Unpacks them without a panel (the site installer), each replacing its set
 // as startUnpackingInto does. The number of packs unpacked without error.
 int unpackShippedTests(const std::string& internalFolder, const std::string& externalFolder, int edition);
