@@ -210,6 +210,7 @@ bool UnpackTests::startUnpacking(const std::string& packPath, const std::string&
     m_bError = false;
     m_refusedName = false;
     m_packCut = false;
+    m_writeFailed = false;
     m_nAction = 0;
     m_nFileNum = 0;
     m_nCurrentFile = 0;
@@ -281,11 +282,14 @@ void UnpackTests::commitSet()
     // A pack that gave no file, fewer files than it counts, an entry whose
     // name was refused, or bytes cut short is damaged: the set it would
     // replace is kept as it is.
-    const bool damaged = m_nWritten == 0 || m_nWritten < m_nFileNum || m_packCut || m_refusedName;
+    const bool damaged =
+        !m_writeFailed && (m_nWritten == 0 || m_nWritten < m_nFileNum || m_packCut || m_refusedName);
     if (m_bError || damaged) {
         m_bError = true;
         ObjUtils::removeFolder(staging, false);
-        if (damaged)
+        if (m_writeFailed)
+            showCritical("TestUnpackWriteErr");
+        else if (damaged)
             showCritical("TestPackDamagedErr");
         return;
     }
@@ -296,12 +300,14 @@ void UnpackTests::commitSet()
         || (fs::exists(setFolder) && fs::renamePath(setFolder, old) != fs::kNoErr)) {
         m_bError = true;
         ObjUtils::removeFolder(staging, false);
+        showCritical("TestUnpackWriteErr");
         return;
     }
     if (fs::renamePath(staging, setFolder) != fs::kNoErr) {
         m_bError = true;
         fs::renamePath(old, setFolder);  // put the old set back
         ObjUtils::removeFolder(staging, false);
+        showCritical("TestUnpackWriteErr");
         return;
     }
     ObjUtils::removeFolder(old, false);
@@ -370,6 +376,7 @@ void UnpackTests::copyLines()
         return;
     if (fs::writeFileAtomic(m_currentPath, content, fs::kFileMode) != fs::kNoErr) {
         m_bError = true;
+        m_writeFailed = true;
         m_pack.clear();
         finish(true);
         return;

@@ -99,6 +99,7 @@ public:
     // place (the old set is removed after the swap; on any failure it
     // stays as it was). Shows "OpenAdditionalTestsErr" when the pack is
     // missing, "TestFolderNotFoundErr" when the set folder cannot be made,
+    // "TestUnpackWriteErr" when a file or the swap could not be written,
     // and "TestPackDamagedErr" when the pack is damaged: it gave no file,
     // fewer files than its count, an entry whose name the name rule
     // refuses, or it ends inside a line (table "Error", type 0, severity 2).
@@ -135,6 +136,7 @@ private:
     bool m_skipEntry = false;
     bool m_refusedName = false;
     bool m_packCut = false;
+    bool m_writeFailed = false;  // a file of the set could not be written
     uint32_t m_nAction = 0;  // 0 none, 1 open the next file, 2 copy its lines
     int m_nFileNum = 0;
     int m_nCurrentFile = 0;
