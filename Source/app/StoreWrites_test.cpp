@@ -23,6 +23,7 @@
 #include "sets/CustomOptionsFiles.h"
 #include "sets/ImportExport.h"
 #include "sets/SetKinds.h"
+#include "shell/Messages.h"
 #include "shell/NotificationBus.h"
 #include "shell/ObjUtils.h"
 #include "shell/Platform.h"
@@ -31,6 +32,7 @@
 #include "tests/ResultsText.h"
 #include "tests/ScoresList.h"
 #include "tests/TestFiles.h"
+#include "tests/UnpackTests.h"
 #include "users/Classes.h"
 #include "users/CurrentPrefs.h"
 #include "users/GlobalOptions.h"
@@ -91,6 +93,10 @@ struct Store {
     // Writes the old content into a fresh site and answers the save of the
     // new content (whatever the save needs lives in the closure).
     std::function<Save(Site&)> prepare;
+    // The message a failed save shows through the alert seam itself (a key
+    // of the "Error" table), or null for a store whose caller tells the
+    // reader; "*" when the save alerts with a text of the system's error.
+    const char* alertKey = nullptr;
 };
 
 OptionsRecord someOptions(int32_t speed)
@@ -127,7 +133,7 @@ const std::vector<Store>& stores()
              p->loadPrefsFileForUser("Ann");
              EXPECT_TRUE(p->setStringValue("old", "Probe"));
              return [p] { return p->setStringValue("new", "Probe"); };
-         }},
+         }, "PrefsNotSaved"},
         {"key map", [](Site& s) -> Save {
              auto k = std::make_shared<KeyMapping>(s.bus, [&s] { return s.users(); });
              EXPECT_TRUE(k->loadPrefsFileForUser("Ann"));
@@ -165,7 +171,7 @@ const std::vector<Store>& stores()
              auto store = std::make_shared<ScoresFileStore>(s.external, *site);
              EXPECT_TRUE(store->addScore("Ann", someScore(250)));
              return [site, store] { return store->addScore("Ann", someScore(300)); };
-         }},
+         }, "*"},
         {"filter", [](Site& s) -> Save {
              auto f = std::make_shared<FilterOptions>();
              f->userChanged(s.external, "Ann");
@@ -202,7 +208,7 @@ const std::vector<Store>& stores()
                  l->addNewDrillFromSession(DrillSession::makeNew("T", "u", "O", "o"), "Second");
                  return l->saveToFile();
              };
-         }},
+         }, "*"},
         {"custom option sets", [](Site& s) -> Save {
              auto f = std::make_shared<CustomOptionsFiles>(s.external);
              EXPECT_EQ(f->createOptionsSet("Mine"), fs::kNoErr);
@@ -295,6 +301,20 @@ const std::vector<Store>& stores()
                  return !job.failed();
              };
          }},
+        {"shipped tests unpacked", [](Site& s) -> Save {
+             // A set unpacked from an older pack, and a newer pack beside it.
+             auto putPack = [&s](const std::string& words) {
+                 std::string pack;
+                 EXPECT_TRUE(writeTestPack({{"One.sty", words + "\n"}, {"One.tst", "1. Q\r\n  *A. x\r\n"},
+                                            {"Two.sty", words + " too\n"}, {"Two.tst", "1. R\r\n  *A. y\r\n"}},
+                                           pack));
+                 EXPECT_EQ(fs::writeFileAtomic(s.external + "Quorlinth/Resources/" + kFirstTestPack, pack), 0);
+             };
+             putPack("old words");
+             EXPECT_EQ(unpackShippedTests(s.external + "Quorlinth/Resources/", s.external, 1), 1);
+             putPack("new words");
+             return [&s] { return unpackShippedTests(s.external + "Quorlinth/Resources/", s.external, 1) == 1; };
+         }, "TestUnpackWriteErr"},
         {"password", [](Site& s) -> Save {
              EXPECT_TRUE(s.admin->setPassword("old secret", "Ann"));
              return [&s] { return s.admin->setPassword("new secret", "Ann"); };
@@ -372,6 +392,18 @@ TEST(StoreWrites, EveryStoreSurvivesAFaultAtEveryStepOfItsSave)
             }
             if (!site.alerts.shown.empty())
                 result += " (alert)";
+            if (store.alertKey && c.step != fs::WriteStep::FolderSync) {
+                // The reader learns that the save failed, and is told nothing else.
+                ASSERT_EQ(site.alerts.shown.size(), 1u) << "one alert says the save failed";
+                if (std::string(store.alertKey) != "*") {
+                    EXPECT_EQ(site.alerts.shown[0].message.rfind(
+                                  MessageTables::localizedString(store.alertKey, table::kError).substr(0, 20), 0),
+                              0u)
+                        << site.alerts.shown[0].message;
+                }
+            } else if (store.alertKey) {
+                EXPECT_TRUE(site.alerts.shown.empty()) << "a save in place claims no failure";
+            }
             table += std::string("  ") + store.name + " | " + c.label() + " | " + result + "\n";
         }
     }

@@ -165,7 +165,44 @@ std::string readStamp(const std::string& setFolder)
     return stamp;
 }
 
+// Finishes the swap of a shipped set that a killed unpack left. The swap is
+// two renames, the set aside to ".replaced", then the staging folder to the
+// set's place, and the rule is: the old set comes back. A set in its place is
+// whole (the old one, or the new one once the second rename is done), so only
+// the leftovers go. A place left empty between the two renames gets the old
+// set back from ".replaced", and the staging folder, finished or not, goes:
+// the next start-up unpacks the pack again. Only when there is no old set to
+// put back does a finished staging folder (it holds the stamp, written after
+// every file) take the empty place.
+void recoverSetSwap(std::string setFolder)
+{
+    while (setFolder.size() > 1 && setFolder.back() == '/')
+        setFolder.pop_back();
+    const std::string staging = stagingFolderFor(setFolder, ".unpacking");
+    const std::string old = stagingFolderFor(setFolder, ".replaced");
+    if (!fs::exists(setFolder)) {
+        if (fs::isFolder(old))
+            fs::renameNoReplace(old, setFolder);
+        else if (fs::isPlainFile(fs::joinPath(staging, kShippedStampName)))
+            fs::renameNoReplace(staging, setFolder);
+        fs::syncFolder(fs::folderPart(setFolder));
+    }
+    if (fs::exists(staging))
+        ObjUtils::removeFolder(staging, false);
+    if (fs::exists(old))
+        ObjUtils::removeFolder(old, false);
+}
+
 }  // namespace
+
+void recoverInterruptedUnpacks(const std::string& externalFolder)
+{
+    for (const char* set : {kFirstTestSet, kSatActTestSet}) {
+        std::string setFolder;
+        if (testSetFolderPath(externalFolder, set, setFolder))
+            recoverSetSwap(setFolder);
+    }
+}
 
 bool UnpackTests::startUnpacking(const std::string& packPath, const std::string& destFolder, int* status)
 {
@@ -173,6 +210,7 @@ bool UnpackTests::startUnpacking(const std::string& packPath, const std::string&
     m_bError = false;
     m_refusedName = false;
     m_packCut = false;
+    m_writeFailed = false;
     m_nAction = 0;
     m_nFileNum = 0;
     m_nCurrentFile = 0;
@@ -218,15 +256,15 @@ bool UnpackTests::startUnpackingInto(const std::string& internalFolder, const st
         return false;
     }
     std::string dest;
-    if (!testSetFolderPath(externalFolder, setName, dest) || (!fs::isFolder(dest) && fs::makeFolders(dest) != fs::kNoErr)
+    if (testSetFolderPath(externalFolder, setName, dest))
+        recoverSetSwap(dest);  // before an empty place is made anew
+    if (dest.empty() || (!fs::isFolder(dest) && fs::makeFolders(dest) != fs::kNoErr)
         || !fs::isFolder(dest)) {
         m_bFinished = true;
         showCritical("TestFolderNotFoundErr");
         return false;
     }
     std::string staging = stagingFolderFor(dest, ".unpacking");
-    if (fs::exists(staging))
-        ObjUtils::removeFolder(staging, false);  // left by an interrupted start
     if (!startUnpacking(packPath, staging)) {
         showCritical("OpenAdditionalTestsErr");
         return false;
@@ -244,11 +282,14 @@ void UnpackTests::commitSet()
     // A pack that gave no file, fewer files than it counts, an entry whose
     // name was refused, or bytes cut short is damaged: the set it would
     // replace is kept as it is.
-    const bool damaged = m_nWritten == 0 || m_nWritten < m_nFileNum || m_packCut || m_refusedName;
+    const bool damaged =
+        !m_writeFailed && (m_nWritten == 0 || m_nWritten < m_nFileNum || m_packCut || m_refusedName);
     if (m_bError || damaged) {
         m_bError = true;
         ObjUtils::removeFolder(staging, false);
-        if (damaged)
+        if (m_writeFailed)
+            showCritical("TestUnpackWriteErr");
+        else if (damaged)
             showCritical("TestPackDamagedErr");
         return;
     }
@@ -259,12 +300,14 @@ void UnpackTests::commitSet()
         || (fs::exists(setFolder) && fs::renamePath(setFolder, old) != fs::kNoErr)) {
         m_bError = true;
         ObjUtils::removeFolder(staging, false);
+        showCritical("TestUnpackWriteErr");
         return;
     }
     if (fs::renamePath(staging, setFolder) != fs::kNoErr) {
         m_bError = true;
         fs::renamePath(old, setFolder);  // put the old set back
         ObjUtils::removeFolder(staging, false);
+        showCritical("TestUnpackWriteErr");
         return;
     }
     ObjUtils::removeFolder(old, false);
@@ -333,6 +376,7 @@ void UnpackTests::copyLines()
         return;
     if (fs::writeFileAtomic(m_currentPath, content, fs::kFileMode) != fs::kNoErr) {
         m_bError = true;
+        m_writeFailed = true;
         m_pack.clear();
         finish(true);
         return;
@@ -343,6 +387,7 @@ void UnpackTests::copyLines()
 std::vector<TestPackJob> testPacksToUnpack(const std::string& externalFolder, int edition,
                                            const std::string& internalFolder)
 {
+    recoverInterruptedUnpacks(externalFolder);
     bool tooFew = TestFilesList(kFirstTestSet, externalFolder).count() < kTestsBeforeUnpacking;
     std::vector<TestPackJob> all{{kFirstTestPack, kFirstTestSet}};
     if (edition != 1)

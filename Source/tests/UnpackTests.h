@@ -99,6 +99,7 @@ public:
     // place (the old set is removed after the swap; on any failure it
     // stays as it was). Shows "OpenAdditionalTestsErr" when the pack is
     // missing, "TestFolderNotFoundErr" when the set folder cannot be made,
+    // "TestUnpackWriteErr" when a file or the swap could not be written,
     // and "TestPackDamagedErr" when the pack is damaged: it gave no file,
     // fewer files than its count, an entry whose name the name rule
     // refuses, or it ends inside a line (table "Error", type 0, severity 2).
@@ -135,6 +136,7 @@ private:
     bool m_skipEntry = false;
     bool m_refusedName = false;
     bool m_packCut = false;
+    bool m_writeFailed = false;  // a file of the set could not be written
     uint32_t m_nAction = 0;  // 0 none, 1 open the next file, 2 copy its lines
     int m_nFileNum = 0;
     int m_nCurrentFile = 0;
@@ -160,6 +162,13 @@ struct TestPackJob {
 // folder (a pack that cannot be read there goes by the count alone).
 std::vector<TestPackJob> testPacksToUnpack(const std::string& externalFolder, int edition,
                                            const std::string& internalFolder = {});
+
+// Puts the shipped sets right after an unpack killed in the middle of its
+// swap: a set whose place is empty gets its old copy back (or, with none,
+// the finished new one), and the hidden leftovers of the swap are removed.
+// testPacksToUnpack and startUnpackingInto run it first; start-up runs it
+// before it counts the tests.
+void recoverInterruptedUnpacks(const std::string& externalFolder);
 
 // Unpacks them without a panel (the site installer), each replacing its set
 // as startUnpackingInto does. The number of packs unpacked without error.

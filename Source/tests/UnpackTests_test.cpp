@@ -255,6 +255,68 @@ TEST(StartUpUnpacking, ASetFromAnOlderPackIsReplacedWholeAndKeptWhenTheNewOneFai
     EXPECT_FALSE(fs::exists(site.external + "Tests/." + std::string(kFirstTestSet) + ".unpacking"));
 }
 
+// An unpack killed at each point of its swap (the folders left as the kill
+// leaves them): the next start-up finds a whole set, the old one or the new
+// one, before it unpacks anything, with no leftover of the swap beside it,
+// and its unpack then brings the new tests.
+TEST(StartUpUnpacking, AKillAtAnyPointOfTheSwapLeavesAWholeSet)
+{
+    enum class Kill { BeforeFirstRename, BetweenRenames, AfterSecondRename };
+    struct Case {
+        const char* what;
+        Kill kill;
+        const char* loaded;  // the tests the site holds after the recovery
+    };
+    const Case cases[] = {
+        {"killed before the first rename", Kill::BeforeFirstRename, "Old"},
+        {"killed between the two renames", Kill::BetweenRenames, "Old"},
+        {"killed after the second rename", Kill::AfterSecondRename, "New"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSite site;
+        const std::string resources = site.external + "Quorlinth/Resources/";
+        const std::string tests = site.external + "Tests/";
+        const std::string set = tests + kFirstTestSet;
+        const std::string staging = tests + "." + kFirstTestSet + ".unpacking";
+        const std::string aside = tests + "." + kFirstTestSet + ".replaced";
+        putPack(site, kFirstTestPack, thirtyTests("New"));
+        std::string pack;
+        ASSERT_EQ(fs::readFile(resources + kFirstTestPack, pack, 1 << 20), fs::kNoErr);
+        for (const std::string& t : thirtyTests("Old")) {
+            site.put(kFirstTestSet, t + ".sty", "s");
+            site.put(kFirstTestSet, t + ".tst", "1. q");
+        }
+        // The staging folder as the unpack finished it: every file, then the stamp.
+        ASSERT_EQ(fs::makeFolders(staging), fs::kNoErr);
+        for (const std::string& t : thirtyTests("New")) {
+            ASSERT_EQ(fs::writeFileAtomic(staging + "/" + t + ".sty", "s"), fs::kNoErr);
+            ASSERT_EQ(fs::writeFileAtomic(staging + "/" + t + ".tst", "1. q"), fs::kNoErr);
+        }
+        ASSERT_EQ(fs::writeFileAtomic(staging + "/" + kShippedStampName, packFingerprint(pack)), fs::kNoErr);
+        if (c.kill != Kill::BeforeFirstRename) {
+            ASSERT_EQ(fs::renamePath(set, aside), fs::kNoErr);
+        }
+        if (c.kill == Kill::AfterSecondRename) {
+            ASSERT_EQ(fs::renamePath(staging, set), fs::kNoErr);
+        }
+
+        // What start-up does before it unpacks: decide, then read the set.
+        const bool outdated = !testPacksToUnpack(site.external, 1, resources).empty();
+        EXPECT_EQ(testsOf(site, kFirstTestSet), thirtyTests(c.loaded));
+        EXPECT_EQ(outdated, std::string(c.loaded) == "Old") << "only the old set asks for the new pack";
+        EXPECT_FALSE(fs::exists(staging));
+        EXPECT_FALSE(fs::exists(aside));
+
+        unpackShippedTests(resources, site.external, 1);
+        EXPECT_EQ(testsOf(site, kFirstTestSet), thirtyTests("New"));
+        std::vector<fs::Entry> left;
+        fs::listFolder(tests, left);
+        ASSERT_EQ(left.size(), 1u) << "nothing beside the set";
+        EXPECT_EQ(left[0].name, kFirstTestSet);
+    }
+}
+
 // Damaged packs at start-up, over a shipped set from an older pack: the
 // set stays as it was, nothing else of the site changes, and the reader is
 // told why; a whole pack replaces it (the first row).

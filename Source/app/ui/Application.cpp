@@ -178,7 +178,13 @@ struct Application::Parts final : StartupHost {
         return !testPacksToUnpack(ObjUtils::externalPath(), edition(), ObjUtils::internalPath()).empty();
     }
     void unpackShippedTests() override { checkForTests(nullptr, edition()); }
-    void recoverInterruptedImports() override { qor::recoverInterruptedImports(ObjUtils::externalPath()); }
+    // The swaps a kill cut short, the imports' and the shipped tests'
+    // unpacks, before anything counts or reads the sets.
+    void recoverInterruptedImports() override
+    {
+        qor::recoverInterruptedImports(ObjUtils::externalPath());
+        recoverInterruptedUnpacks(ObjUtils::externalPath());
+    }
 
     bool runLogon() override
     {

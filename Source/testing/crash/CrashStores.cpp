@@ -25,6 +25,7 @@
 #include "tests/ScoresList.h"
 #include "tests/TestFiles.h"
 #include "tests/TestFilesList.h"
+#include "tests/UnpackTests.h"
 #include "text/QorFile.h"
 #include "users/Classes.h"
 #include "users/CurrentPrefs.h"
@@ -482,6 +483,65 @@ CrashStore testStore()
             3};
 }
 
+// The shipped tests: a pack of two tests whose words change with the
+// version, unpacked over the first shipped set, which the unpack replaces
+// whole. Its set folder is swapped by two renames, so the recovery start-up
+// runs (the old set back) comes before any read.
+constexpr const char* kShippedTests[] = {"Level 03 Story 1 Crash", "Level 03 Story 2 Crash"};
+
+std::string shippedSetFolder(const StoreSite& s) { return s.external + "Tests/" + kFirstTestSet + "/"; }
+
+CrashStore shippedTestsStore()
+{
+    return {"shipped tests",
+            [](const StoreSite& s) {
+                fs::makeFolders(s.external + "Quorlinth/Resources");
+                fs::makeFolders(shippedSetFolder(s));
+            },
+            [](const StoreSite& s) {
+                std::vector<std::string> files;
+                for (const char* test : kShippedTests)
+                    for (const char* ext : {".sty", ".tst"})
+                        files.push_back(shippedSetFolder(s) + test + ext);
+                files.push_back(shippedSetFolder(s) + kShippedStampName);
+                return files;
+            },
+            [](const StoreSite& s, uint64_t v) {
+                std::vector<PackEntry> entries;
+                for (uint64_t t = 0; t < 2; ++t) {
+                    std::string story;
+                    for (uint64_t line = 0; line < 1 + (v + t) % 30; ++line)
+                        story += filler(v + t + line, 12) + ".\r\n";
+                    entries.push_back({std::string(kShippedTests[t]) + ".sty", story});
+                    entries.push_back({std::string(kShippedTests[t]) + ".tst",
+                                       "1. Question " + number(v + t) + "?\r\n  *A. " + filler(v, 3) + "\r\n   B. no\r\n"});
+                }
+                std::string pack;
+                const std::string resources = s.external + "Quorlinth/Resources/";
+                if (!writeTestPack(entries, pack) ||
+                    fs::writeFileAtomic(resources + kFirstTestPack, pack, fs::kFileMode) != fs::kNoErr)
+                    return false;
+                UnpackTests unpacker;
+                if (!unpacker.startUnpackingInto(resources, s.external, kFirstTestPack, kFirstTestSet))
+                    return false;
+                unpacker.runToEnd();
+                return !unpacker.hadError();
+            },
+            [](const StoreSite& s) {
+                TestFilesList list(kFirstTestSet, s.external);
+                if (list.count() != 2)
+                    return "the set lists " + number(static_cast<uint64_t>(list.count())) + " tests";
+                std::vector<fs::Entry> entries;
+                fs::listFolder(s.external + "Tests", entries);
+                for (const fs::Entry& e : entries)
+                    if (e.name != kFirstTestSet)
+                        return "left " + e.name + " beside the set";
+                return std::string();
+            },
+            // Start-up, before it counts the tests.
+            [](const StoreSite& s) { recoverInterruptedUnpacks(s.external); }};
+}
+
 std::string gameTextOf(uint64_t v)
 {
     std::string text;
@@ -630,6 +690,7 @@ const std::vector<CrashStore>& crashStores()
         courseLogStore(),     gameRecordsStore(),   drillSetStore(),     customOptionsStore(),
         drillTextStore(),     testStore(),          gameTextStore(),     passwordStore(),
         resultsExportStore(), gameTextExportStore(), setExportStore(),     savedDocumentStore(),
+        shippedTestsStore(),
     };
     return stores;
 }
