@@ -331,6 +331,37 @@ int readFilePrefix(const std::string& path, std::string& out, size_t maxBytes, L
     return kNoErr;
 }
 
+namespace {
+
+// The folders whose leftovers this process has cleared before its first
+// write into them. Held while a folder is cleared, so that no write of
+// another thread goes into it before that; recursive, as a log sink may
+// write.
+std::recursive_mutex g_clearedMutex;
+std::set<std::string> g_cleared;
+
+void clearFolderOnce(const std::string& folder)
+{
+    std::lock_guard lock(g_clearedMutex);
+    if (g_cleared.insert(folder).second)
+        finishInterruptedWrites(folder);
+}
+
+// The folder holds a change to finish: the next write into it clears it.
+void clearFolderAgain(const std::string& folder)
+{
+    std::lock_guard lock(g_clearedMutex);
+    g_cleared.erase(folder);
+}
+
+}  // namespace
+
+void forgetClearedFoldersForTesting()
+{
+    std::lock_guard lock(g_clearedMutex);
+    g_cleared.clear();
+}
+
 int writeFileAtomic(const std::string& path, std::string_view data, mode_t mode)
 {
     AtomicFileWriter writer;
@@ -361,7 +392,7 @@ int AtomicFileWriter::open(const std::string& path, mode_t mode, Replace replace
         return kBadName;
     if (replace == Replace::PlainFileOnly && specialAt(path))
         return kNotAFile;
-    finishInterruptedWrites(folderPart(path).empty() ? std::string(".") : folderPart(path));
+    clearFolderOnce(folderPart(path).empty() ? std::string(".") : folderPart(path));
     // A short name, so that the longest name the name rule allows can be
     // written; mkostemp makes it unique in the folder.
     std::string tmpl = folderPart(path) + kTempPrefix + "XXXXXX";
@@ -441,6 +472,16 @@ int AtomicFileWriter::sync()
 
 int AtomicFileWriter::commit()
 {
+    return commit(false);
+}
+
+int AtomicFileWriter::commitKeepingTemporary()
+{
+    return commit(true);
+}
+
+int AtomicFileWriter::commit(bool keepOnFailedRename)
+{
     if (int rc = sync(); rc != kNoErr)
         return rc;
     if (g_atomicHook)
@@ -455,7 +496,8 @@ int AtomicFileWriter::commit()
         renameErr = errno;
     if (renameErr != 0) {
         int e = renameErr;
-        abandon();
+        if (!keepOnFailedRename)
+            abandon();
         return statusFromErrno(e);
     }
     m_temp.clear();
@@ -463,6 +505,15 @@ int AtomicFileWriter::commit()
     ::close(std::exchange(m_fd, -1));
     syncFolderOf(m_path);
     return kNoErr;
+}
+
+void AtomicFileWriter::release()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_temp.clear();
+    m_size = 0;
 }
 
 void AtomicFileWriter::abandon()
@@ -720,20 +771,41 @@ int writeFilesTogether(const std::vector<FileWrite>& files, mode_t mode)
     syncFolderOf(journal);
 
     int rc = kNoErr;
+    bool keepJournal = false;
     for (size_t i = 0; i < n && rc == kNoErr; ++i) {
-        rc = writers[i].commit();
+        rc = writers[i].commitKeepingTemporary();
         if (rc == kNoErr)
             continue;
-        // The temporaries not renamed go, then the files already renamed
-        // are put back.
-        for (size_t j = i + 1; j < n; ++j)
-            writers[j].abandon();
-        for (size_t j = 0; j < i; ++j) {
-            const int undone = old[j] ? writeFileAtomic(files[j].path, *old[j], mode) : removeFile(files[j].path);
-            if (undone != kNoErr)
-                logLine("Files: " + files[j].path + " was replaced, but a file changed with it was not, and " +
-                        "it could not be put back");
+        // The files already renamed are put back...
+        size_t putBack = 0;
+        for (; putBack < i; ++putBack)
+            if ((old[putBack] ? writeFileAtomic(files[putBack].path, *old[putBack], mode)
+                              : removeFile(files[putBack].path)) != kNoErr)
+                break;
+        if (putBack == i) {
+            // ... and the temporaries not renamed go.
+            for (size_t j = i; j < n; ++j)
+                writers[j].abandon();
+            continue;
         }
+        // One of them cannot be: the change is finished instead, by the
+        // next look at the folder, from the journal and the temporaries it
+        // names, which stay. The files put back before have lost theirs and
+        // get the new content again now.
+        keepJournal = true;
+        for (size_t j = i; j < n; ++j)
+            writers[j].release();
+        for (size_t j = 0; j < putBack; ++j)
+            if (writeFileAtomic(files[j].path, files[j].data, mode) != kNoErr)
+                logLine("Files: " + files[j].path + " could neither be put back nor replaced again");
+        logLine("Files: a change of several files in " + folder + " could not be undone; it is left to be " +
+                "finished from its journal");
+    }
+    if (keepJournal) {
+        ::close(jfd);
+        syncFolderOf(journal);
+        clearFolderAgain(folder.empty() ? std::string(".") : folder);
+        return rc;
     }
     ::unlink(journal.c_str());
     ::close(jfd);

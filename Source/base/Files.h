@@ -102,7 +102,11 @@ struct FileWrite {
 // runs) names each temporary and its file, and only then are the
 // temporaries renamed into place, in the order given, and the journal
 // removed. A rename that fails puts the files already renamed back as they
-// were. The files must share one folder (kParamError otherwise).
+// were; should that put-back fail too, the change is finished instead: the
+// journal and its temporaries stay for the next finishInterruptedWrites of
+// the folder (the next write there, or the next start), which renames them
+// into place, and the rename's status is answered. The files must share one
+// folder (kParamError otherwise).
 int writeFilesTogether(const std::vector<FileWrite>& files, mode_t mode = kFileMode);
 
 // Clears up what writes that ended with their process left in a folder:
@@ -111,9 +115,11 @@ int writeFilesTogether(const std::vector<FileWrite>& files, mode_t mode = kFileM
 // goes), and removes the temporaries of rewrites that nobody holds and that
 // are older than kStaleTemporarySeconds (a writer holds its temporary
 // locked from just after it is made until it is renamed, and the age
-// covers the moment in between, and file systems without locks). Every
-// atomic write runs it on its folder before it writes; the readers of files
-// written together run it before they read. Answers the entries it changed.
+// covers the moment in between, and file systems without locks). The first
+// atomic write of a process into a folder runs it on that folder first
+// (once: a listing per write would cost more than the rare leftovers); the
+// readers of files written together run it before they read. Answers the
+// entries it changed.
 int finishInterruptedWrites(const std::string& folder);
 constexpr int kStaleTemporarySeconds = 60;
 
@@ -147,12 +153,19 @@ public:
     // any is renamed.
     int sync();
     int commit();
+    // commit(), except that a rename that fails leaves the temporary whole,
+    // still open, for release(): a file of a change whose journal names it.
+    int commitKeepingTemporary();
     void abandon();
+    // Closes the temporary and leaves it where it is (for a journal to
+    // finish), no longer held.
+    void release();
     // The temporary file, while the writer is open.
     const std::string& tempPath() const { return m_temp; }
 
 private:
     int fail(int status);
+    int commit(bool keepOnFailedRename);
 
     std::string m_path, m_temp;
     int m_fd = -1;
@@ -216,6 +229,10 @@ enum class Access : uint8_t {
 };
 using AccessHook = void (*)(Access how, const std::string& path);
 void setAccessHookForTesting(AccessHook hook);
+
+// Test seam: forgets which folders the atomic writes of this process have
+// cleared, as in a new process.
+void forgetClearedFoldersForTesting();
 
 // Test seam: called with the temporary file's path after it is written and
 // synced and before it is renamed into place.

@@ -582,6 +582,37 @@ TEST(WritingTogether, AFaultAtAnyStepLeavesAllTheOldFiles)
     EXPECT_EQ(writeFilesTogether({{dir / "a", "a"}, {dir / "sub/b", "b"}}), kParamError) << "one folder only";
 }
 
+// The second file's rename fails and so does the put-back of the first (a
+// disk gone bad at that moment): the change cannot be undone, so it is
+// left to be finished. The call says it failed, and the next look at the
+// folder, or the next write into it, leaves both files new, never one of
+// each.
+TEST(WritingTogether, AChangeThatCannotBeUndoneIsFinishedLater)
+{
+    for (const bool byWrite : {false, true}) {
+        SCOPED_TRACE(byWrite ? "the next write" : "the next look");
+        TempFolder dir;
+        ASSERT_EQ(writePair(dir, "old"), kNoErr);
+        {
+            // Renames: the journal's, the quiz's, then the story's and the
+            // quiz's put-back, which both fail.
+            ScopedWriteFaults planted;
+            planted.faults.failAt(WriteStep::Rename, 3, EIO, 2);
+            EXPECT_EQ(writePair(dir, "new"), kIoError);
+            EXPECT_EQ(planted.faults.count(WriteStep::Rename), 4);
+        }
+        if (byWrite)
+            ASSERT_EQ(writeFileAtomic(dir / "prefs", "p"), kNoErr);
+        else
+            EXPECT_EQ(finishInterruptedWrites(dir.path()), 1);
+        EXPECT_EQ(contents(dir / "test.tst") + "|" + contents(dir / "test.sty"), "quiz new|story new.");
+        std::vector<std::string> expected = {"test.sty", "test.tst"};
+        if (byWrite)
+            expected.insert(expected.begin(), "prefs");
+        EXPECT_EQ(namesIn(dir.path()), expected) << "no journal or temporary left";
+    }
+}
+
 int g_killAtRename = 0;
 
 // A process killed once the change is made (its journal stands), before
@@ -650,11 +681,12 @@ TEST(WritingTogether, TheTemporariesOfAJournalBeingFinishedStay)
 {
     TempFolder dir;
     ASSERT_EQ(writePair(dir, "old"), kNoErr);
-    ASSERT_EQ(writeFileAtomic(dir / ".qtmpQUIZ01", "quiz new"), kNoErr);
-    ASSERT_EQ(writeFileAtomic(dir / ".qtmpSTORY1", "story new."), kNoErr);
-    ASSERT_EQ(writeFileAtomic(dir / ".qjrnJRNL01",
-                              std::string("qor-renames 1\n.qtmpQUIZ01\0test.tst\0.qtmpSTORY1\0test.sty\0", 56)),
+    ASSERT_EQ(writeNewFile(dir / ".qtmpQUIZ01", "quiz new"), kNoErr);
+    ASSERT_EQ(writeNewFile(dir / ".qtmpSTORY1", "story new."), kNoErr);
+    ASSERT_EQ(writeNewFile(dir / ".qjrnJRNL01",
+                           std::string("qor-renames 1\n.qtmpQUIZ01\0test.tst\0.qtmpSTORY1\0test.sty\0", 56)),
               kNoErr);
+    forgetClearedFoldersForTesting();  // the write below is a new process's first there
     for (const char* name : {".qtmpQUIZ01", ".qtmpSTORY1", ".qjrnJRNL01"})
         backdate(dir / name, 3600);
 
@@ -683,6 +715,31 @@ TEST(WritingTogether, TheTemporariesOfAJournalBeingFinishedStay)
     ::waitpid(pid, nullptr, 0);
     EXPECT_EQ(finishInterruptedWrites(dir.path()), 1);
     EXPECT_EQ(contents(dir / "test.tst") + "|" + contents(dir / "test.sty"), "quiz new|story new.");
+}
+
+// A change a crash cut short is finished before the process's first write
+// into its folder; the folder is cleared that once, not at every write.
+TEST(WritingTogether, AJournalACrashLeftIsFinishedBeforeTheFirstWriteThere)
+{
+    TempFolder dir;
+    ASSERT_EQ(writeNewFile(dir / "test.tst", "quiz old"), kNoErr);
+    ASSERT_EQ(writeNewFile(dir / "test.sty", "story old."), kNoErr);
+    ASSERT_EQ(writeNewFile(dir / ".qtmpQUIZ01", "quiz new"), kNoErr);
+    ASSERT_EQ(writeNewFile(dir / ".qtmpSTORY1", "story new."), kNoErr);
+    ASSERT_EQ(writeNewFile(dir / ".qjrnJRNL01",
+                           std::string("qor-renames 1\n.qtmpQUIZ01\0test.tst\0.qtmpSTORY1\0test.sty\0", 56)),
+              kNoErr);
+    ASSERT_EQ(writeFileAtomic(dir / "prefs", "1"), kNoErr);
+    EXPECT_EQ(contents(dir / "test.tst") + "|" + contents(dir / "test.sty"), "quiz new|story new.");
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"prefs", "test.sty", "test.tst"}));
+
+    ASSERT_EQ(writeNewFile(dir / ".qtmpLEFT01", "left"), kNoErr);
+    backdate(dir / ".qtmpLEFT01", 3600);
+    ASSERT_EQ(writeFileAtomic(dir / "prefs", "2"), kNoErr);
+    EXPECT_TRUE(exists(dir / ".qtmpLEFT01")) << "the folder was cleared already";
+    forgetClearedFoldersForTesting();
+    ASSERT_EQ(writeFileAtomic(dir / "prefs", "3"), kNoErr);
+    EXPECT_FALSE(exists(dir / ".qtmpLEFT01")) << "a new process's first write clears it";
 }
 
 // A journal this system did not write whole changes nothing but goes.
@@ -726,7 +783,7 @@ TEST(StaleTemporaries, AWriteRemovesOnlyTheAbandonedOnes)
         {".qtmpABCDEFG", 3600, false},
     };
     for (const Planted& p : planted) {
-        ASSERT_EQ(writeFileAtomic(dir / p.name, "left"), kNoErr);
+        ASSERT_EQ(writeNewFile(dir / p.name, "left"), kNoErr);
         backdate(dir / p.name, p.age);
     }
     ASSERT_EQ(makeFolder(dir / ".qtmpFolder"), kNoErr);

@@ -28,13 +28,15 @@ constexpr int kWriteStepCount = 5;
 
 class WriteFaults {
 public:
-    // Makes the n-th call of step (from 1) fail with err. ENOSPC at a Write
-    // writes part of the bytes first, as a disk filling up does.
-    void failAt(WriteStep step, int n, int err)
+    // Makes the n-th call of step (from 1) fail with err, and the calls
+    // after it up to `times` in all (a disk that stays full). ENOSPC at a
+    // Write writes part of the bytes first, as a disk filling up does.
+    void failAt(WriteStep step, int n, int err, int times = 1)
     {
         m_step = step;
         m_n = n;
         m_err = err;
+        m_times = times;
     }
     // How often each step ran since the injector was installed.
     int count(WriteStep step) const { return m_counts[static_cast<int>(step)]; }
@@ -46,7 +48,7 @@ public:
     int next(WriteStep step)
     {
         int n = ++m_counts[static_cast<int>(step)];
-        if (m_n > 0 && step == m_step && n == m_n) {
+        if (m_n > 0 && step == m_step && n >= m_n && n < m_n + m_times) {
             m_fired = true;
             return m_err;
         }
@@ -58,6 +60,7 @@ private:
     WriteStep m_step = WriteStep::Write;
     int m_n = 0;
     int m_err = 0;
+    int m_times = 1;
     bool m_fired = false;
 };
 // nullptr removes it.

@@ -314,6 +314,9 @@ Figures runStore(const CrashStore& store, int kills, uint64_t seed)
             if (fs::lastComponent(name).rfind(".qtmp", 0) == 0)
                 ::utimensat(AT_FDCWD, name.c_str(), old, AT_SYMLINK_NOFOLLOW);
         useSite(real);
+        // As the application's next start: its first save into a folder
+        // clears what was left there.
+        fs::forgetClearedFoldersForTesting();
         store.save(real, ++v);
         for (const std::string& name : listing(folders))
             if (fs::lastComponent(name).rfind(".qtmp", 0) == 0)
