@@ -290,10 +290,12 @@ void FlashRun::endOfText(int64_t now, int64_t due)
 
 void FlashRun::presentAt(int64_t due)
 {
-    if (m_clock.microseconds() >= due)
+    if (m_clock.microseconds() >= due) {
         m_view.present();
-    else
+    } else {
         m_presentAt = due;
+        m_view.prepare();
+    }
 }
 
 void FlashRun::cancel()

@@ -55,6 +55,9 @@ public:
     // reaches the screen at present(), which the run may call a little
     // later, when the chunk falls due.
     virtual int32_t showNextChunk(int32_t& extraDelayMs, int32_t& chars) = 0;
+    // The chunk last taken waits for its moment: the view may get it ready
+    // (painted off screen) so that present() has little left to do.
+    virtual void prepare() {}
     // Puts the chunk last taken on screen.
     virtual void present() = 0;
     // How far through the text the reader is, 0 to 100.
@@ -72,15 +75,21 @@ public:
 
 // The test reading view (MainViewTest) as the run sees it. `shown` runs
 // when a change of what the view holds is to reach the screen (the widget
-// paints there): at once for a digit or a picture, at present() for a chunk.
+// paints there): at once for a digit or a picture, at present() for a chunk;
+// `prepare` runs for a chunk taken ahead (the widget paints it off screen).
 class MainViewFlash final : public FlashView {
 public:
-    explicit MainViewFlash(MainView& view, std::function<void()> shown = {})
-        : m_view(view), m_shown(std::move(shown))
+    explicit MainViewFlash(MainView& view, std::function<void()> shown = {}, std::function<void()> prepare = {})
+        : m_view(view), m_shown(std::move(shown)), m_prepare(std::move(prepare))
     {
     }
     void resetPosition() override;
     int32_t showNextChunk(int32_t& extraDelayMs, int32_t& chars) override;
+    void prepare() override
+    {
+        if (m_prepare)
+            m_prepare();
+    }
     void present() override { shown(); }
     int32_t percent() override;
     void showCountDown(char digit) override;
@@ -97,6 +106,7 @@ private:
     }
     MainView& m_view;
     std::function<void()> m_shown;
+    std::function<void()> m_prepare;
     bool m_resetLine = true;
 };
 

@@ -41,6 +41,7 @@ public:
         log("chunk " + std::to_string(m_next));
         return c.words;
     }
+    void prepare() override { prepared.push_back(m_clock.microseconds()); }
     void present() override { presented.push_back(m_clock.microseconds()); }
     int32_t percent() override
     {
@@ -66,6 +67,7 @@ public:
     }
     std::vector<std::string> events;
     std::vector<int64_t> presented;  // when each chunk reached the screen
+    std::vector<int64_t> prepared;   // when a chunk taken ahead was got ready
 
 private:
     void log(const std::string& what) { events.push_back(std::to_string(m_clock.microseconds() / 1000) + " " + what); }
@@ -245,11 +247,12 @@ TEST(FlashRun, ChunksTakenAheadReachTheScreenWhenDue)
         const char* what;
         int64_t late;  // how long after each asked-for moment a step comes
         std::vector<int64_t> takenAt, presentedAt;  // after the first chunk
+        bool readied;  // each chunk got ready when taken, before its moment
     };
     const Case cases[] = {
-        {"steps on time", 0, {199000, 599000, 799000}, {200000, 600000, 800000}},
-        {"steps 300 us late", 300, {199300, 599300, 799300}, {200300, 600300, 800300}},
-        {"steps later than the lead", 1500, {200500, 600500, 800500}, {200500, 600500, 800500}},
+        {"steps on time", 0, {199000, 599000, 799000}, {200000, 600000, 800000}, true},
+        {"steps 300 us late", 300, {199300, 599300, 799300}, {200300, 600300, 800300}, true},
+        {"steps later than the lead", 1500, {200500, 600500, 800500}, {200500, 600500, 800500}, false},
     };
     for (const Case& c : cases) {
         FakeClock clock;
@@ -278,6 +281,10 @@ TEST(FlashRun, ChunksTakenAheadReachTheScreenWhenDue)
             presentedAt.push_back(view.presented[i] - first);
         EXPECT_EQ(takenAt, c.takenAt) << c.what;
         EXPECT_EQ(presentedAt, c.presentedAt) << c.what;
+        std::vector<int64_t> readiedAt;
+        for (const int64_t t : view.prepared)
+            readiedAt.push_back(t - first);
+        EXPECT_EQ(readiedAt, c.readied ? c.takenAt : std::vector<int64_t>{}) << c.what;
         EXPECT_EQ(run.getWPM(), 4 * 60000 / 800) << c.what << ": timed from when each flash fell due";
         EXPECT_EQ(run.flashes(), 3) << c.what;
         EXPECT_TRUE(run.finished()) << c.what;

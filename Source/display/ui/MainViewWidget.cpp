@@ -2,6 +2,7 @@
 
 #include "display/ui/QtImageLoader.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -49,6 +50,29 @@ void MainViewWidget::updateIfNeeded()
     }
 }
 
+namespace {
+
+bool sameText(const DrawText& a, const DrawText& b)
+{
+    return a.x == b.x && a.y == b.y && a.bytes == b.bytes && a.highlight == b.highlight && a.accent == b.accent &&
+           a.quiet == b.quiet && a.scale == b.scale;
+}
+
+bool sameFrame(const DisplayFrame& a, const DisplayFrame& b)
+{
+    return sameColor(a.background, b.background) && sameColor(a.accent, b.accent) && a.picture == b.picture &&
+           a.pictureX == b.pictureX && a.pictureY == b.pictureY && a.singleChar == b.singleChar &&
+           std::equal(a.texts.begin(), a.texts.end(), b.texts.begin(), b.texts.end(), sameText);
+}
+
+bool sameFontColors(const FontTrait& a, const FontTrait& b)
+{
+    return sameColor(a.fontColor, b.fontColor) && sameColor(a.highlightFontColor, b.highlightFontColor) &&
+           sameColor(a.highlightBackgroundColor, b.highlightBackgroundColor);
+}
+
+}  // namespace
+
 void MainViewWidget::paintNowIfNeeded()
 {
     if (!m_view.needsDisplay())
@@ -60,7 +84,44 @@ void MainViewWidget::paintNowIfNeeded()
     }
     DisplayFrame next;
     m_view.frame(next);
-    repaint(changedRegion(next));
+    repaint(preparedHolds(next) ? m_preparedRegion : changedRegion(next));
+}
+
+bool MainViewWidget::preparedHolds(const DisplayFrame& next) const
+{
+    const qreal ratio = devicePixelRatioF();
+    return m_hasPrepared && sameFrame(next, m_preparedFrame) && m_measurer.font() == m_preparedFont &&
+           sameFontColors(m_view.fontAttribute(), m_preparedColors) && m_prepared.devicePixelRatio() == ratio &&
+           m_prepared.size() == (QSizeF(size()) * ratio).toSize();
+}
+
+void MainViewWidget::prepareNext()
+{
+    m_hasPrepared = false;
+    if (!isVisible() || !m_view.needsDisplay())
+        return;
+    m_view.frame(m_preparedFrame);
+    m_preparedRegion = changedRegion(m_preparedFrame);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (pixels.isEmpty())
+        return;
+    if (m_prepared.size() != pixels || m_prepared.devicePixelRatio() != ratio) {
+        m_prepared = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_prepared.setDevicePixelRatio(ratio);
+    }
+    // Point sizes in the image as on the screen.
+    m_prepared.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    m_prepared.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    {
+        // Only the places that change: the image holds nothing else.
+        QPainter p(&m_prepared);
+        p.setClipRegion(m_preparedRegion);
+        paintFrame(p, m_preparedFrame);
+    }
+    m_preparedFont = m_measurer.font();
+    m_preparedColors = m_view.fontAttribute();
+    m_hasPrepared = true;
 }
 
 QRegion MainViewWidget::changedRegion(const DisplayFrame& next) const
@@ -88,21 +149,46 @@ QRegion MainViewWidget::changedRegion(const DisplayFrame& next) const
 
 void MainViewWidget::resizeEvent(QResizeEvent* event)
 {
+    m_hasPrepared = false;
     m_view.setViewSize(static_cast<float>(event->size().width()), static_cast<float>(event->size().height()));
     QWidget::resizeEvent(event);
 }
 
-void MainViewWidget::paintEvent(QPaintEvent*)
+void MainViewWidget::notePainted()
 {
-    m_view.frame(m_frame);
     m_painted = true;
     m_paintedFont = m_measurer.font();
     m_paintedColors = m_view.fontAttribute();
+}
+
+void MainViewWidget::paintEvent(QPaintEvent* event)
+{
+    DisplayFrame next;
+    m_view.frame(next);
     QPainter p(this);
-    p.fillRect(rect(), paintColor(m_frame.background));
-    if (m_frame.picture) {
-        if (auto* img = dynamic_cast<const QtSequenceImage*>(m_frame.picture->image.get()))
-            p.drawImage(QPointF(m_frame.pictureX, m_frame.pictureY), img->image());
+    if (preparedHolds(next) && (event->region() - m_preparedRegion).isEmpty()) {
+        // Painted ahead: only copied here, place by place.
+        m_hasPrepared = false;
+        m_frame = std::move(next);
+        notePainted();
+        const qreal ratio = m_prepared.devicePixelRatio();
+        for (const QRect& r : event->region())
+            p.drawImage(QRectF(r), m_prepared,
+                        QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+        return;
+    }
+    m_hasPrepared = false;
+    m_frame = std::move(next);
+    notePainted();
+    paintFrame(p, m_frame);
+}
+
+void MainViewWidget::paintFrame(QPainter& p, const DisplayFrame& frame) const
+{
+    p.fillRect(QRect(QPoint(0, 0), size()), paintColor(frame.background));
+    if (frame.picture) {
+        if (auto* img = dynamic_cast<const QtSequenceImage*>(frame.picture->image.get()))
+            p.drawImage(QPointF(frame.pictureX, frame.pictureY), img->image());
         return;
     }
     const FontTrait& font = m_view.fontAttribute();
@@ -113,7 +199,7 @@ void MainViewWidget::paintEvent(QPaintEvent*)
     float smallScale = 1.0f;
     QFont small = normal;
     std::optional<QFontMetricsF> smallMetrics;
-    for (const DrawText& t : m_frame.texts) {
+    for (const DrawText& t : frame.texts) {
         const QString s = QtTextMeasurer::toQString(t.bytes);
         const QFontMetricsF* metrics = &normalMetrics;
         if (t.scale != 1.0f) {
@@ -133,9 +219,9 @@ void MainViewWidget::paintEvent(QPaintEvent*)
                        paintColor(font.highlightBackgroundColor));
             p.setPen(paintColor(font.highlightFontColor));
         } else if (t.accent) {
-            p.setPen(paintColor(m_frame.accent));
+            p.setPen(paintColor(frame.accent));
         } else if (t.quiet) {
-            p.setPen(quietColor(font.fontColor, m_frame.background));
+            p.setPen(quietColor(font.fontColor, frame.background));
         } else {
             p.setPen(paintColor(font.fontColor));
         }

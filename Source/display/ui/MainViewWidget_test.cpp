@@ -115,24 +115,36 @@ TEST(MainViewWidget, PaintingWhatChangedLeavesNothingBehind)
 
     const Mode modes[] = {{0, 0, 1, "center-word"},      {0, 2, 1, "center-line"},  {1, 0, 3, "upperleft-words"},
                           {2, 1, 2, "eyetrainer"},       {3, 7, 2, "page-hl-words"}, {4, 9, 1, "formatted-hl-lines"}};
-    for (const Mode& m : modes) {
-        SCOPED_TRACE(m.name);
-        rec.displayMode = {m.mode, m.opt, m.num, 0};
-        holder.setOptions(rec);
-        view.optionsUpdate();
-        view.setPosition(0);
-        widget.paintNowIfNeeded();
-        for (int i = 0; i < 6; ++i) {
-            if (i == 2)
-                view.displayChar('3');
-            else if (i == 3)
-                view.displayChar(' ');
-            DelayCounts dc;
-            int32_t delay = 0, chars = 0;
-            if (i != 2)
-                view.displayTextBurst(dc, delay, chars, false);
+    // Each display painted at once, and painted ahead into an image that
+    // is then copied (once with the engine moving on after the image was
+    // made, which must not show the image).
+    for (const bool ahead : {false, true}) {
+        for (const Mode& m : modes) {
+            SCOPED_TRACE(std::string(m.name) + (ahead ? ", painted ahead" : ""));
+            rec.displayMode = {m.mode, m.opt, m.num, 0};
+            holder.setOptions(rec);
+            view.optionsUpdate();
+            view.setPosition(0);
             widget.paintNowIfNeeded();
-            ASSERT_EQ(onScreen(), wholePaint()) << "after display " << i;
+            for (int i = 0; i < 6; ++i) {
+                if (i == 2)
+                    view.displayChar('3');
+                else if (i == 3)
+                    view.displayChar(' ');
+                DelayCounts dc;
+                int32_t delay = 0, chars = 0;
+                if (i != 2)
+                    view.displayTextBurst(dc, delay, chars, false);
+                if (ahead) {
+                    widget.prepareNext();
+                    ASSERT_TRUE(widget.hasPrepared()) << "display " << i;
+                    if (i == 4)
+                        view.displayTextBurst(dc, delay, chars, false);
+                }
+                widget.paintNowIfNeeded();
+                EXPECT_FALSE(widget.hasPrepared()) << "an image is shown once at most";
+                ASSERT_EQ(onScreen(), wholePaint()) << "after display " << i;
+            }
         }
     }
 }

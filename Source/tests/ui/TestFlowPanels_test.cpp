@@ -122,9 +122,13 @@ TEST(TimedScreenTestPanel, CountsDownFlashesTheStoryAndShowsProgress)
     panel.run();
     EXPECT_TRUE(timer.on);
     std::vector<QString> progress;
+    int paintedAhead = 0;  // flashes whose words were taken and painted off screen before their moment
     while (!panel.flashRun().stopped()) {
         r.clock.setMicroseconds(std::max(r.clock.microseconds(), panel.nextPollMicros()));
         panel.poll();
+        if (panel.flashRun().chunkWaiting() && panel.viewWidget()->hasPrepared() &&
+            panel.nextPollMicros() - r.clock.microseconds() == TimedScreenTestPanel::kLeadMicros)
+            ++paintedAhead;
         if (progress.empty() || progress.back() != panel.progressField()->text())
             progress.push_back(panel.progressField()->text());
         if (panel.flashRun().flashes() == 2 && panel.flashRun().state() == FlashRun::State::Flashing)
@@ -136,6 +140,7 @@ TEST(TimedScreenTestPanel, CountsDownFlashesTheStoryAndShowsProgress)
     EXPECT_FALSE(panel.canceled());
     EXPECT_EQ(panel.getWPM(), 300);
     EXPECT_EQ(progress.back(), "100 percent");
+    EXPECT_EQ(paintedAhead, 3) << "the three flashes after the first";
 }
 
 TEST(TimedScreenTestPanel, EscapeCancelsTheRun)

@@ -25,7 +25,8 @@ TimedScreenTestPanel::TimedScreenTestPanel(Clock& clock, CurrentOptions& options
                   m_viewWidget->paintNowIfNeeded();
                   if (m_shownHook)
                       m_shownHook();
-              }),
+              },
+              [this] { m_viewWidget->prepareNext(); }),
       m_run(clock, m_flash), m_ownTimer(clock), m_timer(&m_ownTimer)
 {
     setModal(true);
@@ -62,6 +63,7 @@ TimedScreenTestPanel::TimedScreenTestPanel(Clock& clock, CurrentOptions& options
     layout->addWidget(m_viewWidget, 1);
     layout->addLayout(bottom);
 
+    m_run.setLeadMicros(kLeadMicros);
     setUpTimer(m_ownTimer);
     m_ownTimer.setWindow([this] { return nextPollMicros(); }, [this] { poll(); });
     connect(mCancel, &QPushButton::clicked, this, &TimedScreenTestPanel::reject);
