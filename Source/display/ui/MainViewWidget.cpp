@@ -127,9 +127,7 @@ void MainViewWidget::prepareNext()
 QRegion MainViewWidget::changedRegion(const DisplayFrame& next) const
 {
     const FontTrait& font = m_view.fontAttribute();
-    const bool sameColors = sameColor(font.fontColor, m_paintedColors.fontColor) &&
-                            sameColor(font.highlightFontColor, m_paintedColors.highlightFontColor) &&
-                            sameColor(font.highlightBackgroundColor, m_paintedColors.highlightBackgroundColor);
+    const bool sameColors = sameFontColors(font, m_paintedColors);
     if (!m_painted || next.picture || m_frame.picture || !sameColor(next.background, m_frame.background) ||
         !sameColor(next.accent, m_frame.accent) || !sameColors || m_measurer.font() != m_paintedFont)
         return rect();
