@@ -36,7 +36,10 @@
 #include "users/Classes.h"
 #include "users/CurrentPrefs.h"
 #include "users/GlobalOptions.h"
+#include "tests/ResultsFilterDialog.h"
 #include "users/QorAdmin.h"
+#include "users/SiteOptionsPanels.h"
+#include "users/UserAdmin.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +47,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -408,6 +412,111 @@ TEST(StoreWrites, EveryStoreSurvivesAFaultAtEveryStepOfItsSave)
         }
     }
     std::printf("store | fault | result\n%s", table.c_str());
+}
+
+// The action of the reader that ends in a store's save, driven through the
+// core model of its panel or its command. It answers what the caller claims:
+// saved or not, or nothing when the caller makes no claim.
+using CallerAction = std::function<std::optional<bool>()>;
+
+struct Caller {
+    const char* store;  // a name of the store table
+    std::function<CallerAction(Site&)> prepare;
+    const char* alertKey;  // the "Error" message the caller shows on a failed save
+};
+
+const std::vector<Caller>& callers()
+{
+    static const std::vector<Caller> all = {
+        {"site configuration", [](Site& s) -> CallerAction {
+             auto g = std::make_shared<GlobalOptions>(s.external, 3);
+             auto m = std::make_shared<MiscellaneousOptionsModel>(*g, false);
+             m->initialize();
+             m->fontSize = 20;
+             EXPECT_TRUE(m->okButton());
+             m->initialize();
+             m->fontSize = 24;
+             return [g, m] { return std::optional<bool>(m->okButton() || m->done()); };
+         }, "SiteSettingsNotSaved"},
+        {"classes", [](Site& s) -> CallerAction {
+             auto c = std::make_shared<ClassesController>(*s.admin);
+             c->initialize();
+             EXPECT_TRUE(c->addClass("Morning"));
+             return [c] { return std::optional<bool>(c->addClass("Evening")); };
+         }, "ClassesNotSaved"},
+        {"filter", [](Site& s) -> CallerAction {
+             auto g = std::make_shared<GlobalOptions>(s.external, 3);
+             auto f = std::make_shared<FilterOptions>();
+             f->userChanged(s.external, "Ann");
+             auto m = std::make_shared<ResultsFilterDialogModel>(*f, *g, ResultsFilterDialogModel::Records::View);
+             m->initialize();
+             m->setRow(0);
+             m->ok();
+             m->setRow(1);
+             return [g, f, m] {
+                 m->ok();
+                 return std::optional<bool>();
+             };
+         }, "FilterNotSaved"},
+        {"password", [](Site& s) -> CallerAction {
+             auto c = std::make_shared<AddUserController>(*s.admin);
+             c->initialize();
+             return [c] {
+                 c->userName = "Bob";
+                 c->adminCreatesPassword = true;
+                 c->password1 = c->password2 = "secret";
+                 return std::optional<bool>(c->addUserButton());
+             };
+         }, "PasswordNotSaved"},
+    };
+    return all;
+}
+
+// The text of an "Error" message up to its first blank to fill in.
+std::string fixedStartOf(const char* key)
+{
+    const std::string text = MessageTables::localizedString(key, table::kError);
+    return text.substr(0, std::min(text.find('%'), size_t{40}));
+}
+
+TEST(StoreWrites, EveryFailedSaveReachesTheReaderThroughItsCaller)
+{
+    for (const Caller& caller : callers()) {
+        SCOPED_TRACE(caller.store);
+        bool known = false;
+        for (const Store& store : stores())
+            known = known || std::string(store.name) == caller.store;
+        EXPECT_TRUE(known) << "a caller row names a store of the store table";
+        std::vector<fs::WriteFaultCase> cases;
+        {
+            Site site;
+            CallerAction act = caller.prepare(site);
+            site.alerts.shown.clear();
+            fs::ScopedWriteFaults counting;
+            EXPECT_NE(act(), std::optional<bool>(false)) << "the action succeeds without a fault";
+            fs::setWriteFaultsForTesting(nullptr);
+            EXPECT_TRUE(site.alerts.shown.empty()) << "a save that worked shows nothing";
+            cases = fs::writeFaultCases(counting.faults);
+            ASSERT_FALSE(cases.empty()) << "the action saves through the one write path";
+        }
+        for (const fs::WriteFaultCase& c : cases) {
+            if (c.step == fs::WriteStep::FolderSync)
+                continue;
+            SCOPED_TRACE(c.label());
+            Site site;
+            CallerAction act = caller.prepare(site);
+            site.alerts.shown.clear();
+            std::optional<bool> claim;
+            {
+                fs::ScopedWriteFaults planted(c);
+                claim = act();
+            }
+            EXPECT_NE(claim, std::optional<bool>(true)) << "a failed save is never claimed as saved";
+            ASSERT_EQ(site.alerts.shown.size(), 1u) << "one alert tells the reader the save failed";
+            EXPECT_EQ(site.alerts.shown[0].message.rfind(fixedStartOf(caller.alertKey), 0), 0u)
+                << site.alerts.shown[0].message;
+        }
+    }
 }
 
 }  // namespace
