@@ -12,10 +12,14 @@
 #include "base/TempFolder.h"
 #include "base/WriteFaults.h"
 #include "controls/BookMarks.h"
+#include "controls/BookmarkDialogs.h"
+#include "controls/ChangeKeyMapModel.h"
 #include "controls/KeyMapping.h"
 #include "course/CourseLog.h"
 #include "display/CurrentOptions.h"
 #include "drills/DrillFiles.h"
+#include "editors/TestEditorModel.h"
+#include "editors/TextEditorModel.h"
 #include "drills/DrillSessionFiles.h"
 #include "games/GameDatabase.h"
 #include "games/GameTextFiles.h"
@@ -414,6 +418,20 @@ TEST(StoreWrites, EveryStoreSurvivesAFaultAtEveryStepOfItsSave)
     std::printf("store | fault | result\n%s", table.c_str());
 }
 
+// The editor panel's seam: the text typed, and the save dialog's OK.
+struct TypedEditor : EditorHost {
+    std::string typed;
+    std::string text() const override { return typed; }
+    void showText(const std::string& utf8) override { typed = utf8; }
+    std::optional<EditorItem> runSaveDialog(const std::optional<std::string>& set,
+                                            const std::optional<std::string>& name) override
+    {
+        return EditorItem{set.value_or("Set"), name.value_or("Text")};
+    }
+    std::optional<EditorOpenChoice> runOpenDialog() override { return std::nullopt; }
+    void runReadability(const std::string&) override {}
+};
+
 // The action of the reader that ends in a store's save, driven through the
 // core model of its panel or its command. It answers what the caller claims:
 // saved or not, or nothing when the caller makes no claim.
@@ -458,6 +476,37 @@ const std::vector<Caller>& callers()
                  return std::optional<bool>();
              };
          }, "FilterNotSaved"},
+        {"key map", [](Site& s) -> CallerAction {
+             auto k = std::make_shared<KeyMapping>(s.bus, [&s] { return s.users(); });
+             EXPECT_TRUE(k->loadPrefsFileForUser("Ann"));
+             auto m = std::make_shared<ChangeKeyMapModel>(*k);
+             m->initializeWithIndex(0);
+             m->selectRow(KeyMapping::descriptionCount() - 1);
+             m->setShift(true);
+             m->setControl(true);
+             return [k, m] { return std::optional<bool>(m->ok() == ChangeKeyMapModel::OkResult::Stored); };
+         }, "KeyMapNotSaved"},
+        {"bookmarks", [](Site& s) -> CallerAction {
+             auto m = std::make_shared<BookMarkNameModel>(BookMarks::filePathFor(s.users(), "Ann"));
+             m->initializeWithFilePath("/texts/a.txt", 10);
+             EXPECT_TRUE(m->ok("first"));
+             m->initializeWithFilePath("/texts/a.txt", 20);
+             return [m] { return std::optional<bool>(m->ok("second")); };
+         }, "BookmarkNotSaved"},
+        {"drill texts", [](Site& s) -> CallerAction {
+             fs::makeFolders(s.external + "DrillText/Set");
+             auto host = std::make_shared<TypedEditor>();
+             auto m = std::make_shared<TextEditorModel>(*host, s.external);
+             m->initialize();
+             host->typed = "old words";
+             m->textChanged();
+             EXPECT_TRUE(m->saveAsButton());
+             return [host, m] {
+                 host->typed = "new words";
+                 m->textChanged();
+                 return std::optional<bool>(m->saveButton() || !m->textIsChanged());
+             };
+         }, "DrillTextSaveErr"},
         {"password", [](Site& s) -> CallerAction {
              auto c = std::make_shared<AddUserController>(*s.admin);
              c->initialize();
