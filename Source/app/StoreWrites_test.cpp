@@ -17,6 +17,7 @@
 #include "controls/KeyMapping.h"
 #include "course/CourseLog.h"
 #include "display/CurrentOptions.h"
+#include "display/FineTuneModel.h"
 #include "drills/DrillFiles.h"
 #include "editors/TestEditorModel.h"
 #include "editors/TextEditorModel.h"
@@ -24,7 +25,9 @@
 #include "games/GameDatabase.h"
 #include "games/GameTextFiles.h"
 #include "session/MaterialCommands.h"
+#include "sets/CustomOptionsDialogs.h"
 #include "sets/CustomOptionsFiles.h"
+#include "sets/SetDialogs.h"
 #include "sets/ImportExport.h"
 #include "sets/SetKinds.h"
 #include "shell/Messages.h"
@@ -440,8 +443,20 @@ using CallerAction = std::function<std::optional<bool>()>;
 struct Caller {
     const char* store;  // a name of the store table
     std::function<CallerAction(Site&)> prepare;
-    const char* alertKey;  // the "Error" message the caller shows on a failed save
+    // The "Error" message the caller shows on a failed save; "*" for a text
+    // of the system's error.
+    const char* alertKey;
 };
+
+// The administrator's Duplicate command of a kind, the first set copied as "Copy".
+CallerAction copyFirstSet(Site& s, SetKindId kind)
+{
+    EXPECT_TRUE(s.admin->setTheUser(kAdminUserName));
+    SetCommandHooks hooks;
+    hooks.runDuplicate = [](DuplicateSetModel& m) { EXPECT_TRUE(m.ok(0, "Copy")); };
+    auto commands = std::make_shared<SetCommands>(*s.admin, hooks, s.external);
+    return [commands, kind] { return std::optional<bool>(commands->duplicateSet(kind).has_value()); };
+}
 
 const std::vector<Caller>& callers()
 {
@@ -476,6 +491,37 @@ const std::vector<Caller>& callers()
                  return std::optional<bool>();
              };
          }, "FilterNotSaved"},
+        {"options", [](Site& s) -> CallerAction {
+             auto o = std::make_shared<CurrentOptions>();
+             o->setUserFolderSource([&s] { return s.ann(); });
+             o->loadOptionsFile();
+             EXPECT_EQ(o->setOptions(someOptions(250)), fs::kNoErr);
+             auto m = std::make_shared<FineTuneModel>(*o, s.bus);
+             m->initialize();
+             m->setFlag(FineTuneModel::kSentence, true);
+             return [o, m] {
+                 m->ok();
+                 return std::optional<bool>();
+             };
+         }, "*"},
+        {"custom option sets", [](Site& s) -> CallerAction {
+             auto f = std::make_shared<CustomOptionsFiles>(s.external);
+             EXPECT_EQ(f->createOptionsSet("Mine"), fs::kNoErr);
+             EXPECT_EQ(storeCustomOption(*f, "Slow", "Mine", someOptions(200)), fs::kNoErr);
+             return [f] { return std::optional<bool>(storeCustomOption(*f, "Fast", "Mine", someOptions(600)) == fs::kNoErr); };
+         }, "*"},
+        {"custom option set copied", [](Site& s) -> CallerAction {
+             CustomOptionsFiles f(s.external);
+             EXPECT_EQ(f.createOptionsSet("Mine"), fs::kNoErr);
+             EXPECT_EQ(f.addOption("Slow", "Mine", someOptions(200)), fs::kNoErr);
+             return copyFirstSet(s, SetKindId::CustomOptions);
+         }, "SetStorageFailed"},
+        {"drill text set copied", [](Site& s) -> CallerAction {
+             fs::makeFolders(s.external + "DrillText/Set");
+             EXPECT_EQ(DrillFiles::saveDrillTextFile(s.external, "Set", "One", "first words"), fs::kNoErr);
+             EXPECT_EQ(DrillFiles::saveDrillTextFile(s.external, "Set", "Two", "more words"), fs::kNoErr);
+             return copyFirstSet(s, SetKindId::DrillText);
+         }, "SetStorageFailed"},
         {"key map", [](Site& s) -> CallerAction {
              auto k = std::make_shared<KeyMapping>(s.bus, [&s] { return s.users(); });
              EXPECT_TRUE(k->loadPrefsFileForUser("Ann"));
@@ -562,8 +608,10 @@ TEST(StoreWrites, EveryFailedSaveReachesTheReaderThroughItsCaller)
             }
             EXPECT_NE(claim, std::optional<bool>(true)) << "a failed save is never claimed as saved";
             ASSERT_EQ(site.alerts.shown.size(), 1u) << "one alert tells the reader the save failed";
-            EXPECT_EQ(site.alerts.shown[0].message.rfind(fixedStartOf(caller.alertKey), 0), 0u)
-                << site.alerts.shown[0].message;
+            if (std::string(caller.alertKey) != "*") {
+                EXPECT_EQ(site.alerts.shown[0].message.rfind(fixedStartOf(caller.alertKey), 0), 0u)
+                    << site.alerts.shown[0].message;
+            }
         }
     }
 }
