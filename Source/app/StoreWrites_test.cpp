@@ -553,6 +553,23 @@ const std::vector<Caller>& callers()
                  return std::optional<bool>(m->saveButton() || !m->textIsChanged());
              };
          }, "DrillTextSaveErr"},
+        {"tests (quiz and story)", [](Site& s) -> CallerAction {
+             fs::makeFolders(s.external + "Tests/Set");
+             auto host = std::make_shared<TypedEditor>();
+             auto m = std::make_shared<TestEditorModel>(*host, s.external);
+             m->initialize();
+             host->typed = "Old story.";
+             m->questionEdited("Old question?");
+             m->choiceEdited(0, "old answer");
+             m->choiceEdited(1, "another answer");
+             m->answerRadio(0);
+             EXPECT_TRUE(m->saveAsButton()) << (s.alerts.shown.empty() ? "" : s.alerts.shown[0].message);
+             return [host, m] {
+                 host->typed = "New story.";
+                 m->questionEdited("New question?");
+                 return std::optional<bool>(m->saveButton() || !m->textIsChanged());
+             };
+         }, "TestSaveErr"},
         {"password", [](Site& s) -> CallerAction {
              auto c = std::make_shared<AddUserController>(*s.admin);
              c->initialize();
