@@ -15,14 +15,18 @@
 #include "controls/BookmarkDialogs.h"
 #include "controls/ChangeKeyMapModel.h"
 #include "controls/KeyMapping.h"
+#include "base/Clock.h"
 #include "course/CourseLog.h"
+#include "course/CourseRunner.h"
 #include "display/CurrentOptions.h"
 #include "display/FineTuneModel.h"
 #include "drills/DrillFiles.h"
 #include "editors/TestEditorModel.h"
 #include "editors/TextEditorModel.h"
 #include "drills/DrillSessionFiles.h"
+#include "games/GameBase.h"
 #include "games/GameDatabase.h"
+#include "games/GameTextEditor.h"
 #include "games/GameTextFiles.h"
 #include "session/MaterialCommands.h"
 #include "sets/CustomOptionsDialogs.h"
@@ -51,6 +55,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -448,6 +453,66 @@ struct Caller {
     const char* alertKey;
 };
 
+// A game as its panel runs it, without turns of its own: Done saves the record.
+struct StillGame final : GameBase {
+    using GameBase::GameBase;
+    void turnTick(int, bool, int64_t) override {}
+};
+
+// The launcher of a course whose activities are games: each game is won.
+struct WinningCourseHost final : CourseActivityHost {
+    void hideLauncher() override {}
+    void showLauncher() override {}
+    void showReadingTips(const std::string&) override {}
+    // A course of games runs neither tests nor drills.
+    TestFlowHost& tests() override { std::abort(); }
+    DrillRunnerHost& drills() override { std::abort(); }
+    bool runGame(int, const std::string&, int, int) override { return true; }
+    bool chooseCourse(std::string&, std::string&) override { return false; }
+};
+
+// The course page of "Ann" on a course of three games, the first marked done.
+// Its preferences stay in memory, so Begin Activity writes the log alone.
+struct CoursePage {
+    explicit CoursePage(Site& s) : site(s.external, 3), prefs(*s.admin)
+    {
+        const std::string game = "\"Game\"\n\"Play.\"\n\"Words\"\n\"BLACK_ON_WHITE\"\n\"3\"\n";
+        fs::makeFolders(s.external + "Courses/Mine");
+        const std::string games = "GAME1\n" + game + "GAME1\n" + game + "GAME1\n" + game;
+        EXPECT_EQ(fs::writeFileAtomic(s.external + "Courses/Mine/Games.crs", games), 0);
+        prefs.setStringValue("Mine", prefkey::kLastCourseSet);
+        prefs.setStringValue("Games", prefkey::kLastCourse);
+        runner = std::make_unique<CourseRunner>(
+            CourseRunner::Deps{host, *s.admin, prefs, site, clock, s.bus, s.external});
+        runner->beginActivity();
+        EXPECT_TRUE(runner->activityDone(0));
+    }
+    GlobalOptions site;
+    CurrentPrefs prefs;
+    FakeClock clock;
+    WinningCourseHost host;
+    std::unique_ptr<CourseRunner> runner;
+};
+
+// The administrator's game text commands, their dialogs answered: the text
+// "Words" of game 1 exported to `exportPath`, an export file imported as
+// "More words".
+std::shared_ptr<GameTextCommands> gameTextCommands(Site& s, const std::string& exportPath)
+{
+    EXPECT_TRUE(s.admin->setTheUser(kAdminUserName));
+    GameTextCommandHooks hooks;
+    hooks.runExport = [](ExportSetModel& m) {
+        for (size_t i = 0; i < m.setNames().size(); ++i)
+            if (m.setNames()[i] == "Words") {
+                EXPECT_TRUE(m.ok(static_cast<int>(i)));
+            }
+    };
+    hooks.saveDialog = [exportPath](const std::string&) { return std::optional<std::string>(exportPath); };
+    hooks.openDialog = [exportPath](const std::string&) { return std::optional<std::string>(exportPath); };
+    hooks.runImport = [](ImportSetModel& m) { EXPECT_TRUE(m.ok("More words")); };
+    return std::make_shared<GameTextCommands>(*s.admin, hooks, s.external);
+}
+
 // The administrator's Duplicate command of a kind, the first set copied as "Copy".
 CallerAction copyFirstSet(Site& s, SetKindId kind)
 {
@@ -580,6 +645,45 @@ const std::vector<Caller>& callers()
                  return std::optional<bool>(c->addUserButton());
              };
          }, "PasswordNotSaved"},
+        {"game records", [](Site& s) -> CallerAction {
+             GameValues v = GameDatabase::freshRecord(1, nullptr);
+             v.numCorrect = 3;
+             EXPECT_EQ(GameDatabase::save(s.ann(), 1, v).status, 0);
+             auto game = std::make_shared<StillGame>(1, GameSetup{s.external, s.ann()});
+             EXPECT_TRUE(game->initialize());
+             return [game] { return std::optional<bool>(game->doneButton()); };
+         }, "GameDataBaseWriteErr"},
+        {"course log", [](Site& s) -> CallerAction {
+             auto page = std::make_shared<CoursePage>(s);
+             return [page] {
+                 page->runner->beginActivity();
+                 return std::optional<bool>();
+             };
+         }, "CourseLogNotSaved"},
+        {"game texts", [](Site& s) -> CallerAction {
+             EXPECT_EQ(GameTextFileUtils::writeGameText(s.external, 1, "Words", "ab cd ef gh\r\n"), fs::kNoErr);
+             auto editor = std::make_shared<GameTextEditorModel>(1, s.external);
+             std::string text;
+             EXPECT_TRUE(editor->open("Words", text));
+             editor->setModified(true);
+             return [editor, text] {
+                 return std::optional<bool>(editor->save(text + "ij kl mn op\n") ==
+                                            GameTextEditorModel::SaveResult::Saved);
+             };
+         }, "*"},
+        {"game text export", [](Site& s) -> CallerAction {
+             EXPECT_EQ(GameTextFileUtils::writeGameText(s.external, 1, "Words", "ab cd ef gh\r\n"), fs::kNoErr);
+             EXPECT_EQ(fs::writeFileAtomic(s.outside + "words.exp", "an earlier export"), fs::kNoErr);
+             auto commands = gameTextCommands(s, s.outside + "words.exp");
+             return [commands] { return std::optional<bool>(commands->exportGameTextFileFromGameNumber(1)); };
+         }, "ExportWriteErr"},
+        {"game text import", [](Site& s) -> CallerAction {
+             EXPECT_EQ(GameTextFileUtils::writeGameText(s.external, 1, "Words", "ab cd ef gh\r\n"), fs::kNoErr);
+             EXPECT_TRUE(
+                 GameTextFileUtils::exportGameTextFile(s.external, 1, "Words", s.outside + "words.exp").ok);
+             auto commands = gameTextCommands(s, s.outside + "words.exp");
+             return [commands] { return std::optional<bool>(commands->importGameTextFileFromGameNumber(1)); };
+         }, "GameTextCreateErr"},
     };
     return all;
 }
