@@ -33,6 +33,7 @@
 #include "sets/CustomOptionsFiles.h"
 #include "sets/SetDialogs.h"
 #include "sets/ImportExport.h"
+#include "sets/ImportExportDialogs.h"
 #include "sets/SetKinds.h"
 #include "shell/Messages.h"
 #include "shell/NotificationBus.h"
@@ -449,7 +450,8 @@ struct Caller {
     const char* store;  // a name of the store table
     std::function<CallerAction(Site&)> prepare;
     // The "Error" message the caller shows on a failed save; "*" for a text
-    // of the system's error.
+    // of the system's error; keys apart by "|" when the fault decides which
+    // (a file that could not be made, or a write that failed).
     const char* alertKey;
 };
 
@@ -511,6 +513,25 @@ std::shared_ptr<GameTextCommands> gameTextCommands(Site& s, const std::string& e
     hooks.openDialog = [exportPath](const std::string&) { return std::optional<std::string>(exportPath); };
     hooks.runImport = [](ImportSetModel& m) { EXPECT_TRUE(m.ok("More words")); };
     return std::make_shared<GameTextCommands>(*s.admin, hooks, s.external);
+}
+
+// The administrator's export and import commands, their dialogs answered:
+// the set "Mine" exported to `exportPath`, an export file imported as "Copy".
+std::shared_ptr<ExchangeCommands> exchangeCommands(Site& s, const std::string& exportPath)
+{
+    EXPECT_TRUE(s.admin->setTheUser(kAdminUserName));
+    ExchangeHooks hooks;
+    hooks.runExport = [](ExportSetModel& m) {
+        for (size_t i = 0; i < m.setNames().size(); ++i) {
+            if (m.setNames()[i] == "Mine") {
+                EXPECT_TRUE(m.ok(static_cast<int>(i)));
+            }
+        }
+    };
+    hooks.saveDialog = [exportPath](const std::string&) { return std::optional<std::string>(exportPath); };
+    hooks.openDialog = [exportPath](const std::string&) { return std::optional<std::string>(exportPath); };
+    hooks.runImport = [](ImportSetModel& m) { EXPECT_TRUE(m.ok("Copy")); };
+    return std::make_shared<ExchangeCommands>(*s.admin, hooks, nullptr, s.external);
 }
 
 // The administrator's Duplicate command of a kind, the first set copied as "Copy".
@@ -684,6 +705,41 @@ const std::vector<Caller>& callers()
              auto commands = gameTextCommands(s, s.outside + "words.exp");
              return [commands] { return std::optional<bool>(commands->importGameTextFileFromGameNumber(1)); };
          }, "GameTextCreateErr"},
+        {"results export", [](Site& s) -> CallerAction {
+             EXPECT_EQ(fs::writeFileAtomic(s.outside + "results.txt", "old;1\r"), fs::kNoErr);
+             return [&s] {
+                 // The save dialog, answered once and cancelled when it is asked again.
+                 int asked = 0;
+                 auto choose = [&s, &asked](const std::string&) {
+                     return ++asked == 1 ? s.outside + "results.txt" : std::string();
+                 };
+                 return std::optional<bool>(
+                     exportResultsWhereChosen(choose, s.outside, [] { return std::string("new;2\r"); }, s.external));
+             };
+         }, "ExportNotSaved"},
+        {"set export", [](Site& s) -> CallerAction {
+             CustomOptionsFiles f(s.external);
+             EXPECT_EQ(f.createOptionsSet("Mine"), fs::kNoErr);
+             EXPECT_EQ(f.addOption("Slow", "Mine", someOptions(200)), fs::kNoErr);
+             EXPECT_EQ(fs::writeFileAtomic(s.outside + "mine.exp", "an earlier export"), fs::kNoErr);
+             auto commands = exchangeCommands(s, s.outside + "mine.exp");
+             return [commands] {
+                 return std::optional<bool>(commands->exportSet(SetKindId::CustomOptions).has_value());
+             };
+         }, "ExportCreateErr|ExportWriteErr"},
+        {"set import", [](Site& s) -> CallerAction {
+             CustomOptionsFiles f(s.external);
+             EXPECT_EQ(f.createOptionsSet("Mine"), fs::kNoErr);
+             EXPECT_EQ(f.addOption("Slow", "Mine", someOptions(200)), fs::kNoErr);
+             SetExport out(SetKindId::CustomOptions, s.external);
+             EXPECT_TRUE(out.begin("Mine", s.outside + "mine.exp"));
+             out.runToEnd();
+             EXPECT_FALSE(out.failed());
+             auto commands = exchangeCommands(s, s.outside + "mine.exp");
+             return [commands] {
+                 return std::optional<bool>(commands->importSet(SetKindId::CustomOptions).has_value());
+             };
+         }, "CustomOptSetCreateErr|CustomOptSetWriteErr"},
     };
     return all;
 }
@@ -693,6 +749,18 @@ std::string fixedStartOf(const char* key)
 {
     const std::string text = MessageTables::localizedString(key, table::kError);
     return text.substr(0, std::min(text.find('%'), size_t{40}));
+}
+
+std::vector<std::string> splitKeys(const std::string& keys)
+{
+    std::vector<std::string> out;
+    for (size_t from = 0;;) {
+        const size_t bar = keys.find('|', from);
+        out.push_back(keys.substr(from, bar - from));
+        if (bar == std::string::npos)
+            return out;
+        from = bar + 1;
+    }
 }
 
 TEST(StoreWrites, EveryFailedSaveReachesTheReaderThroughItsCaller)
@@ -730,8 +798,11 @@ TEST(StoreWrites, EveryFailedSaveReachesTheReaderThroughItsCaller)
             EXPECT_NE(claim, std::optional<bool>(true)) << "a failed save is never claimed as saved";
             ASSERT_EQ(site.alerts.shown.size(), 1u) << "one alert tells the reader the save failed";
             if (std::string(caller.alertKey) != "*") {
-                EXPECT_EQ(site.alerts.shown[0].message.rfind(fixedStartOf(caller.alertKey), 0), 0u)
-                    << site.alerts.shown[0].message;
+                const std::string& shown = site.alerts.shown[0].message;
+                bool documented = false;
+                for (const std::string& key : splitKeys(caller.alertKey))
+                    documented = documented || shown.rfind(fixedStartOf(key.c_str()), 0) == 0;
+                EXPECT_TRUE(documented) << shown;
             }
         }
     }

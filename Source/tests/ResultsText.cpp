@@ -3,6 +3,8 @@
 #include "base/Clock.h"
 #include "base/Encoding.h"
 #include "base/Files.h"
+#include "shell/Messages.h"
+#include "shell/QorAlert.h"
 
 #include <charconv>
 #include <climits>
@@ -338,6 +340,28 @@ ExportWrite writeResultsExport(const std::string& target, std::string_view bytes
     if (status != fs::kNoErr)
         return {ExportOutcome::Failed, status};
     return {};
+}
+
+bool exportResultsWhereChosen(const std::function<std::string(const std::string& start)>& choose,
+                              const std::string& folder, const std::function<std::string()>& build,
+                              const std::string& externalFolder)
+{
+    for (;;) {
+        const std::string target = choose(folder);
+        if (target.empty())
+            return false;
+        const ExportWrite w = writeResultsExport(target, build(), externalFolder);
+        if (w.outcome == ExportOutcome::Written)
+            return true;
+        if (w.outcome == ExportOutcome::Refused) {
+            QorAlert::message(MessageTables::localizedString("ExportTargetRefused", table::kError), kAlertOK,
+                              kSeverityWarning);
+        } else {
+            QorAlert::message(
+                formatMessage(MessageTables::localizedString("ExportNotSaved", table::kError), {target}),
+                kAlertOK, kSeverityWarning);
+        }
+    }
 }
 
 } // namespace qor

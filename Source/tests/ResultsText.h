@@ -19,6 +19,7 @@
 #include "users/ScoreRecord.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -113,5 +114,13 @@ struct ExportWrite {
 // Writes an export atomically, unless the target is a data path.
 ExportWrite writeResultsExport(const std::string& target, std::string_view bytes,
                                const std::string& externalFolder);
+
+// Writes an export where the reader chooses: `choose` is given the folder to
+// start in and answers the target ("" when the reader cancels). A refused
+// target is said ("ExportTargetRefused"), a failed write ("ExportNotSaved"),
+// and the reader is asked again. True once written.
+bool exportResultsWhereChosen(const std::function<std::string(const std::string& start)>& choose,
+                              const std::string& folder, const std::function<std::string()>& build,
+                              const std::string& externalFolder);
 
 } // namespace qor

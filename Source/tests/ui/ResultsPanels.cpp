@@ -121,25 +121,11 @@ bool saveResultsExport(QWidget* parent, const ResultsContext& context, const std
                        ExportFormat format, const std::function<std::string()>& build)
 {
     const std::string name = format == ExportFormat::CsvUtf8 ? "Untitled.csv" : "Untitled.txt";
-    std::string start = folder;
-    for (;;) {
-        const std::string target = context.chooseFile ? context.chooseFile(parent, start, name, format)
-                                                      : platformSaveFile(parent, start, name, format);
-        if (target.empty())
-            return false;
-        const ExportWrite w = writeResultsExport(target, build(), context.externalFolder);
-        if (w.outcome == ExportOutcome::Written)
-            return true;
-        if (w.outcome == ExportOutcome::Refused) {
-            QorAlert::message(MessageTables::localizedString("ExportTargetRefused", table::kError), kAlertOK,
-                              kSeverityWarning);
-        } else {
-            QorAlert::message(
-                formatMessage(MessageTables::localizedString("ExportNotSaved", table::kError), {target}),
-                kAlertOK, kSeverityWarning);
-        }
-        start = folder;
-    }
+    auto choose = [&](const std::string& start) {
+        return context.chooseFile ? context.chooseFile(parent, start, name, format)
+                                  : platformSaveFile(parent, start, name, format);
+    };
+    return exportResultsWhereChosen(choose, folder, build, context.externalFolder);
 }
 
 // --- one reader's results --------------------------------------------------------------------
