@@ -496,6 +496,12 @@ struct CoursePage {
     std::unique_ptr<CourseRunner> runner;
 };
 
+// The text "Words" of game 1.
+void putWords(Site& s)
+{
+    EXPECT_EQ(GameTextFileUtils::writeGameText(s.external, 1, "Words", "ab cd ef gh\r\n"), fs::kNoErr);
+}
+
 // The administrator's game text commands, their dialogs answered: the text
 // "Words" of game 1 exported to `exportPath`, an export file imported as
 // "More words".
@@ -682,7 +688,7 @@ const std::vector<Caller>& callers()
              };
          }, "CourseLogNotSaved"},
         {"game texts", [](Site& s) -> CallerAction {
-             EXPECT_EQ(GameTextFileUtils::writeGameText(s.external, 1, "Words", "ab cd ef gh\r\n"), fs::kNoErr);
+             putWords(s);
              auto editor = std::make_shared<GameTextEditorModel>(1, s.external);
              std::string text;
              EXPECT_TRUE(editor->open("Words", text));
@@ -693,13 +699,13 @@ const std::vector<Caller>& callers()
              };
          }, "*"},
         {"game text export", [](Site& s) -> CallerAction {
-             EXPECT_EQ(GameTextFileUtils::writeGameText(s.external, 1, "Words", "ab cd ef gh\r\n"), fs::kNoErr);
+             putWords(s);
              EXPECT_EQ(fs::writeFileAtomic(s.outside + "words.exp", "an earlier export"), fs::kNoErr);
              auto commands = gameTextCommands(s, s.outside + "words.exp");
              return [commands] { return std::optional<bool>(commands->exportGameTextFileFromGameNumber(1)); };
          }, "ExportWriteErr"},
         {"game text import", [](Site& s) -> CallerAction {
-             EXPECT_EQ(GameTextFileUtils::writeGameText(s.external, 1, "Words", "ab cd ef gh\r\n"), fs::kNoErr);
+             putWords(s);
              EXPECT_TRUE(
                  GameTextFileUtils::exportGameTextFile(s.external, 1, "Words", s.outside + "words.exp").ok);
              auto commands = gameTextCommands(s, s.outside + "words.exp");
@@ -713,8 +719,8 @@ const std::vector<Caller>& callers()
                  auto choose = [&s, &asked](const std::string&) {
                      return ++asked == 1 ? s.outside + "results.txt" : std::string();
                  };
-                 return std::optional<bool>(
-                     exportResultsWhereChosen(choose, s.outside, [] { return std::string("new;2\r"); }, s.external));
+                 auto build = [] { return std::string("new;2\r"); };
+                 return std::optional<bool>(exportResultsWhereChosen(choose, s.outside, build, s.external));
              };
          }, "ExportNotSaved"},
         {"set export", [](Site& s) -> CallerAction {
@@ -740,6 +746,12 @@ const std::vector<Caller>& callers()
                  return std::optional<bool>(commands->importSet(SetKindId::CustomOptions).has_value());
              };
          }, "CustomOptSetCreateErr|CustomOptSetWriteErr"},
+        {"text saved as", [](Site& s) -> CallerAction {
+             EXPECT_TRUE(saveTextAs("old text", 8, s.outside + "text.txt"));
+             return [&s] {
+                 return std::optional<bool>(saveTextAsCommand("the new text", 12, s.outside + "text.txt"));
+             };
+         }, "SaveFileError"},
     };
     return all;
 }

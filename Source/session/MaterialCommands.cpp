@@ -5,7 +5,9 @@
 #include "controls/BookmarkDialogs.h"
 #include "display/OptionsRecord.h"
 #include "shell/NotificationBus.h"
+#include "shell/Messages.h"
 #include "shell/Notifications.h"
+#include "shell/QorAlert.h"
 #include "text/EpubReader.h"
 #include "text/MaterialLoader.h"
 #include "text/PdfReader.h"
@@ -93,6 +95,15 @@ bool saveTextAs(const char* bytes, int32_t size, const std::string& path)
     if (!isValidUtf8(text))
         return false;
     return fs::writeFileAtomic(path, text) == fs::kNoErr;
+}
+
+bool saveTextAsCommand(const char* bytes, int32_t size, const std::string& path)
+{
+    if (saveTextAs(bytes, size, path))
+        return true;
+    QorAlert::message(MessageTables::localizedString("SaveFileError", table::kError), kAlertOK,
+                      kSeverityInformational);
+    return false;
 }
 
 void setSpeaking(bool on, CurrentPrefs& prefs, const OptionsRecord& options, NotificationBus& bus)

@@ -53,6 +53,9 @@ void clearRecentDocuments(CurrentPrefs& prefs);
 // Save As: the loaded text as UTF-8, written atomically. False when the
 // bytes are not valid UTF-8 or the file could not be written.
 bool saveTextAs(const char* bytes, int32_t size, const std::string& path);
+// The command Save As...: saveTextAs into the file the reader chose, and a
+// failure told ("SaveFileError"). False when nothing was saved.
+bool saveTextAsCommand(const char* bytes, int32_t size, const std::string& path);
 
 // Text to speech on or off: stores "SpeakingOn" and announces the speed
 // unit (3 for speech, else the options' unit), the limits and the speed.

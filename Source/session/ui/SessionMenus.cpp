@@ -10,7 +10,6 @@
 #include "shell/Messages.h"
 #include "shell/NotificationBus.h"
 #include "shell/Platform.h"
-#include "shell/QorAlert.h"
 #include "text/MaterialLoader.h"
 #include "users/CurrentPrefs.h"
 
@@ -95,9 +94,7 @@ void SessionMenus::addFileEntries(MenuBuilder& menus, const AppContext& app)
             return;
         int32_t size = 0;
         const char* bytes = core->bufferAndSize(size);
-        if (!saveTextAs(bytes, size, path.toStdString()))
-            QorAlert::message(MessageTables::localizedString("SaveFileError", table::kError), kAlertOK,
-                              kSeverityInformational);
+        saveTextAsCommand(bytes, size, path.toStdString());
     });
     saveAs->setShortcut(QKeySequence::SaveAs);
 
