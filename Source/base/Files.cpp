@@ -197,6 +197,15 @@ bool isRealFolder(const std::string& path)
     return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool sameEntry(const std::string& a, const std::string& b)
+{
+    noteAccess(a);
+    noteAccess(b);
+    struct stat sa, sb;
+    return ::lstat(a.c_str(), &sa) == 0 && ::lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
 bool isPlainFile(const std::string& path)
 {
     noteAccess(path);

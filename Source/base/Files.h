@@ -58,6 +58,9 @@ bool isFolder(const std::string& path);      // follows links
 bool isRealFolder(const std::string& path);  // a folder itself, not a link to one
 bool isPlainFile(const std::string& path);   // follows links
 bool isLink(const std::string& path);
+// Whether two paths name one file or folder (links are not followed):
+// false when either is missing.
+bool sameEntry(const std::string& a, const std::string& b);
 // The size of a file, or a negative status.
 int64_t fileSize(const std::string& path);
 

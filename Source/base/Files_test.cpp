@@ -289,6 +289,29 @@ TEST(Folders, CreateWithModesAndReportDuplicates)
     EXPECT_EQ(modeOf(dir / "a/b/c/f"), 0666u);
 }
 
+// Two names of one entry are told apart from two entries, so that a drive
+// that ignores letter case can be recognised by its answers.
+TEST(Folders, SameEntryByIdentityNotByName)
+{
+    TempFolder dir;
+    ASSERT_EQ(makeFolder(dir / "Bob"), kNoErr);
+    ASSERT_EQ(makeFolder(dir / "bob"), kNoErr);
+    ASSERT_EQ(createFile(dir / "f"), kNoErr);
+    ASSERT_EQ(::link((dir / "f").c_str(), (dir / "hard").c_str()), 0);
+    ASSERT_EQ(::symlink("Bob", (dir / "soft").c_str()), 0);
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"Bob", "Bob", true},  {"Bob", "bob", false},     {"f", "hard", true},
+        {"Bob", "soft", false},  // a link is an entry of its own
+        {"Bob", "missing", false}, {"missing", "missing", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sameEntry(dir / c.a, dir / c.b), c.same) << c.a << " " << c.b;
+}
+
 TEST(Folders, ListingOrderSkipsDotsAndReportsTypes)
 {
     TempFolder dir;

@@ -182,6 +182,26 @@ bool UsersUtils::isReaderEntryName(std::string_view name)
     return true;
 }
 
+namespace {
+
+// Whether the folder `exact` (usersFolder/typed, which exists) would also be
+// found under another letter case. Told by the name with the case of its
+// ASCII letters swapped: on a drive that folds case both name one folder.
+// A name without such a letter cannot tell, and is taken as folded.
+bool volumeFoldsCase(const std::string& usersFolder, std::string_view typed, const std::string& exact)
+{
+    std::string swapped(typed);
+    for (char& c : swapped) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return swapped == typed || fs::sameEntry(exact, fs::joinPath(usersFolder, swapped));
+}
+
+}  // namespace
+
 std::optional<std::vector<std::string>> UsersUtils::readerFolders(const std::string& usersFolder)
 {
     if (usersFolder.empty())
@@ -199,8 +219,11 @@ std::optional<std::string> UsersUtils::findExistingUser(const std::string& users
         return std::nullopt;
     // A folder of exactly that name is the answer the listing would give
     // (an exact spelling comes before one that differs in letter case):
-    // the one reader's folder is looked at, not all of them.
-    if (fs::isRealFolder(fs::joinPath(usersFolder, typed)))
+    // the one reader's folder is looked at, not all of them. A shared drive
+    // may ignore letter case, though, and then finds "Bob" for "bob"; only
+    // the listing knows the folder's own spelling there.
+    const std::string exact = fs::joinPath(usersFolder, typed);
+    if (fs::isRealFolder(exact) && !volumeFoldsCase(usersFolder, typed, exact))
         return std::string(typed);
     auto readers = sharedReaderNames(usersFolder);
     if (!readers)

@@ -722,17 +722,24 @@ TEST(StartUp, LooksIntoNoReaderFolderButTheOneLoggingOn)
     ASSERT_TRUE(started);
     EXPECT_EQ(QorAdmin::instance().userName(), "Ann");
 
-    const std::string users = f.site.users();
+    std::string users = f.site.users();
+    while (users.size() > 1 && users.back() == '/')
+        users.pop_back();
     std::set<std::string> readerFolders;
     for (const auto& [how, path] : g_accesses) {
-        if (path.rfind(users, 0) != 0)
+        if (path.rfind(users, 0) != 0 || (path.size() > users.size() && path[users.size()] != '/'))
             continue;
-        const std::string rest = path.substr(users.size());
+        std::string rest = path.substr(users.size());
+        while (!rest.empty() && rest.front() == '/')
+            rest.erase(0, 1);
         if (rest.empty())
             EXPECT_NE(how, fs::Access::List) << "start-up listed every reader";
         else
             readerFolders.insert(rest.substr(0, rest.find('/')));
     }
+    // A look at a name no folder has (asking whether the drive ignores
+    // letter case) looks into no reader's folder.
+    std::erase_if(readerFolders, [&](const std::string& name) { return !fs::exists(users + "/" + name); });
     EXPECT_EQ(readerFolders, std::set<std::string>{"Ann"});
     f.app->terminate();
 }
