@@ -411,8 +411,8 @@ TEST(StoreWrites, EveryStoreSurvivesAFaultAtEveryStepOfItsSave)
                 result += " (alert)";
             if (store.alertKey && c.step != fs::WriteStep::FolderSync) {
                 // The reader learns that the save failed, and is told nothing else.
-                ASSERT_EQ(site.alerts.shown.size(), 1u) << "one alert says the save failed";
-                if (std::string(store.alertKey) != "*") {
+                EXPECT_EQ(site.alerts.shown.size(), 1u) << "one alert says the save failed";
+                if (site.alerts.shown.size() == 1u && std::string(store.alertKey) != "*") {
                     EXPECT_EQ(site.alerts.shown[0].message.rfind(
                                   MessageTables::localizedString(store.alertKey, table::kError).substr(0, 20), 0),
                               0u)
@@ -808,7 +808,9 @@ TEST(StoreWrites, EveryFailedSaveReachesTheReaderThroughItsCaller)
                 claim = act();
             }
             EXPECT_NE(claim, std::optional<bool>(true)) << "a failed save is never claimed as saved";
-            ASSERT_EQ(site.alerts.shown.size(), 1u) << "one alert tells the reader the save failed";
+            EXPECT_EQ(site.alerts.shown.size(), 1u) << "one alert tells the reader the save failed";
+            if (site.alerts.shown.size() != 1u)
+                continue;  // on to the next case: every silent caller is listed
             if (std::string(caller.alertKey) != "*") {
                 const std::string& shown = site.alerts.shown[0].message;
                 bool documented = false;

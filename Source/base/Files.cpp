@@ -40,7 +40,11 @@ WriteFaults* g_faults = nullptr;
 // several files, each followed by mkostemp's six characters.
 constexpr const char* kTempPrefix = ".qtmp";
 constexpr const char* kJournalPrefix = ".qjrn";
-constexpr std::string_view kJournalMagic{"qor-renames 1\n"};
+// A journal names, for each file of the change, its temporary, the file,
+// and which file stood there when the change was made ("" for none); the
+// first journals had no third name.
+constexpr std::string_view kJournalMagic{"qor-renames 2\n"};
+constexpr std::string_view kJournalMagicWithoutIdentity{"qor-renames 1\n"};
 
 // The errno a planted fault gives this step, or 0 (always 0 without one).
 int plantedFault(WriteStep step)
@@ -588,11 +592,31 @@ private:
     bool m_ok = false;
 };
 
-// The journal's pairs (a temporary's name, its file's name), or none when
-// it is not a journal this system wrote whole.
-std::optional<std::vector<std::pair<std::string, std::string>>> parseJournal(std::string_view bytes)
+// One file of a change: its temporary's name, its own name, and which file
+// stood in its place when the change was made (none for the first journals).
+struct JournalEntry {
+    std::string temp;
+    std::string target;
+    std::optional<std::string> identity;
+};
+
+// Which file stands at path now: its device and number, "" when none.
+std::string entryIdentity(const std::string& path)
 {
-    if (bytes.substr(0, kJournalMagic.size()) != kJournalMagic)
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0)
+        return {};
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
+// The journal's entries, or none when it is not a journal this system
+// wrote whole.
+std::optional<std::vector<JournalEntry>> parseJournal(std::string_view bytes)
+{
+    size_t fields = 3;
+    if (bytes.substr(0, kJournalMagicWithoutIdentity.size()) == kJournalMagicWithoutIdentity)
+        fields = 2;
+    else if (bytes.substr(0, kJournalMagic.size()) != kJournalMagic)
         return std::nullopt;
     bytes.remove_prefix(kJournalMagic.size());
     std::vector<std::string> names;
@@ -603,17 +627,20 @@ std::optional<std::vector<std::pair<std::string, std::string>>> parseJournal(std
         names.emplace_back(bytes.substr(0, end));
         bytes.remove_prefix(end + 1);
     }
-    if (names.empty() || names.size() % 2 != 0)
+    if (names.empty() || names.size() % fields != 0)
         return std::nullopt;
-    std::vector<std::pair<std::string, std::string>> pairs;
-    for (size_t i = 0; i < names.size(); i += 2) {
+    std::vector<JournalEntry> entries;
+    for (size_t i = 0; i < names.size(); i += fields) {
         const std::string& target = names[i + 1];
         if (!isWriterName(names[i], kTempPrefix) || target.empty() || target == "." || target == ".." ||
             target.find('/') != std::string::npos)
             return std::nullopt;
-        pairs.emplace_back(names[i], target);
+        JournalEntry e{names[i], target, std::nullopt};
+        if (fields == 3)
+            e.identity = names[i + 2];
+        entries.push_back(std::move(e));
     }
-    return pairs;
+    return entries;
 }
 
 // Finishes the change a journal nobody holds describes. A journal that does
@@ -629,14 +656,23 @@ bool finishJournal(const std::string& folder, const std::string& name)
     if (readUpTo(journal.fd(), bytes, 1 << 20, 4096) != kNoErr)
         return false;
     int renamed = -1;
-    if (auto pairs = parseJournal(bytes)) {
+    if (auto entries = parseJournal(bytes)) {
         renamed = 0;
-        for (const auto& [temp, target] : *pairs) {
-            const std::string from = joinPath(folder, temp);
+        for (const JournalEntry& e : *entries) {
+            const std::string from = joinPath(folder, e.temp), to = joinPath(folder, e.target);
             // Only a temporary no live writer holds: a name that a new
             // writer happened to draw again is not this change's.
             Abandoned file(from, false);
-            if (file.ok() && ::rename(from.c_str(), joinPath(folder, target).c_str()) == 0)
+            if (!file.ok())
+                continue;
+            // A file saved in its place since the change was made is newer
+            // than the change, and stays.
+            if (e.identity && entryIdentity(to) != *e.identity) {
+                if (::unlink(from.c_str()) == 0)
+                    logLine("Files: kept " + to + ", saved after a change that was cut short");
+                continue;
+            }
+            if (::rename(from.c_str(), to.c_str()) == 0)
                 ++renamed;
         }
         syncFolder(folder);
@@ -652,7 +688,7 @@ bool finishJournal(const std::string& folder, const std::string& name)
 
 // The pairs of a journal as it reads now, without its lock; none when it
 // is gone or does not read whole.
-std::vector<std::pair<std::string, std::string>> journalPairs(const std::string& path)
+std::vector<JournalEntry> journalEntries(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -663,8 +699,8 @@ std::vector<std::pair<std::string, std::string>> journalPairs(const std::string&
     ::close(fd);
     if (!read)
         return {};
-    auto pairs = parseJournal(bytes);
-    return pairs ? std::move(*pairs) : std::vector<std::pair<std::string, std::string>>{};
+    auto entries = parseJournal(bytes);
+    return entries ? std::move(*entries) : std::vector<JournalEntry>{};
 }
 
 }  // namespace
@@ -694,8 +730,8 @@ int finishInterruptedWrites(const std::string& folder)
             ++changed;
             continue;
         }
-        for (const auto& [temp, target] : journalPairs(joinPath(folder, name)))
-            named.insert(temp);
+        for (const JournalEntry& e : journalEntries(joinPath(folder, name)))
+            named.insert(e.temp);
     }
     for (const std::string& name : temps) {
         if (named.count(name))
@@ -739,6 +775,9 @@ int writeFilesTogether(const std::vector<FileWrite>& files, mode_t mode)
     // What the files renamed before the last hold now, to put back should
     // a later rename fail.
     std::vector<std::optional<std::string>> old(n);
+    std::vector<std::string> identities(n);
+    for (size_t i = 0; i < n; ++i)
+        identities[i] = entryIdentity(files[i].path);
     for (size_t i = 0; i + 1 < n; ++i) {
         std::string bytes;
         if (readFile(files[i].path, bytes, SIZE_MAX - 1) == kNoErr)
@@ -754,6 +793,8 @@ int writeFilesTogether(const std::vector<FileWrite>& files, mode_t mode)
         body += lastComponent(writers[i].tempPath());
         body.push_back('\0');
         body += lastComponent(files[i].path);
+        body.push_back('\0');
+        body += identities[i];
         body.push_back('\0');
     }
     std::string temp = (folder.empty() ? std::string() : folder) + kTempPrefix + "XXXXXX";

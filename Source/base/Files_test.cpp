@@ -669,6 +669,49 @@ TEST(WritingTogether, AChangeCutShortIsFinishedByTheNextLook)
     }
 }
 
+// A change cut short by a kill, then a newer save in the folder by another
+// process (of the pair, or of one file alone): finishing the change later
+// never puts its older files over the newer ones.
+TEST(WritingTogether, FinishingAChangeCutShortKeepsWhatWasSavedSince)
+{
+    struct Case {
+        int killAt;
+        bool pair;
+        const char* expected;
+    } cases[] = {
+        {1, true, "quiz newer|story newer."},  {2, true, "quiz newer|story newer."},
+        {1, false, "quiz new|story newer."},   {2, false, "quiz new|story newer."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.killAt) + (c.pair ? " pair" : " story alone"));
+        TempFolder dir;
+        ASSERT_EQ(writePair(dir, "old"), kNoErr);
+        g_killAtRename = c.killAt;
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            setAtomicWriteHookForTesting([](const std::string&) {
+                if (--g_killAtRename == 0)
+                    ::raise(SIGKILL);
+            });
+            writePair(dir, "new");
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        // This process wrote into the folder before the kill, so it does
+        // not look for leftovers there again before its next save.
+        if (c.pair)
+            ASSERT_EQ(writePair(dir, "newer"), kNoErr);
+        else
+            ASSERT_EQ(writeFileAtomic(dir / "test.sty", "story newer."), kNoErr);
+        EXPECT_EQ(finishInterruptedWrites(dir.path()), 1);
+        EXPECT_EQ(contents(dir / "test.tst") + "|" + contents(dir / "test.sty"), c.expected);
+        EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"test.sty", "test.tst"}));
+    }
+}
+
 // Two processes changing the same pair at once: after every round the two
 // files come from one change, never one from each.
 TEST(WritingTogether, TwoProcessesChangingOnePairNeverMixIt)
