@@ -45,6 +45,8 @@ constexpr const char* kJournalPrefix = ".qjrn";
 // first journals had no third name.
 constexpr std::string_view kJournalMagic{"qor-renames 2\n"};
 constexpr std::string_view kJournalMagicWithoutIdentity{"qor-renames 1\n"};
+// In place of a temporary's name: the file goes (it was not there before).
+constexpr std::string_view kRemoveEntry{"-"};
 
 // The errno a planted fault gives this step, or 0 (always 0 without one).
 int plantedFault(WriteStep step)
@@ -632,8 +634,9 @@ std::optional<std::vector<JournalEntry>> parseJournal(std::string_view bytes)
     std::vector<JournalEntry> entries;
     for (size_t i = 0; i < names.size(); i += fields) {
         const std::string& target = names[i + 1];
-        if (!isWriterName(names[i], kTempPrefix) || target.empty() || target == "." || target == ".." ||
-            target.find('/') != std::string::npos)
+        const bool removal = fields == 3 && names[i] == kRemoveEntry;
+        if ((!removal && !isWriterName(names[i], kTempPrefix)) || target.empty() || target == "." ||
+            target == ".." || target.find('/') != std::string::npos)
             return std::nullopt;
         JournalEntry e{names[i], target, std::nullopt};
         if (fields == 3)
@@ -660,6 +663,12 @@ bool finishJournal(const std::string& folder, const std::string& name)
         renamed = 0;
         for (const JournalEntry& e : *entries) {
             const std::string from = joinPath(folder, e.temp), to = joinPath(folder, e.target);
+            if (e.temp == kRemoveEntry) {
+                // A file of an undone change that was not there before.
+                if (e.identity && entryIdentity(to) == *e.identity && ::unlink(to.c_str()) == 0)
+                    ++renamed;
+                continue;
+            }
             // Only a temporary no live writer holds: a name that a new
             // writer happened to draw again is not this change's.
             Abandoned file(from, false);
@@ -746,6 +755,114 @@ int finishInterruptedWrites(const std::string& folder)
     return changed;
 }
 
+namespace {
+
+void addJournalEntry(std::string& body, std::string_view temp, const std::string& path, const std::string& identity)
+{
+    body += temp;
+    body.push_back('\0');
+    body += lastComponent(path);
+    body.push_back('\0');
+    body += identity;
+    body.push_back('\0');
+}
+
+// Writes a journal whole under a temporary name, locked and synced, and
+// renames it to `journal` (a new name drawn when empty, else over the
+// journal there, which it replaces in one step). Its descriptor, which
+// holds the lock, comes back in fd.
+int commitJournal(const std::string& folder, const std::string& body, mode_t mode, int& fd, std::string& journal)
+{
+    std::string temp = (folder.empty() ? std::string() : folder) + kTempPrefix + "XXXXXX";
+    if (int err = plantedFault(WriteStep::Create))
+        return statusFromErrno(err);
+    const int jfd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (jfd < 0)
+        return statusFromErrno(errno);
+    ::flock(jfd, LOCK_EX | LOCK_NB);
+    const bool replacing = !journal.empty();
+    std::string target = journal;
+    if (!replacing) {
+        target = temp;
+        target.replace(target.size() - 11, 5, kJournalPrefix);
+    }
+    int status = kNoErr;
+    if (::fchmod(jfd, mode) != 0 || !writeAll(jfd, body.data(), body.size()) || syncFile(jfd) != 0)
+        status = statusFromErrno(errno);
+    if (status == kNoErr) {
+        const int err = plantedFault(WriteStep::Rename);
+        if (err)
+            status = statusFromErrno(err);
+        else if (replacing)
+            status = ::rename(temp.c_str(), target.c_str()) == 0 ? kNoErr : statusFromErrno(errno);
+        else
+            status = renameNoReplace(temp, target);
+    }
+    if (status != kNoErr) {
+        ::unlink(temp.c_str());
+        ::close(jfd);
+        return status;
+    }
+    syncFolderOf(target);
+    fd = jfd;
+    journal = target;
+    return kNoErr;
+}
+
+// A change whose file `failedAt` could not be renamed into place, the ones
+// before it already renamed: undoes it. Their old contents are written
+// beside them first; a second journal that names them (and the files that
+// were not there before, to remove) then takes the first one's place in
+// one rename, so that a kill at any moment leaves a journal that makes the
+// files either all new or all old. False when the change is left to its
+// journal instead (the next look at the folder finishes it); jfd and
+// journal then name the journal that stands.
+bool undoChange(const std::vector<FileWrite>& files, const std::vector<std::optional<std::string>>& old,
+                size_t failedAt, AtomicFileWriter* writers, mode_t mode, int& jfd, std::string& journal)
+{
+    const std::string folder = folderPart(files.front().path);
+    auto back = std::make_unique<AtomicFileWriter[]>(failedAt);
+    std::string body(kJournalMagic);
+    bool written = true;
+    for (size_t k = 0; k < failedAt && written; ++k) {
+        if (old[k]) {
+            written = back[k].open(files[k].path, mode) == kNoErr && back[k].append(*old[k]) == kNoErr &&
+                      back[k].sync() == kNoErr;
+            addJournalEntry(body, lastComponent(back[k].tempPath()), files[k].path, entryIdentity(files[k].path));
+        } else {
+            addJournalEntry(body, kRemoveEntry, files[k].path, entryIdentity(files[k].path));
+        }
+    }
+    int undoFd = -1;
+    std::string undoJournal = journal;
+    if (!written || commitJournal(folder, body, mode, undoFd, undoJournal) != kNoErr) {
+        // The change goes forward instead, from the first journal and the
+        // temporaries it names.
+        for (size_t j = failedAt; j < files.size(); ++j)
+            writers[j].release();
+        logLine("Files: a change of several files in " + folder + " could not be undone; it is left to be " +
+                "finished from its journal");
+        return false;
+    }
+    ::close(jfd);
+    jfd = undoFd;
+    for (size_t j = failedAt; j < files.size(); ++j)
+        writers[j].abandon();
+    for (size_t k = 0; k < failedAt; ++k) {
+        const int rc = old[k] ? back[k].commitKeepingTemporary() : removeFile(files[k].path);
+        if (rc != kNoErr) {
+            for (size_t j = k; j < failedAt; ++j)
+                back[j].release();
+            logLine("Files: a change of several files in " + folder + " could not be undone at once; it is " +
+                    "left to be undone from its journal");
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 int writeFilesTogether(const std::vector<FileWrite>& files, mode_t mode)
 {
     if (files.empty())
@@ -789,74 +906,28 @@ int writeFilesTogether(const std::vector<FileWrite>& files, mode_t mode)
     // The journal, written whole under a temporary name and locked, then
     // renamed to its own name: from then on the change is made.
     std::string body(kJournalMagic);
-    for (size_t i = 0; i < n; ++i) {
-        body += lastComponent(writers[i].tempPath());
-        body.push_back('\0');
-        body += lastComponent(files[i].path);
-        body.push_back('\0');
-        body += identities[i];
-        body.push_back('\0');
-    }
-    std::string temp = (folder.empty() ? std::string() : folder) + kTempPrefix + "XXXXXX";
-    if (int err = plantedFault(WriteStep::Create))
-        return statusFromErrno(err);
-    const int jfd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (jfd < 0)
-        return statusFromErrno(errno);
-    ::flock(jfd, LOCK_EX | LOCK_NB);
-    std::string journal = temp;
-    journal.replace(journal.size() - 11, 5, kJournalPrefix);
-    int status = kNoErr;
-    if (::fchmod(jfd, mode) != 0 || !writeAll(jfd, body.data(), body.size()) || syncFile(jfd) != 0)
-        status = statusFromErrno(errno);
-    if (status == kNoErr) {
-        const int err = plantedFault(WriteStep::Rename);
-        status = err ? statusFromErrno(err) : renameNoReplace(temp, journal);
-    }
-    if (status != kNoErr) {
-        ::unlink(temp.c_str());
-        ::close(jfd);
+    for (size_t i = 0; i < n; ++i)
+        addJournalEntry(body, lastComponent(writers[i].tempPath()), files[i].path, identities[i]);
+    int jfd = -1;
+    std::string journal;
+    if (int status = commitJournal(folder, body, mode, jfd, journal); status != kNoErr)
         return status;
-    }
-    syncFolderOf(journal);
 
+    size_t failedAt = n;
     int rc = kNoErr;
-    bool keepJournal = false;
-    for (size_t i = 0; i < n && rc == kNoErr; ++i) {
+    for (size_t i = 0; i < n && failedAt == n; ++i) {
         rc = writers[i].commitKeepingTemporary();
-        if (rc == kNoErr)
-            continue;
-        // The files already renamed are put back...
-        size_t putBack = 0;
-        for (; putBack < i; ++putBack)
-            if ((old[putBack] ? writeFileAtomic(files[putBack].path, *old[putBack], mode)
-                              : removeFile(files[putBack].path)) != kNoErr)
-                break;
-        if (putBack == i) {
-            // ... and the temporaries not renamed go.
-            for (size_t j = i; j < n; ++j)
-                writers[j].abandon();
-            continue;
-        }
-        // One of them cannot be: the change is finished instead, by the
-        // next look at the folder, from the journal and the temporaries it
-        // names, which stay. The files put back before have lost theirs and
-        // get the new content again now.
-        keepJournal = true;
-        for (size_t j = i; j < n; ++j)
-            writers[j].release();
-        for (size_t j = 0; j < putBack; ++j)
-            if (writeFileAtomic(files[j].path, files[j].data, mode) != kNoErr)
-                logLine("Files: " + files[j].path + " could neither be put back nor replaced again");
-        logLine("Files: a change of several files in " + folder + " could not be undone; it is left to be " +
-                "finished from its journal");
+        if (rc != kNoErr)
+            failedAt = i;
     }
-    if (keepJournal) {
+    if (failedAt > 0 && failedAt < n && !undoChange(files, old, failedAt, writers.get(), mode, jfd, journal)) {
         ::close(jfd);
         syncFolderOf(journal);
         clearFolderAgain(folder.empty() ? std::string(".") : folder);
         return rc;
     }
+    for (size_t j = failedAt; j < n; ++j)
+        writers[j].abandon();
     ::unlink(journal.c_str());
     ::close(jfd);
     syncFolderOf(journal);

@@ -669,6 +669,55 @@ TEST(WritingTogether, AChangeCutShortIsFinishedByTheNextLook)
     }
 }
 
+// A change whose second file cannot be renamed is undone: the quiz already
+// renamed gets its old content back. Killed while it is undone, or with the
+// quiz's put-back failing too, the next look at the folder finishes the
+// undoing, so both files are the old ones, never one of each.
+TEST(WritingTogether, AChangeBeingUndoneIsUndoneByTheNextLook)
+{
+    struct Case {
+        const char* what;
+        int killAtWrite;  // which file's rename the process is killed before (0: none)
+        int alsoFailRename;
+    } cases[] = {
+        {"killed before the quiz is put back", 3, 0},
+        {"the quiz's put-back fails too", 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        ASSERT_EQ(writePair(dir, "old"), kNoErr);
+        g_killAtRename = c.killAtWrite;
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (c.killAtWrite)
+                setAtomicWriteHookForTesting([](const std::string&) {
+                    if (--g_killAtRename == 0)
+                        ::raise(SIGKILL);
+                });
+            // Renames: the journal's, the quiz's, the story's (which fails),
+            // the undoing journal's, the quiz's put-back.
+            ScopedWriteFaults planted;
+            planted.faults.failAt(WriteStep::Rename, 3, EIO);
+            if (c.alsoFailRename)
+                planted.faults.alsoFailAt(WriteStep::Rename, c.alsoFailRename, EIO);
+            ::_exit(writePair(dir, "new") == kIoError ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        if (c.killAtWrite)
+            ASSERT_TRUE(WIFSIGNALED(status));
+        else
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failure is reported";
+        EXPECT_EQ(contents(dir / "test.tst") + "|" + contents(dir / "test.sty"), "quiz new|story old.")
+            << "as the process left it";
+        EXPECT_EQ(finishInterruptedWrites(dir.path()), 1);
+        EXPECT_EQ(contents(dir / "test.tst") + "|" + contents(dir / "test.sty"), "quiz old|story old.");
+        EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"test.sty", "test.tst"}));
+    }
+}
+
 // A change cut short by a kill, then a newer save in the folder by another
 // process (of the pair, or of one file alone): finishing the change later
 // never puts its older files over the newer ones.
@@ -809,6 +858,28 @@ TEST(WritingTogether, AJournalACrashLeftIsFinishedBeforeTheFirstWriteThere)
 }
 
 // A journal this system did not write whole changes nothing but goes.
+// A journal that undoes a change removes a file the change made, and only
+// while it is that very file: one saved there since stays.
+TEST(WritingTogether, AnUndoneChangeRemovesOnlyTheFileItMade)
+{
+    for (bool savedSince : {false, true}) {
+        SCOPED_TRACE(savedSince);
+        TempFolder dir;
+        ASSERT_EQ(writeFileAtomic(dir / "test.tst", "quiz new"), kNoErr);
+        struct stat st {};
+        ASSERT_EQ(::lstat((dir / "test.tst").c_str(), &st), 0);
+        const std::string made = std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+        if (savedSince) {
+            ASSERT_EQ(writeFileAtomic(dir / "test.tst", "quiz newer"), kNoErr);
+        }
+        ASSERT_EQ(writeFileAtomic(dir / ".qjrnBBBBBB", "qor-renames 2\n-" + std::string(1, '\0') + "test.tst" +
+                                                           std::string(1, '\0') + made + std::string(1, '\0')),
+                  kNoErr);
+        EXPECT_EQ(finishInterruptedWrites(dir.path()), 1);
+        EXPECT_EQ(namesIn(dir.path()), savedSince ? std::vector<std::string>{"test.tst"} : std::vector<std::string>{});
+    }
+}
+
 TEST(WritingTogether, AJournalThatDoesNotReadWholeIsDropped)
 {
     const std::string cases[] = {
@@ -817,6 +888,9 @@ TEST(WritingTogether, AJournalThatDoesNotReadWholeIsDropped)
         std::string("qor-renames 1\n.qtmpAAAAAA\0test.sty", 34),
         std::string("qor-renames 1\n.qtmpAAAAAA\0../up\0", 33),
         std::string("qor-renames 1\nplainfile\0test.sty\0", 33),
+        std::string("qor-renames 1\n-\0test.sty\0", 26),
+        std::string("qor-renames 2\n.qtmpAAAAAA\0test.sty\0", 35),
+        std::string("qor-renames 2\n-\0test.sty\0", 26),
         std::string("something else\0", 15),
     };
     for (const std::string& journal : cases) {

@@ -38,6 +38,14 @@ public:
         m_err = err;
         m_times = times;
     }
+    // A second fault, of one call, beside the one of failAt: a change that
+    // fails and whose undoing fails too.
+    void alsoFailAt(WriteStep step, int n, int err)
+    {
+        m_alsoStep = step;
+        m_alsoN = n;
+        m_alsoErr = err;
+    }
     // How often each step ran since the injector was installed.
     int count(WriteStep step) const { return m_counts[static_cast<int>(step)]; }
     // Whether the planted fault has happened.
@@ -52,6 +60,8 @@ public:
             m_fired = true;
             return m_err;
         }
+        if (m_alsoN > 0 && step == m_alsoStep && n == m_alsoN)
+            return m_alsoErr;
         return 0;
     }
 
@@ -62,6 +72,9 @@ private:
     int m_err = 0;
     int m_times = 1;
     bool m_fired = false;
+    WriteStep m_alsoStep = WriteStep::Write;
+    int m_alsoN = 0;
+    int m_alsoErr = 0;
 };
 // nullptr removes it.
 void setWriteFaultsForTesting(WriteFaults* faults);
