@@ -3,6 +3,8 @@
 // them: in one step, and a pop-up sized without measuring every name, so
 // a thousand names cost no more to show than a few.
 
+#include "base/Encoding.h"
+
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QListWidget>
@@ -18,13 +20,15 @@ inline QStringList toQStringList(const std::vector<std::string>& names)
     QStringList out;
     out.reserve(static_cast<qsizetype>(names.size()));
     for (const std::string& n : names)
-        out.append(QString::fromStdString(n));
+        out.append(QString::fromStdString(displayText(n)));
     return out;
 }
 
 // One column of names for a table view or a pop-up, headed by `heading`.
 // The names are kept as they come and made into text only for the rows
-// drawn, so a table of a whole site's readers holds no item per row.
+// drawn, so a table of a whole site's readers holds no item per row. A
+// name that is no UTF-8 reads as Mac OS Roman, as everywhere names are
+// shown.
 class NameTableModel final : public QAbstractTableModel {
 public:
     explicit NameTableModel(QString heading, QObject* parent = nullptr)
@@ -55,7 +59,7 @@ public:
         if (role != Qt::DisplayRole || !index.isValid() || index.column() != 0 || index.row() < 0 ||
             static_cast<size_t>(index.row()) >= m_names.size())
             return {};
-        return QString::fromStdString(m_names[static_cast<size_t>(index.row())]);
+        return QString::fromStdString(displayText(m_names[static_cast<size_t>(index.row())]));
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override
     {

@@ -1,5 +1,6 @@
 // The Qt services where they decide something of their own.
 #include "shell/ui/QtPlatform.h"
+#include "shell/ui/NameLists.h"
 
 #include "base/Files.h"
 #include "base/TempFolder.h"
@@ -37,6 +38,22 @@ TEST(QtWorkspace, FileWithoutAHandlerIsNotHandedOn)
     std::string asked;
     fs::readFile(log, asked, 4096);
     EXPECT_EQ(asked, "query default application/pdf\n");
+}
+
+// Names of either encoding read as the rest of the system shows them: two
+// Mac OS Roman names differing in one accent stay two labels.
+TEST(NameLists, ShowNamesOfEitherEncoding)
+{
+    const std::vector<std::string> names = {"Andr\x8E", "Andr\x8F", "Zo\xC3\xAB", "Ann"};
+    const QStringList shown = {QString::fromUtf8("Andr\u00e9"), QString::fromUtf8("Andr\u00e8"),
+                               QString::fromUtf8("Zo\u00eb"), "Ann"};
+    NameTableModel model("Readers");
+    model.setNames(names);
+    QStringList drawn;
+    for (int row = 0; row < model.rowCount(); ++row)
+        drawn.append(model.data(model.index(row, 0)).toString());
+    EXPECT_EQ(drawn, shown);
+    EXPECT_EQ(toQStringList(names), shown);
 }
 
 }  // namespace
