@@ -18,8 +18,13 @@
 #include "base/Clock.h"
 #include "course/CourseLog.h"
 #include "course/CourseRunner.h"
+#include "controls/TextToSpeechSpeedModel.h"
+#include "display/BurstOptionsModel.h"
 #include "display/CurrentOptions.h"
+#include "display/DisplayModeModel.h"
 #include "display/FineTuneModel.h"
+#include "display/FontAndColorsModel.h"
+#include "display/SpeedOptionsModel.h"
 #include "drills/DrillFiles.h"
 #include "editors/TestEditorModel.h"
 #include "editors/TextEditorModel.h"
@@ -44,6 +49,7 @@
 #include "tests/ResultsText.h"
 #include "tests/ScoresList.h"
 #include "tests/TestFiles.h"
+#include "tests/TestFlows.h"
 #include "tests/UnpackTests.h"
 #include "users/Classes.h"
 #include "users/CurrentPrefs.h"
@@ -52,6 +58,7 @@
 #include "users/QorAdmin.h"
 #include "users/SiteOptionsPanels.h"
 #include "users/UserAdmin.h"
+#include "users/UserListImport.h"
 
 #include <gtest/gtest.h>
 
@@ -550,6 +557,55 @@ CallerAction copyFirstSet(Site& s, SetKindId kind)
     return [commands, kind] { return std::optional<bool>(commands->duplicateSet(kind).has_value()); };
 }
 
+// The options of "Ann", loaded and saved once.
+std::shared_ptr<CurrentOptions> savedOptions(Site& s)
+{
+    auto o = std::make_shared<CurrentOptions>();
+    o->setUserFolderSource([&s] { return s.ann(); });
+    o->loadOptionsFile();
+    EXPECT_EQ(o->setOptions(someOptions(250)), fs::kNoErr);
+    return o;
+}
+
+// An options panel's model over "Ann"'s options; `ok` changes a control
+// and presses OK, which saves the options and claims nothing.
+template <class Model>
+CallerAction optionsPanel(Site& s, std::function<void(Model&)> ok)
+{
+    auto o = savedOptions(s);
+    auto m = std::make_shared<Model>(*o, s.bus);
+    m->initialize();
+    return [o, m, ok] {
+        ok(*m);
+        return std::optional<bool>();
+    };
+}
+
+// A forced-speed test read aloud at a new speaking speed, which the flow
+// stores in the options before the run; the reader then cancels the run.
+struct SpokenTestHost final : TestFlowHost {
+    bool hideReadingWindow() override { return false; }
+    void showReadingWindow() override {}
+    bool runSelfPacedPreTest(ChosenTest&) override { return false; }
+    ForcedTestChoice runForcedPreTest() override { return choice; }
+    void runReadingTest(TimedReadTest&, const TextBuffer&, QuizModel&) override {}
+    FlashResult runFlash(FlashSetup) override { return {true, 0}; }
+    QuizEnd runForcedQuiz(QuizModel&, int32_t, const ChosenTest&) override { return QuizEnd::Canceled; }
+    void setSpeechSpeed(int) override {}
+    ForcedTestChoice choice;
+};
+
+// "Bob", a reader of the class "Morning".
+void putBobInMorning(Site& s)
+{
+    EXPECT_TRUE(s.admin->createDirectoryForUser("Bob"));
+    Classes c(*s.admin);
+    c.init();
+    c.addClass("Morning");
+    c.addUser("Bob", "Morning");
+    EXPECT_TRUE(c.updateClasses());
+}
+
 const std::vector<Caller>& callers()
 {
     static const std::vector<Caller> all = {
@@ -569,6 +625,35 @@ const std::vector<Caller>& callers()
              EXPECT_TRUE(c->addClass("Morning"));
              return [c] { return std::optional<bool>(c->addClass("Evening")); };
          }, "ClassesNotSaved"},
+        {"classes", [](Site& s) -> CallerAction {
+             // The class panel's OK writes the changes made since the last write.
+             auto c = std::make_shared<ClassesController>(*s.admin);
+             c->initialize();
+             EXPECT_TRUE(c->addClass("Morning"));
+             c->deleteClass();
+             return [c] { return std::optional<bool>(c->okButton()); };
+         }, "ClassesNotSaved"},
+        {"classes", [](Site& s) -> CallerAction {
+             // A reader removed, and so taken out of its class; the question answered Yes.
+             putBobInMorning(s);
+             auto c = std::make_shared<RemoveUsersController>(*s.admin);
+             c->initialize();
+             for (size_t i = 0; i < c->users().size(); ++i)
+                 if (c->users()[i] == "Bob")
+                     c->selectUser(static_cast<int>(i));
+             return [&s, c] {
+                 s.alerts.answers = {0};
+                 EXPECT_TRUE(c->performRemoveButton());
+                 return std::optional<bool>();
+             };
+         }, "ClassesNotSaved"},
+        {"classes", [](Site& s) -> CallerAction {
+             // A list of readers that puts a new reader into a new class.
+             return [&s] {
+                 return std::optional<bool>(
+                     UserListImporter(*s.admin).importText("Bob;none;Morning\r", kSemicolonDelimiter).complete);
+             };
+         }, "ClassesNotSaved"},
         {"filter", [](Site& s) -> CallerAction {
              auto g = std::make_shared<GlobalOptions>(s.external, 3);
              auto f = std::make_shared<FilterOptions>();
@@ -584,15 +669,55 @@ const std::vector<Caller>& callers()
              };
          }, "FilterNotSaved"},
         {"options", [](Site& s) -> CallerAction {
-             auto o = std::make_shared<CurrentOptions>();
-             o->setUserFolderSource([&s] { return s.ann(); });
-             o->loadOptionsFile();
-             EXPECT_EQ(o->setOptions(someOptions(250)), fs::kNoErr);
-             auto m = std::make_shared<FineTuneModel>(*o, s.bus);
-             m->initialize();
-             m->setFlag(FineTuneModel::kSentence, true);
-             return [o, m] {
-                 m->ok();
+             return optionsPanel<FineTuneModel>(s, [](FineTuneModel& m) {
+                 m.setFlag(FineTuneModel::kSentence, true);
+                 m.ok();
+             });
+         }, "*"},
+        {"options", [](Site& s) -> CallerAction {
+             return optionsPanel<DisplayModeModel>(s, [](DisplayModeModel& m) {
+                 m.selectMode(1);
+                 m.finish(true);
+             });
+         }, "*"},
+        {"options", [](Site& s) -> CallerAction {
+             return optionsPanel<FontAndColorsModel>(s, [](FontAndColorsModel& m) {
+                 m.setColor(FontAndColorsModel::kFontColor, 0, 0, 65535);
+                 m.ok();
+             });
+         }, "*"},
+        {"options", [](Site& s) -> CallerAction {
+             return optionsPanel<SpeedOptionsModel>(s, [](SpeedOptionsModel& m) {
+                 m.setFieldText(SpeedOptionsModel::kTarget, "300");
+                 EXPECT_TRUE(m.ok());
+             });
+         }, "*"},
+        {"options", [](Site& s) -> CallerAction {
+             return optionsPanel<BurstOptionsModel>(s, [](BurstOptionsModel& m) {
+                 m.setAmount(5);
+                 m.ok();
+             });
+         }, "*"},
+        {"options", [](Site& s) -> CallerAction {
+             return optionsPanel<TextToSpeechSpeedModel>(s, [](TextToSpeechSpeedModel& m) {
+                 m.sliderUpdate(15);
+                 m.ok();
+             });
+         }, "*"},
+        {"options", [](Site& s) -> CallerAction {
+             auto o = savedOptions(s);
+             fs::makeFolders(s.external + "Tests/Set");
+             EXPECT_EQ(TestFiles::saveTest(s.external, "A story of words.", "1. Q?\r*A. yes\rB. no\r", "Test", "Set"),
+                       fs::kNoErr);
+             auto host = std::make_shared<SpokenTestHost>();
+             host->choice.end = ForcedTestChoice::End::Begin;
+             const std::string set = s.external + "Tests/Set/";
+             host->choice.test = {set + "Test.sty", set + "Test.tst", "Set", "Test"};
+             host->choice.speed = {300, kUnitWPM, true, o->options().speechSpeed == 15 ? 16 : 15};
+             auto clock = std::make_shared<FakeClock>();
+             auto flows = std::make_shared<TestFlows>(TestFlows::Deps{*host, *s.admin, *o, *clock, s.bus, s.external});
+             return [o, host, clock, flows] {
+                 flows->forcedSpeedTest();
                  return std::optional<bool>();
              };
          }, "*"},
@@ -775,6 +900,17 @@ std::vector<std::string> splitKeys(const std::string& keys)
     }
 }
 
+// The messages an action showed, without the questions the reader answered
+// on the way (those have more than one button).
+std::vector<std::string> told(const RecordingAlerts& alerts)
+{
+    std::vector<std::string> out;
+    for (const AlertRequest& a : alerts.shown)
+        if (a.buttons.size() <= 1)
+            out.push_back(a.message);
+    return out;
+}
+
 TEST(StoreWrites, EveryFailedSaveReachesTheReaderThroughItsCaller)
 {
     for (const Caller& caller : callers()) {
@@ -791,7 +927,7 @@ TEST(StoreWrites, EveryFailedSaveReachesTheReaderThroughItsCaller)
             fs::ScopedWriteFaults counting;
             EXPECT_NE(act(), std::optional<bool>(false)) << "the action succeeds without a fault";
             fs::setWriteFaultsForTesting(nullptr);
-            EXPECT_TRUE(site.alerts.shown.empty()) << "a save that worked shows nothing";
+            EXPECT_TRUE(told(site.alerts).empty()) << "a save that worked shows nothing";
             cases = fs::writeFaultCases(counting.faults);
             ASSERT_FALSE(cases.empty()) << "the action saves through the one write path";
         }
@@ -808,11 +944,12 @@ TEST(StoreWrites, EveryFailedSaveReachesTheReaderThroughItsCaller)
                 claim = act();
             }
             EXPECT_NE(claim, std::optional<bool>(true)) << "a failed save is never claimed as saved";
-            EXPECT_EQ(site.alerts.shown.size(), 1u) << "one alert tells the reader the save failed";
-            if (site.alerts.shown.size() != 1u)
+            const std::vector<std::string> messages = told(site.alerts);
+            EXPECT_EQ(messages.size(), 1u) << "one alert tells the reader the save failed";
+            if (messages.size() != 1u)
                 continue;  // on to the next case: every silent caller is listed
             if (std::string(caller.alertKey) != "*") {
-                const std::string& shown = site.alerts.shown[0].message;
+                const std::string& shown = messages[0];
                 bool documented = false;
                 for (const std::string& key : splitKeys(caller.alertKey))
                     documented = documented || shown.rfind(fixedStartOf(key.c_str()), 0) == 0;
