@@ -914,7 +914,8 @@ std::vector<std::string> told(const RecordingAlerts& alerts)
 TEST(StoreWrites, EveryFailedSaveReachesTheReaderThroughItsCaller)
 {
     for (const Caller& caller : callers()) {
-        SCOPED_TRACE(caller.store);
+        // A store saved from several places has a row for each caller.
+        SCOPED_TRACE(std::string(caller.store) + ", row " + std::to_string(&caller - callers().data() + 1));
         bool known = false;
         for (const Store& store : stores())
             known = known || std::string(store.name) == caller.store;
