@@ -29,7 +29,8 @@ const std::regex& forbidden()
         R"(|filesystem::(copy|copy_file|rename|remove|remove_all|resize_file|create_symlink|create_hard_link)\b)"
         R"(|\bcopy_file\s*\(|(^|[^\w.:])::rename(at2?)?\s*\(|std::rename\s*\(|\brenameat2?\s*\()"
         R"(|(^|[=(,!&|;{}?]|\breturn)\s*rename\s*\(|\bmk(o)?stemps?\s*\(|\btmpfile\s*\()"
-        R"(|\bfs::writeNewFile\s*\(|\bfs::createFile\s*\(|\bftruncate\s*\(|(^|[^\w.:])::truncate\s*\()");
+        R"(|\bfs::writeNewFile\s*\(|\bfs::createFile\s*\(|\bftruncate\s*\(|(^|[^\w.:])::truncate\s*\()"
+        R"(|\bfs::rename(Path|NoReplace)\s*\()");
     return re;
 }
 
@@ -86,10 +87,34 @@ const Allowed kAllowed[] = {
     // A build-time tool: the icons go into the build tree, which a new build
     // writes again whole.
     {"app/ui/tools/MakeIcons.cpp", "image.save(", "icons drawn at build time"},
-    // The shipped tests are swapped in as a whole folder, and the unpack
-    // recovers an interrupted swap itself at the next start.
-    {"tests/UnpackTests.cpp", "", "folder swap with its own recovery"},
+    // A rename puts a file or folder in place without the rewrite's sync
+    // of its content, so only these renames of whole folders or of a
+    // damaged file stand:
+    // the shipped tests swapped in as a whole folder (the old set aside,
+    // the staging folder in its place, the old set back when that fails),
+    // and an interrupted swap finished at the next start;
+    {"tests/UnpackTests.cpp", "fs::renamePath(setFolder, old)", "the old shipped set aside"},
+    {"tests/UnpackTests.cpp", "fs::renamePath(staging, setFolder)", "the unpacked set into place"},
+    {"tests/UnpackTests.cpp", "fs::renamePath(old, setFolder)", "the old shipped set back"},
+    {"tests/UnpackTests.cpp", "fs::renameNoReplace(old, setFolder)", "a swap cut short: the old set back"},
+    {"tests/UnpackTests.cpp", "fs::renameNoReplace(staging, setFolder)", "a swap cut short: the new set in place"},
+    // an import's staged sets into place, the sets they replace aside and
+    // back (all synced by the import);
+    {"sets/ImportExport.cpp", "fs::renameNoReplace(", "staged sets into place, old sets aside"},
+    // and a game record that is no record kept aside under a new name.
+    {"games/GameDatabase.cpp", "fs::renameNoReplace(file, aside)", "a damaged game record kept aside"},
 };
+
+// Whether a line of a source (its path relative to Source/) is one that
+// an allowance covers; marks the allowances that cover it.
+bool isAllowed(const std::string& file, const std::string& line, std::vector<bool>& used)
+{
+    bool ok = false;
+    for (size_t i = 0; i < std::size(kAllowed); ++i)
+        if (file == kAllowed[i].file && line.find(kAllowed[i].what) != std::string::npos)
+            ok = used[i] = true;
+    return ok;
+}
 
 // The code of a line: without a // comment, and without the text of its
 // string literals (a quoted "fopen(" is no call).
@@ -222,6 +247,8 @@ TEST(WritePath, TheScanKnowsEveryOtherWayOfWriting)
         "::renameat2(d, a, d, b, RENAME_NOREPLACE);",
         "fs::writeNewFile(path, bytes);",
         "fs::createFile(path);",
+        "fs::renamePath(staging, setFolder);",
+        "if (fs::renameNoReplace(a, b) != fs::kNoErr)",
     };
     for (const char* snippet : caught)
         EXPECT_FALSE(linesWritingOtherwise(snippet).empty()) << snippet;
@@ -235,7 +262,6 @@ TEST(WritePath, TheScanKnowsEveryOtherWayOfWriting)
         "QFile f(path);\nif (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return;",
         "// never through std::ofstream, which truncates first",
         "html += \"<script>fopen(x)</script>\";",
-        "fs::renamePath(staging, setFolder);",
         "QFileInfo info(path);",
         "QFileDialog::getSaveFileName(parent);",
         "m_file.rename(name);",
@@ -248,6 +274,30 @@ TEST(WritePath, TheScanKnowsEveryOtherWayOfWriting)
     };
     for (const char* snippet : passed)
         EXPECT_TRUE(linesWritingOtherwise(snippet).empty()) << snippet;
+}
+
+TEST(WritePath, AnAllowanceCoversOnlyItsOwnLines)
+{
+    struct Case {
+        const char* file;
+        const char* line;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"tests/UnpackTests.cpp", "    if (fs::renamePath(staging, setFolder) != fs::kNoErr) {", true},
+        {"tests/UnpackTests.cpp", "            fs::renameNoReplace(old, setFolder);", true},
+        // Anything else in the file that bypasses the rewrite is caught.
+        {"tests/UnpackTests.cpp", "    fs::renamePath(staging, fs::joinPath(setFolder, name));", false},
+        {"tests/UnpackTests.cpp", "    std::ofstream out(fs::joinPath(staging, name));", false},
+        {"tests/UnpackTests.cpp", "    fs::writeNewFile(fs::joinPath(staging, name), bytes);", false},
+        // The same rename in another source is no swap of a shipped set.
+        {"tests/TestFiles.cpp", "    fs::renamePath(staging, setFolder);", false},
+    };
+    std::vector<bool> used(std::size(kAllowed), false);
+    for (const Case& c : cases) {
+        EXPECT_FALSE(linesWritingOtherwise(c.line).empty()) << c.line;
+        EXPECT_EQ(isAllowed(c.file, c.line, used), c.allowed) << c.file << ": " << c.line;
+    }
 }
 
 TEST(WritePath, NoSourceWritesAFileAnyOtherWay)
@@ -274,11 +324,7 @@ TEST(WritePath, NoSourceWritesAFileAnyOtherWay)
             std::getline(split, lines.emplace_back());
         for (int n : linesWritingOtherwise(source)) {
             const std::string& line = lines[static_cast<size_t>(n - 1)];
-            bool ok = false;
-            for (size_t i = 0; i < std::size(kAllowed); ++i)
-                if (r == kAllowed[i].file && line.find(kAllowed[i].what) != std::string::npos)
-                    ok = used[i] = true;
-            if (!ok)
+            if (!isAllowed(r, line, used))
                 found.push_back(r + ":" + std::to_string(n) + ": " + line);
         }
     }
