@@ -1035,7 +1035,7 @@ int renameNoReplace(const std::string& from, const std::string& to)
     return kNoErr;
 }
 
-int listFolder(const std::string& path, std::vector<Entry>& out)
+int listFolder(const std::string& path, std::vector<Entry>& out, const EntriesRead& asRead)
 {
     out.clear();
     noteAccess(path, Access::List);
@@ -1082,6 +1082,8 @@ int listFolder(const std::string& path, std::vector<Entry>& out)
         out.push_back({std::string(name), type});
     }
     ::closedir(d);
+    if (asRead)
+        asRead(out);
     // The listing order, each name folded once rather than at every
     // comparison: the same order as listingLess, as UTF-8 orders its bytes
     // as the characters they encode.
@@ -1168,7 +1170,7 @@ constexpr size_t kMaxCachedListings = 64;
 
 }  // namespace
 
-Listing sharedListing(const std::string& path, int* status)
+Listing sharedListing(const std::string& path, int* status, const EntriesRead& asRead)
 {
     if (status)
         *status = kNoErr;
@@ -1183,7 +1185,7 @@ Listing sharedListing(const std::string& path, int* status)
         }
     }
     auto entries = std::make_shared<std::vector<Entry>>();
-    const int rc = listFolder(path, *entries);
+    const int rc = listFolder(path, *entries, asRead);
     if (rc != kNoErr) {
         if (status)
             *status = rc;

@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -210,7 +211,11 @@ struct Entry {
 
 // The entries of a folder without "." and "..", in the listing order
 // (ignoring case, ties by bytes). Links are reported as links, not followed.
-int listFolder(const std::string& path, std::vector<Entry>& out);
+// `asRead`, when given, sees the entries once they are all read and before
+// they are sorted: a caller that needs only one of them (the first of some
+// kind, by listing order) has it without waiting for the sort.
+using EntriesRead = std::function<void(const std::vector<Entry>& unsorted)>;
+int listFolder(const std::string& path, std::vector<Entry>& out, const EntriesRead& asRead = {});
 
 // The same listing, shared: read once and kept until the folder changes
 // (its identity, size, link count, modification or change time differ),
@@ -219,9 +224,10 @@ int listFolder(const std::string& path, std::vector<Entry>& out);
 // been still for a while, so a change within the file system's timestamp
 // resolution is never missed; the same pointer comes back for as long as
 // the listing stands. nullptr, with the status in *status, when the folder
-// cannot be listed.
+// cannot be listed. `asRead` is listFolder's, called only when the folder
+// is read (not for a listing that stands).
 using Listing = std::shared_ptr<const std::vector<Entry>>;
-Listing sharedListing(const std::string& path, int* status = nullptr);
+Listing sharedListing(const std::string& path, int* status = nullptr, const EntriesRead& asRead = {});
 
 // Test seam: called with every path the probes, reads and listings above
 // look at, before they look, and how; nullptr ends it.

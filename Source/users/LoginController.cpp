@@ -59,6 +59,8 @@ void LoginController::initialize()
     m_password.clear();
     m_passwordAgain.clear();
     m_menuItems.clear();
+    m_pendingMenu.reset();
+    m_menuFirst.clear();
     m_menuIndex = -1;
 
     MiscOptions misc = m_site.miscValues();
@@ -73,9 +75,18 @@ void LoginController::initialize()
     } else {
         m_nameVisible = false;
         m_menuVisible = true;
-        if (auto users = UsersUtils::getUserListFromType(UsersUtils::kAllUsers, true, m_admin))
-            m_menuItems = std::move(*users);
-        m_menuIndex = m_menuItems.empty() ? -1 : 0;
+        // Every reader, "Admin" included, the first one current. When
+        // they were read ahead, the first is known as soon as the folder
+        // has been read; the others are taken when first needed.
+        ReadersInStages readers(m_admin.usersFolder());
+        if (readers.complete()) {
+            m_menuItems = readers.all().value_or(std::vector<std::string>{});
+            m_menuIndex = m_menuItems.empty() ? -1 : 0;
+        } else if (auto first = readers.first()) {
+            m_menuFirst = std::move(*first);
+            m_menuIndex = 0;
+            m_pendingMenu = std::move(readers);
+        }
     }
     if (misc.addUserFromLogonScreen)
         m_messageKey = "LogonMessageNewUser";
@@ -137,18 +148,44 @@ void LoginController::userNameEdit()
         m_passwordAgainVisible = true;
 }
 
+void LoginController::completeMenu()
+{
+    if (!m_pendingMenu)
+        return;
+    m_menuItems = m_pendingMenu->all().value_or(std::vector<std::string>{});
+    m_pendingMenu.reset();
+    m_menuFirst.clear();
+}
+
+const std::vector<std::string>& LoginController::menuItems()
+{
+    completeMenu();
+    return m_menuItems;
+}
+
+std::string LoginController::menuCurrentName() const
+{
+    if (m_pendingMenu)
+        return m_menuFirst;
+    if (m_menuIndex < 0 || m_menuIndex >= static_cast<int>(m_menuItems.size()))
+        return {};
+    return m_menuItems[static_cast<size_t>(m_menuIndex)];
+}
+
 void LoginController::userNameMenu(int index)
 {
+    completeMenu();
     if (m_outcome != Outcome::Open || index < 0 || index >= static_cast<int>(m_menuItems.size()))
         return;
     m_menuIndex = index;
     showPasswordAgainFor(m_menuItems[static_cast<size_t>(index)]);
 }
 
-std::string LoginController::chosenName() const
+std::string LoginController::chosenName()
 {
     if (!m_menuVisible)
         return m_nameText;
+    completeMenu();
     if (m_menuIndex < 0 || m_menuIndex >= static_cast<int>(m_menuItems.size()))
         return {};
     return m_menuItems[static_cast<size_t>(m_menuIndex)];

@@ -9,6 +9,9 @@
 // current in the user store. The first logon of an installation creates
 // the administrator, "Admin".
 
+#include "users/UsersUtils.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +35,16 @@ public:
     // --- what the panel shows ---
     bool nameFieldVisible() const { return m_nameVisible; }
     bool menuVisible() const { return m_menuVisible; }
-    const std::vector<std::string>& menuItems() const { return m_menuItems; }
+    // The names of the list, all of them: when they were read ahead, this
+    // waits for the rest of them.
+    const std::vector<std::string>& menuItems();
+    // False while the rest of the list's names are still to be taken from
+    // their read-ahead (menuItems() then waits for them); the current name
+    // is at hand all the same.
+    bool menuComplete() const { return !m_pendingMenu; }
+    // The list's current name (empty for none), without waiting for the
+    // rest of the names.
+    std::string menuCurrentName() const;
     int menuIndex() const { return m_menuIndex; }
     const std::string& nameText() const { return m_nameText; }
     const std::string& password() const { return m_password; }
@@ -63,7 +75,8 @@ public:
     void quitButton();
 
 private:
-    std::string chosenName() const;
+    std::string chosenName();
+    void completeMenu();
     void showPasswordAgainFor(const std::string& name);
     void alertError(const char* key, int severity);
     bool finishNewPassword(const std::string& name);
@@ -74,6 +87,10 @@ private:
     bool m_nameVisible = true;
     bool m_menuVisible = false;
     std::vector<std::string> m_menuItems;
+    // While the list's names are still being read: their first, which is
+    // the current one until the rest are taken.
+    std::optional<ReadersInStages> m_pendingMenu;
+    std::string m_menuFirst;
     int m_menuIndex = -1;
     std::string m_nameText;
     std::string m_password;

@@ -481,6 +481,46 @@ TEST(UsersUtilsLists, AReadAheadIsTakenByTheNextListOnly)
     fs::setAccessHookForTesting(nullptr);
 }
 
+// The first reader a read-ahead gives before the sort is the first of the
+// sorted list: folders only, no hidden ones, letter case ignored and ties
+// by bytes; whether the folder is read or its listing stands.
+TEST(UsersUtilsLists, TheFirstReaderInStagesIsTheFirstOfTheWholeList)
+{
+    for (const bool stands : {false, true}) {
+        SCOPED_TRACE(stands ? "listing stands" : "folder read");
+        Site s;
+        for (const char* name : {"Zoe", "abe", "Admin", "aBe", ".Aa"})
+            s.addUser(name);
+        ASSERT_TRUE(fs::writeNewFile(s.users() + "Aaron", "not a reader") == fs::kNoErr);
+        if (stands) {
+            setModifiedAgo(s.users(), 60);
+            ASSERT_TRUE(UsersUtils::readerFolders(s.users()));  // kept from here on
+        }
+        const std::vector<std::string> whole{"aBe", "abe", "Admin", "Zoe"};
+        ReadersReadAhead ahead(s.users());
+        ReadersInStages readers(s.users());
+        ASSERT_FALSE(readers.complete());
+        EXPECT_EQ(readers.first(), "aBe");
+        EXPECT_EQ(readers.all(), whole);
+        EXPECT_TRUE(readers.complete());
+        EXPECT_EQ(readers.first(), "aBe");
+        // Without a read-ahead both stages come at once.
+        ReadersInStages direct(s.users());
+        EXPECT_TRUE(direct.complete());
+        EXPECT_EQ(direct.first(), "aBe");
+        EXPECT_EQ(direct.all(), whole);
+    }
+    // No reader folder at all, or no folder.
+    Site empty;
+    fs::makeFolders(empty.users());
+    for (const std::string& folder : {empty.users(), empty.users() + "missing/"}) {
+        ReadersReadAhead ahead(folder);
+        ReadersInStages readers(folder);
+        EXPECT_EQ(readers.first(), std::nullopt) << folder;
+        EXPECT_EQ(readers.all().has_value(), folder == empty.users());
+    }
+}
+
 TEST(UsersUtilsLists, ByType)
 {
     Site s;

@@ -83,12 +83,30 @@ std::shared_ptr<const ReaderNames> sharedReaderNames(const std::string& usersFol
     return known.names;
 }
 
-// The read-ahead waiting to be taken, if any.
+// The first reader of a listing as it was read, by the listing order.
+std::optional<std::string> firstReaderOf(const std::vector<fs::Entry>& unsorted)
+{
+    const fs::Entry* first = nullptr;
+    for (const fs::Entry& e : unsorted)
+        if (e.type == fs::EntryType::Folder && UsersUtils::isReaderEntryName(e.name) &&
+            (!first || listingLess(e.name, first->name)))
+            first = &e;
+    if (!first)
+        return std::nullopt;
+    return first->name;
+}
+
+// The read-ahead waiting to be taken, if any: its first reader as soon as
+// the folder is read, all of them once sorted.
 using FolderNames = std::optional<std::vector<std::string>>;
+struct ReadAhead {
+    std::future<std::optional<std::string>> first;
+    std::future<FolderNames> readers;
+};
 struct ReadAheadSlot {
     std::mutex lock;
     std::string folder;
-    std::future<FolderNames> readers;
+    ReadAhead ahead;
 };
 
 ReadAheadSlot& readAheadSlot()
@@ -99,14 +117,14 @@ ReadAheadSlot& readAheadSlot()
 
 // Takes the read-ahead out of its slot (one that is not taken waits for
 // its thread where it is dropped); an empty one when none waits.
-std::future<FolderNames> takeReadAhead(const std::string& usersFolder = {})
+ReadAhead takeReadAhead(const std::string& usersFolder = {})
 {
     ReadAheadSlot& slot = readAheadSlot();
     std::lock_guard<std::mutex> guard(slot.lock);
-    if (!slot.readers.valid() || (!usersFolder.empty() && slot.folder != usersFolder))
+    if (!slot.ahead.readers.valid() || (!usersFolder.empty() && slot.folder != usersFolder))
         return {};
     slot.folder.clear();
-    return std::move(slot.readers);
+    return std::move(slot.ahead);
 }
 
 }  // namespace
@@ -115,10 +133,21 @@ ReadersReadAhead::ReadersReadAhead(const std::string& usersFolder)
 {
     if (usersFolder.empty())
         return;
-    std::future<FolderNames> readers;
+    ReadAhead ahead;
     try {
-        readers = std::async(std::launch::async,
-                             [usersFolder] { return readerFoldersOf(fs::sharedListing(usersFolder)); });
+        auto first = std::make_shared<std::promise<std::optional<std::string>>>();
+        ahead.first = first->get_future();
+        ahead.readers = std::async(std::launch::async, [usersFolder, first] {
+            bool told = false;
+            auto readers = readerFoldersOf(fs::sharedListing(usersFolder, nullptr, [&](const auto& unsorted) {
+                first->set_value(firstReaderOf(unsorted));
+                told = true;
+            }));
+            // A listing that stands was not read again: it is in order.
+            if (!told)
+                first->set_value(readers && !readers->empty() ? std::optional(readers->front()) : std::nullopt);
+            return readers;
+        });
     } catch (const std::system_error&) {
         return;  // no thread to spare: the panel reads them itself
     }
@@ -126,12 +155,51 @@ ReadersReadAhead::ReadersReadAhead(const std::string& usersFolder)
     ReadAheadSlot& slot = readAheadSlot();
     std::lock_guard<std::mutex> guard(slot.lock);
     slot.folder = usersFolder;
-    slot.readers = std::move(readers);
+    slot.ahead = std::move(ahead);
 }
 
 ReadersReadAhead::~ReadersReadAhead()
 {
     takeReadAhead();  // an untaken read ends with its panel
+}
+
+ReadersInStages::ReadersInStages(const std::string& usersFolder) : m_usersFolder(usersFolder)
+{
+    if (!usersFolder.empty()) {
+        ReadAhead ahead = takeReadAhead(usersFolder);
+        if (ahead.readers.valid()) {
+            m_firstAhead = std::move(ahead.first);
+            m_allAhead = std::move(ahead.readers);
+            return;
+        }
+    }
+    m_all = UsersUtils::readerFolders(usersFolder);
+    if (m_all && !m_all->empty())
+        m_first = m_all->front();
+}
+
+std::optional<std::string> ReadersInStages::first()
+{
+    if (m_firstAhead.valid()) {
+        m_first = m_firstAhead.get();
+        if (!m_first)
+            all();  // no reader, or no listing: all() may still read one
+    }
+    return m_first;
+}
+
+std::optional<std::vector<std::string>> ReadersInStages::all()
+{
+    if (!m_allAhead.valid())
+        return m_all;
+    m_all = m_allAhead.get();
+    m_firstAhead = {};
+    // A read-ahead that could not list the folder is followed by a read
+    // here, as readerFolders does; the first reader is then this read's.
+    if (!m_all)
+        m_all = readerFoldersOf(fs::sharedListing(m_usersFolder));
+    m_first = m_all && !m_all->empty() ? std::optional(m_all->front()) : std::nullopt;
+    return m_all;
 }
 
 std::optional<ReaderNames> ReaderNames::list(const std::string& usersFolder)
@@ -206,8 +274,8 @@ std::optional<std::vector<std::string>> UsersUtils::readerFolders(const std::str
 {
     if (usersFolder.empty())
         return std::nullopt;
-    if (auto ahead = takeReadAhead(usersFolder); ahead.valid())
-        if (auto readers = ahead.get())
+    if (auto ahead = takeReadAhead(usersFolder); ahead.readers.valid())
+        if (auto readers = ahead.readers.get())
             return readers;
     return readerFoldersOf(fs::sharedListing(usersFolder));
 }

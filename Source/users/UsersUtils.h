@@ -9,6 +9,7 @@
 
 #include "base/NameRule.h"
 
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -56,14 +57,44 @@ private:
 // While it lives, the readers of a users folder are read on another
 // thread, for a panel about to list them while it makes its widgets: the
 // first listing of that folder's readers meanwhile (readerFolders, and what
-// lists through it) takes that read instead of reading the folder again;
-// any later one reads it afresh.
+// lists through it, or a ReadersInStages) takes that read instead of
+// reading the folder again; any later one reads it afresh.
 class ReadersReadAhead {
 public:
     explicit ReadersReadAhead(const std::string& usersFolder);
     ~ReadersReadAhead();
     ReadersReadAhead(const ReadersReadAhead&) = delete;
     ReadersReadAhead& operator=(const ReadersReadAhead&) = delete;
+};
+
+// The readers of a users folder (every reader folder, as readerFolders
+// gives them) in two stages, for a panel that shows the first of them
+// before it needs the others: the first reader by the listing order once
+// the folder has been read, all of them once they are sorted. The folder's
+// read-ahead is taken when one waits, and its thread then brings both
+// stages; without one, the folder is read at once.
+class ReadersInStages {
+public:
+    explicit ReadersInStages(const std::string& usersFolder);
+    ReadersInStages(ReadersInStages&&) noexcept = default;
+    ReadersInStages& operator=(ReadersInStages&&) noexcept = default;
+
+    // True when all the readers are at hand: no read-ahead is still to be
+    // waited for or taken.
+    bool complete() const { return !m_allAhead.valid(); }
+    // The first reader, waiting only for the folder to be read; nothing
+    // when there is none or the folder cannot be listed.
+    std::optional<std::string> first();
+    // All the readers, waiting for them if need be; nothing when the folder
+    // cannot be listed.
+    std::optional<std::vector<std::string>> all();
+
+private:
+    std::string m_usersFolder;
+    std::future<std::optional<std::string>> m_firstAhead;
+    std::future<std::optional<std::vector<std::string>>> m_allAhead;
+    std::optional<std::string> m_first;
+    std::optional<std::vector<std::string>> m_all;
 };
 
 class UsersUtils {

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -98,6 +99,7 @@ LoginPanel::LoginPanel(QorAdmin& admin, GlobalOptions& site, QWidget* parent)
         m_controller.userNameEdit();
         refresh();
     });
+    mUserNameMenu->installEventFilter(this);
     connect(mUserNameMenu, &QComboBox::activated, this, [this](int index) {
         m_controller.userNameMenu(index);
         refresh();
@@ -107,6 +109,7 @@ LoginPanel::LoginPanel(QorAdmin& admin, GlobalOptions& site, QWidget* parent)
     connect(mPasswordAgainEdit, &QLineEdit::textEdited, this,
             [this](const QString& t) { m_controller.passwordAgainEdited(t.toStdString()); });
     connect(mStartButton, &QPushButton::clicked, this, [this] {
+        fillReaderList();
         m_controller.startButton();
         refresh();
         finishIfDone();
@@ -121,8 +124,50 @@ void LoginPanel::initialize()
 {
     m_controller.initialize();
     mVersionText->setText(tr("Version %1").arg(q(QorVersion::versionNumber())));
-    fillNames(mUserNameMenu, m_controller.menuItems());
+    // A list still being read shows its current name alone until the panel
+    // has been painted: the rest of the names wait for it, not it for them.
+    m_listPending = !m_controller.menuComplete();
+    if (m_listPending) {
+        const std::string current = m_controller.menuCurrentName();
+        fillNames(mUserNameMenu, current.empty() ? std::vector<std::string>{} : std::vector<std::string>{current});
+    } else {
+        fillNames(mUserNameMenu, m_controller.menuItems());
+    }
     refresh();
+}
+
+void LoginPanel::fillReaderList()
+{
+    if (!m_listPending)
+        return;
+    m_listPending = false;
+    fillNames(mUserNameMenu, m_controller.menuItems());
+    mUserNameMenu->setCurrentIndex(m_controller.menuIndex());
+}
+
+bool LoginPanel::event(QEvent* event)
+{
+    // The window is painted in one pass, this panel first: the rest of the
+    // names go in once that pass is over.
+    if (event->type() == QEvent::Paint && m_listPending)
+        QTimer::singleShot(0, this, [this] { fillReaderList(); });
+    return QDialog::event(event);
+}
+
+bool LoginPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // The pop-up opened, searched by typing or stepped through holds every
+    // name first.
+    if (watched == mUserNameMenu && m_listPending) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel: fillReaderList(); break;
+        default: break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void LoginPanel::refresh()

@@ -28,7 +28,14 @@ public:
     QPushButton* startButton() const { return mStartButton; }
     QPushButton* quitButton() const { return mQuitButton; }
 
+    // Puts the rest of the reader list's names in its pop-up (waiting for
+    // them if they are still being read). The panel does it by itself
+    // once it has been painted, or when the pop-up is used before that.
+    void fillReaderList();
+
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -37,6 +44,7 @@ private:
     void finishIfDone();
 
     LoginController m_controller;
+    bool m_listPending = false;  // the pop-up holds only the current name
     QLabel* mLogoView = nullptr;
     QLabel* mVersionText = nullptr;
     QLabel* mUserMessageText = nullptr;

@@ -23,7 +23,8 @@ bool runLogon(QWidget* parent, QorAdmin& admin, GlobalOptions& site)
 
 int runLoginPanel(QWidget* parent, QorAdmin& admin, GlobalOptions& site)
 {
-    // The readers for the menu are read while the panel is made.
+    // The readers for the menu are read while the panel is made; the panel
+    // waits only for the first of them before it is shown.
     std::optional<ReadersReadAhead> readAhead;
     if (!site.miscValues().forceUsersToLogon)
         readAhead.emplace(admin.usersFolder());

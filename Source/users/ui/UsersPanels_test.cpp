@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <functional>
 
 namespace qor {
 namespace {
@@ -114,6 +115,90 @@ TEST(LoginPanelWidget, TheListOfReaders)
     QTest::keyClicks(panel.passwordField(), "pw");
     QTest::mouseClick(panel.startButton(), Qt::LeftButton);
     EXPECT_EQ(s.admin->userName(), "Bob");
+}
+
+// A site whose readers choose their name from the list: "aBe" comes first
+// (letter case ignored, ties by bytes; a file is no reader).
+void listSite(Site& s)
+{
+    for (const char* name : {"Zoe", "abe", "Admin", "aBe"})
+        s.addUser(name, "pw");
+    ASSERT_EQ(fs::writeNewFile(s.users() + "Aaron", "not a reader"), fs::kNoErr);
+    MiscOptions misc = s.site->miscValues();
+    misc.forceUsersToLogon = 0;
+    misc.addUserFromLogonScreen = 0;
+    ASSERT_TRUE(s.site->saveMiscValues(misc));
+}
+
+// Notes what the pop-up holds when it is first painted.
+struct FirstPaintOf : QObject {
+    QString current;
+    int count = -1;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && count < 0) {
+            auto* menu = static_cast<QComboBox*>(o);
+            current = menu->currentText();
+            count = menu->count();
+        }
+        return false;
+    }
+};
+
+// With the readers read ahead, the panel is painted with the current name
+// the whole list gives, the other names put in after that paint.
+TEST(LoginPanelWidget, AListReadAheadIsPaintedBeforeItsOtherNames)
+{
+    Site s;
+    listSite(s);
+    const QStringList whole{"aBe", "abe", "Admin", "Zoe"};
+    ReadersReadAhead ahead(s.admin->usersFolder());
+    LoginPanel panel(*s.admin, *s.site);
+    panel.initialize();
+    FirstPaintOf seen;
+    panel.userNameMenu()->installEventFilter(&seen);
+    panel.show();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return seen.count >= 0 && panel.userNameMenu()->count() == whole.size(); }));
+    EXPECT_EQ(seen.current, "aBe");
+    EXPECT_EQ(seen.count, 1);  // the other names did not hold the paint up
+    QStringList shown;
+    for (int i = 0; i < panel.userNameMenu()->count(); ++i)
+        shown << panel.userNameMenu()->itemText(i);
+    EXPECT_EQ(shown, whole);
+    EXPECT_EQ(panel.userNameMenu()->currentText(), "aBe");
+    EXPECT_EQ(panel.controller().menuItems(), (std::vector<std::string>{"aBe", "abe", "Admin", "Zoe"}));
+}
+
+// A reader who uses the list or presses Start before the other names are
+// in gets what the whole list gives.
+TEST(LoginPanelWidget, AListUsedBeforeItsOtherNamesAreInActsAsTheWholeList)
+{
+    struct Row {
+        const char* action;
+        std::function<void(QComboBox*)> act;
+        const char* loggedOn;
+    };
+    const std::vector<Row> rows = {
+        {"Start at once", [](QComboBox*) {}, "aBe"},
+        {"Down in the list", [](QComboBox* m) { QTest::keyClick(m, Qt::Key_Down); }, "abe"},
+        {"a name typed", [](QComboBox* m) { QTest::keyClicks(m, "zo"); }, "Zoe"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.action);
+        Site s;
+        listSite(s);
+        ReadersReadAhead ahead(s.admin->usersFolder());
+        LoginPanel panel(*s.admin, *s.site);
+        panel.initialize();
+        ASSERT_EQ(panel.userNameMenu()->count(), 1);  // before any paint
+        row.act(panel.userNameMenu());
+        QTest::keyClicks(panel.passwordField(), "pw");
+        QTest::mouseClick(panel.startButton(), Qt::LeftButton);
+        EXPECT_TRUE(s.alerts.shown.empty());
+        EXPECT_EQ(s.admin->userName(), row.loggedOn);
+        EXPECT_EQ(panel.result(), QDialog::Accepted);
+    }
 }
 
 TEST(LoginPanelWidget, FirstUseAndQuit)
