@@ -8,6 +8,9 @@
 //   - startup: the whole program from exec to the first painted reading
 //     window, for a reader named on the command line;
 //   - logon: the logon panel's first paint (with the site's reader menu);
+//     and logon_filled, beside it, the time until that menu holds every
+//     reader (the same as logon for a panel that fills it before its first
+//     paint). logon_filled is shown, not counted in site_scale_worst;
 //   - content_menu: the Content menu, popped up, to its first paint;
 //   - the set choosers a reader opens (test story, drill text, drill,
 //     option set) and the administrator's delete-set chooser of each kind,
@@ -19,6 +22,9 @@
 // The last line is `site_scale_worst`, the largest ratio. Goals: at most
 // 1.2 for everything a reader meets (start-up, logon, menus, choosers), at
 // most 3 for the administrator's whole-site panels.
+//
+// The steps in the program, which take a few milliseconds each, are timed
+// in more runs than start-up and the class steps (kStepRuns, kRuns).
 //
 // The large site is made once and kept in build-bench/site-scale-cache, or
 // QOR_SITE_SCALE_CACHE (the application folder is installed anew each run).
@@ -46,8 +52,10 @@
 #include "users/ui/UsersPanels.h"
 #include "common/SpawnWithOutput.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -82,6 +90,7 @@ constexpr int kScoresEach = 50;
 constexpr int kClasses = 40;
 constexpr int kSetsEach = 1000;
 constexpr int kRuns = 7;
+constexpr int kStepRuns = 21;
 // Bump when the large site's content changes: the cache is then made anew.
 constexpr const char* kCacheStamp = "site-scale 1";
 
@@ -315,6 +324,10 @@ public:
     struct Step {
         std::string name;
         std::function<void()> start;
+        // Given the painted window: calls `ready` (at once, or when it is)
+        // once the window has finished what it does after its first paint.
+        // The window is closed only then.
+        std::function<void(QWidget* window, std::function<void()> ready)> untilReady = {};
     };
     explicit StepRunner(std::vector<Step> steps) : m_steps(std::move(steps)) { qApp->installEventFilter(this); }
 
@@ -344,9 +357,8 @@ protected:
             return false;
         m_waiting = false;
         std::printf("step %s %.3f\n", m_steps[m_index].name.c_str(), msSince(m_t0));
-        ++m_index;
         QPointer<QWidget> shown(top);
-        QTimer::singleShot(0, this, [this, shown] {
+        auto close = [this, shown] {
             if (shown) {
                 if (auto* d = qobject_cast<QDialog*>(shown.data()))
                     d->reject();
@@ -354,9 +366,18 @@ protected:
                     shown->close();
             }
             QTimer::singleShot(0, this, [this] { next(); });
-        });
+        };
+        const auto& untilReady = m_steps[m_index].untilReady;
+        ++m_index;
+        if (untilReady)
+            untilReady(top, [this, close] { QTimer::singleShot(0, this, close); });
+        else
+            QTimer::singleShot(0, this, close);
         return false;
     }
+
+public:
+    Clock::time_point stepStart() const { return m_t0; }
 
 private:
     std::vector<Step> m_steps;
@@ -385,9 +406,38 @@ int runSteps(int argc, char** argv, const std::string& siteFolder)
         misc.forceUsersToLogon = 0;
         site.saveMiscValues(misc);
     }
-    StepRunner logon({{"logon", [] {
-                           QTimer::singleShot(0, [] { qor::runLoginPanel(nullptr); });
-                       }}});
+    // Every reader folder is a name in the menu.
+    size_t readers = 0;
+    for (const auto& e : sfs::directory_iterator(siteFolder + "/Users"))
+        if (e.is_directory() && !e.is_symlink() && e.path().filename().string()[0] != '.')
+            ++readers;
+    StepRunner* logonRunner = nullptr;
+    auto whenFilled = [readers, &logonRunner](QWidget* panel, std::function<void()> ready) {
+        auto* menu = panel->findChild<QComboBox*>();
+        auto filled = [menu, readers] { return menu && menu->isVisible() && size_t(menu->count()) == readers; };
+        auto report = [&logonRunner, ready] {
+            std::printf("step logon_filled %.3f\n", msSince(logonRunner->stepStart()));
+            ready();
+        };
+        if (filled() || !menu) {
+            report();
+            return;
+        }
+        auto* watch = new QObject(panel);
+        QObject::connect(menu->model(), &QAbstractItemModel::modelReset, watch, [watch, filled, report] {
+            if (filled()) {
+                delete watch;
+                report();
+            }
+        });
+        // A menu that is never filled shows as a missing figure.
+        QTimer::singleShot(5000, watch, [watch, ready] {
+            delete watch;
+            ready();
+        });
+    };
+    StepRunner logon({{"logon", [] { QTimer::singleShot(0, [] { qor::runLoginPanel(nullptr); }); }, whenFilled}});
+    logonRunner = &logon;
     QTimer::singleShot(0, &logon, [&logon] { logon.next(); });
     app.exec();
     qApp->removeEventFilter(&logon);
@@ -538,16 +588,20 @@ int main(int argc, char** argv)
     std::map<std::string, std::vector<double>> times[2];  // fresh, large
     const sfs::path sites[2] = {fresh, large};
     const std::string classSites[2] = {classFresh.string() + "/", large.string() + "/"};
-    for (int run = -1; run < kRuns; ++run) {
+    for (int run = -1; run < std::max(kRuns, kStepRuns); ++run) {
         for (int s = 0; s < 2; ++s) {
             std::map<std::string, std::vector<double>> m;
-            double ms = -1;
-            runProgram({(sites[s] / "Quorlinth" / "quorlinth").string(), "--reader", numbered("Reader", 1),
-                        "--quit-after-first-paint"},
-                       &ms, "painted");
-            m["startup"].push_back(ms);
-            parseSteps(runProgram({self.string(), "--steps", sites[s].string()}), m);
-            timeClassSteps(classSites[s], m);
+            if (run < kRuns) {
+                double ms = -1;
+                runProgram({(sites[s] / "Quorlinth" / "quorlinth").string(), "--reader", numbered("Reader", 1),
+                            "--quit-after-first-paint"},
+                           &ms, "painted");
+                m["startup"].push_back(ms);
+            }
+            if (run < kStepRuns)
+                parseSteps(runProgram({self.string(), "--steps", sites[s].string()}), m);
+            if (run < kRuns)
+                timeClassSteps(classSites[s], m);
             if (run < 0)
                 continue;  // the first round warms the caches
             for (auto& [k, v] : m)
@@ -557,7 +611,7 @@ int main(int argc, char** argv)
     sfs::remove_all(fresh);
     sfs::remove_all(classFresh);
 
-    const std::vector<std::string> order = {"startup", "logon", "content_menu", "open_test_story",
+    const std::vector<std::string> order = {"startup", "logon", "logon_filled", "content_menu", "open_test_story",
                                             "open_drill_text", "drill_chooser", "option_sets",
                                             "delete_test_set", "delete_drill_text_set", "delete_drill_set",
                                             "delete_option_set", "classes_panel", "class_summary", "class_export"};
@@ -571,8 +625,10 @@ int main(int argc, char** argv)
             missing = true;
             continue;
         }
-        worst = std::max(worst, b / a);
-        std::printf("%-22s %10.1f %10.1f %7.2f\n", k.c_str(), a, b, b / a);
+        const bool shownOnly = k == "logon_filled";
+        if (!shownOnly)
+            worst = std::max(worst, b / a);
+        std::printf("%-22s %10.1f %10.1f %7.2f%s\n", k.c_str(), a, b, b / a, shownOnly ? "  (not in worst)" : "");
     }
     if (missing) {
         std::printf("site_scale_worst nan\n");
