@@ -3,8 +3,9 @@
 // and 50 scores) in 40 classes, and 1,000 sets of each kind (test sets of
 // 2 tests, drill text sets of 2 texts, drill sets, option sets).
 //
-// Each step is timed on both sites, runs interleaved, and printed as the
-// large site's median over the fresh site's:
+// Each step is timed on both sites, runs interleaved (each site first in
+// every other round), and printed as the large site's median over the
+// fresh site's:
 //   - startup: the whole program from exec to the first painted reading
 //     window, for a reader named on the command line;
 //   - logon: the logon panel's first paint (with the site's reader menu);
@@ -589,7 +590,9 @@ int main(int argc, char** argv)
     const sfs::path sites[2] = {fresh, large};
     const std::string classSites[2] = {classFresh.string() + "/", large.string() + "/"};
     for (int run = -1; run < std::max(kRuns, kStepRuns); ++run) {
-        for (int s = 0; s < 2; ++s) {
+        // Each site goes first in every other round.
+        for (int k = 0; k < 2; ++k) {
+            const int s = run % 2 == 0 ? k : 1 - k;
             std::map<std::string, std::vector<double>> m;
             if (run < kRuns) {
                 double ms = -1;
