@@ -85,7 +85,7 @@ void LoginController::initialize()
         } else if (auto first = readers.first()) {
             m_menuFirst = std::move(*first);
             m_menuIndex = 0;
-            m_pendingMenu = std::move(readers);
+            m_pendingMenu.emplace(std::move(readers));
         }
     }
     if (misc.addUserFromLogonScreen)

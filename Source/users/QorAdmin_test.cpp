@@ -504,6 +504,13 @@ TEST(UsersUtilsLists, TheFirstReaderInStagesIsTheFirstOfTheWholeList)
         EXPECT_EQ(readers.all(), whole);
         EXPECT_TRUE(readers.complete());
         EXPECT_EQ(readers.first(), "aBe");
+        // One dropped after its first reader ends with its thread, which
+        // was waiting to sort the others.
+        {
+            ReadersReadAhead dropped(s.users());
+            ReadersInStages firstOnly(s.users());
+            EXPECT_EQ(firstOnly.first(), "aBe");
+        }
         // Without a read-ahead both stages come at once.
         ReadersInStages direct(s.users());
         EXPECT_TRUE(direct.complete());

@@ -97,11 +97,14 @@ std::optional<std::string> firstReaderOf(const std::vector<fs::Entry>& unsorted)
 }
 
 // The read-ahead waiting to be taken, if any: its first reader as soon as
-// the folder is read, all of them once sorted.
+// the folder is read; all of them once sorted, which the thread does only
+// once `sort` is let go (set, or dropped), so that it does not take the
+// processor from the panel that is being shown meanwhile.
 using FolderNames = std::optional<std::vector<std::string>>;
 struct ReadAhead {
     std::future<std::optional<std::string>> first;
     std::future<FolderNames> readers;
+    std::promise<void> sort;  // after `readers`: let go before it is waited for
 };
 struct ReadAheadSlot {
     std::mutex lock;
@@ -137,11 +140,13 @@ ReadersReadAhead::ReadersReadAhead(const std::string& usersFolder)
     try {
         auto first = std::make_shared<std::promise<std::optional<std::string>>>();
         ahead.first = first->get_future();
-        ahead.readers = std::async(std::launch::async, [usersFolder, first] {
+        std::shared_future<void> sort = ahead.sort.get_future().share();
+        ahead.readers = std::async(std::launch::async, [usersFolder, first, sort] {
             bool told = false;
             auto readers = readerFoldersOf(fs::sharedListing(usersFolder, nullptr, [&](const auto& unsorted) {
                 first->set_value(firstReaderOf(unsorted));
                 told = true;
+                sort.wait();
             }));
             // A listing that stands was not read again: it is in order.
             if (!told)
@@ -170,6 +175,7 @@ ReadersInStages::ReadersInStages(const std::string& usersFolder) : m_usersFolder
         if (ahead.readers.valid()) {
             m_firstAhead = std::move(ahead.first);
             m_allAhead = std::move(ahead.readers);
+            m_sort = std::move(ahead.sort);
             return;
         }
     }
@@ -192,6 +198,7 @@ std::optional<std::vector<std::string>> ReadersInStages::all()
 {
     if (!m_allAhead.valid())
         return m_all;
+    m_sort = {};  // the thread sorts them now
     m_all = m_allAhead.get();
     m_firstAhead = {};
     // A read-ahead that could not list the folder is followed by a read
@@ -274,9 +281,11 @@ std::optional<std::vector<std::string>> UsersUtils::readerFolders(const std::str
 {
     if (usersFolder.empty())
         return std::nullopt;
-    if (auto ahead = takeReadAhead(usersFolder); ahead.readers.valid())
+    if (auto ahead = takeReadAhead(usersFolder); ahead.readers.valid()) {
+        ahead.sort = {};
         if (auto readers = ahead.readers.get())
             return readers;
+    }
     return readerFoldersOf(fs::sharedListing(usersFolder));
 }
 

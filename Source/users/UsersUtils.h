@@ -72,12 +72,13 @@ public:
 // before it needs the others: the first reader by the listing order once
 // the folder has been read, all of them once they are sorted. The folder's
 // read-ahead is taken when one waits, and its thread then brings both
-// stages; without one, the folder is read at once.
+// stages, sorting only once all() asks for them; without one, the folder
+// is read at once.
 class ReadersInStages {
 public:
     explicit ReadersInStages(const std::string& usersFolder);
     ReadersInStages(ReadersInStages&&) noexcept = default;
-    ReadersInStages& operator=(ReadersInStages&&) noexcept = default;
+    ReadersInStages& operator=(ReadersInStages&&) = delete;
 
     // True when all the readers are at hand: no read-ahead is still to be
     // waited for or taken.
@@ -93,6 +94,7 @@ private:
     std::string m_usersFolder;
     std::future<std::optional<std::string>> m_firstAhead;
     std::future<std::optional<std::vector<std::string>>> m_allAhead;
+    std::promise<void> m_sort;  // after m_allAhead: let go before it is waited for
     std::optional<std::string> m_first;
     std::optional<std::vector<std::string>> m_all;
 };
