@@ -18,11 +18,14 @@
 //     each from its menu entry to its first paint;
 //   - classes_panel: "Assign Users to Classes..." to its first paint;
 //   - class_summary and class_export: the base reading speed summary and
-//     the export of one class of 250 readers, the classes file read first.
-//     Their fresh site holds that one class of 250 readers.
-// The last line is `site_scale_worst`, the largest ratio. Goals: at most
-// 1.2 for everything a reader meets (start-up, logon, menus, choosers), at
-// most 3 for the administrator's whole-site panels.
+//     the export of one class of 250 readers, the classes file read first,
+//     each round in a new process (so the readers' folder is read as at a
+//     first opening). Their fresh site holds that one class of 250 readers.
+// Then the worst ratio of each group against its goal: at most 1.2 for
+// everything a reader meets (start-up, logon, menus, choosers:
+// `site_scale_worst_reader`), at most 3 for the administrator's whole-site
+// panels (`site_scale_worst_admin`). The last line is `site_scale_worst`,
+// the largest ratio of all.
 //
 // The steps in the program, which take a few milliseconds each, are timed
 // in more runs than start-up and the class steps (kStepRuns, kRuns).
@@ -564,6 +567,14 @@ int main(int argc, char** argv)
 {
     if (argc > 2 && std::string(argv[1]) == "--steps")
         return runSteps(argc, argv, argv[2]);
+    if (argc > 2 && std::string(argv[1]) == "--class-steps") {
+        std::map<std::string, std::vector<double>> m;
+        timeClassSteps(argv[2], m);
+        for (const auto& [name, ms] : m)
+            for (double v : ms)
+                std::printf("step %s %.4f\n", name.c_str(), v);
+        return 0;
+    }
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "bench_site-scale: no X display; run it through bench/run site-scale\n");
         return 1;
@@ -604,7 +615,7 @@ int main(int argc, char** argv)
             if (run < kStepRuns)
                 parseSteps(runProgram({self.string(), "--steps", sites[s].string()}), m);
             if (run < kRuns)
-                timeClassSteps(classSites[s], m);
+                parseSteps(runProgram({self.string(), "--class-steps", classSites[s]}), m);
             if (run < 0)
                 continue;  // the first round warms the caches
             for (auto& [k, v] : m)
@@ -619,7 +630,8 @@ int main(int argc, char** argv)
                                             "delete_test_set", "delete_drill_text_set", "delete_drill_set",
                                             "delete_option_set", "classes_panel", "class_summary", "class_export"};
     std::printf("%-22s %10s %10s %7s\n", "step (median ms)", "fresh", "large", "ratio");
-    double worst = 0;
+    const std::set<std::string> adminSteps = {"classes_panel", "class_summary", "class_export"};
+    double worst = 0, worstReader = 0, worstAdmin = 0;
     bool missing = false;
     for (const std::string& k : order) {
         const double a = median(times[0][k]), b = median(times[1][k]);
@@ -629,14 +641,19 @@ int main(int argc, char** argv)
             continue;
         }
         const bool shownOnly = k == "logon_filled";
-        if (!shownOnly)
+        if (!shownOnly) {
             worst = std::max(worst, b / a);
+            double& group = adminSteps.count(k) ? worstAdmin : worstReader;
+            group = std::max(group, b / a);
+        }
         std::printf("%-22s %10.1f %10.1f %7.2f%s\n", k.c_str(), a, b, b / a, shownOnly ? "  (not in worst)" : "");
     }
     if (missing) {
         std::printf("site_scale_worst nan\n");
         return 1;
     }
+    std::printf("site_scale_worst_reader %.2f (goal 1.2)\n", worstReader);
+    std::printf("site_scale_worst_admin %.2f (goal 3)\n", worstAdmin);
     std::printf("site_scale_worst %.2f\n", worst);
     return 0;
 }
