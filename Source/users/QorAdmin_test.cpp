@@ -6,6 +6,9 @@
 #include "users/UsersUtils.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -392,10 +395,23 @@ TEST(QorAdminTwoProgramsOnOneSite, AddingReadersWhileOthersLogOnLosesNothing)
         }
         ::_exit(failed == 0 ? 0 : 1);
     }
-    // Meanwhile readers log on and off here, each logon through the list.
+    // Meanwhile readers log on and off here, typed in lower case, so each
+    // logon finds its folder through the list of readers, and the list as
+    // the logon panel shows it is read each round: it never loses a reader.
     int rounds = 0;
+    size_t listed = readers.size();
     for (bool running = true; running || rounds < 30; ++rounds) {
         const std::string& name = readers[static_cast<size_t>(rounds) % readers.size()];
+        std::string typed = name;
+        for (char& c : typed)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        ASSERT_EQ(s.admin->existingUserName(typed), std::optional<std::string>(name));
+        const auto all = UsersUtils::getUserListFromType(UsersUtils::kAllUsers, false, *s.admin);
+        ASSERT_TRUE(all);
+        EXPECT_GE(all->size(), listed) << "a reader listed before is missing";
+        listed = all->size();
+        for (const std::string& reader : readers)
+            EXPECT_NE(std::find(all->begin(), all->end(), reader), all->end()) << reader;
         ASSERT_TRUE(s.admin->setTheUser(name));
         EXPECT_EQ(s.admin->lockState(name), LockState::Own) << name;
         ASSERT_TRUE(fs::writeFileAtomic(s.userFile(name, "prefs"), std::to_string(rounds)) == fs::kNoErr);
