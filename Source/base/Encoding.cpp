@@ -314,6 +314,16 @@ int compareIgnoringCase(std::string_view a, std::string_view b)
 {
     size_t i = 0, j = 0;
     while (i < a.size() && j < b.size()) {
+        const auto ba = static_cast<unsigned char>(a[i]), bb = static_cast<unsigned char>(b[j]);
+        if (ba < 0x80 && bb < 0x80) {
+            // Two ASCII bytes: their own code points, folded as foldCase does.
+            const int fa = (ba >= 'A' && ba <= 'Z') ? ba + 0x20 : ba;
+            const int fb = (bb >= 'A' && bb <= 'Z') ? bb + 0x20 : bb;
+            ++i, ++j;
+            if (fa != fb)
+                return fa < fb ? -1 : 1;
+            continue;
+        }
         char32_t ca = foldCase(decodeUtf8(a, i));
         char32_t cb = foldCase(decodeUtf8(b, j));
         if (ca != cb)

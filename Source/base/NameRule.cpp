@@ -14,23 +14,31 @@ NameProblem checkName(std::string_view name, size_t fieldSize)
         return NameProblem::Empty;
     if (name == "." || name == "..")
         return NameProblem::DotName;
+    bool ascii = true;
     for (unsigned char c : name) {
         if (c == '/')
             return NameProblem::Slash;
         if (c < 0x20 || c == 0x7F)
             return NameProblem::ControlByte;
+        ascii = ascii && c < 0x80;
     }
     if (name.front() == '.')
         return NameProblem::LeadingDot;
     if (name.front() == ' ' || name.front() == '\t')
         return NameProblem::LeadingBlank;
-    auto roman = utf8ToMacRoman(name);
-    if (!roman)
-        return NameProblem::NotMacRoman;
+    // ASCII is its own Mac OS Roman form, byte for byte: most names need
+    // no conversion to be measured.
+    size_t romanSize = name.size();
+    if (!ascii) {
+        auto roman = utf8ToMacRoman(name);
+        if (!roman)
+            return NameProblem::NotMacRoman;
+        romanSize = roman->size();
+    }
     // The C1 controls have no Mac OS Roman form, so the Mac OS Roman bytes
     // need no second control check. The path component on disk is UTF-8.
     size_t limit = fieldSize ? fieldSize - 1 : kFileSystemNameMax;
-    if (roman->size() > limit || name.size() > kFileSystemNameMax)
+    if (romanSize > limit || name.size() > kFileSystemNameMax)
         return NameProblem::TooLong;
     return NameProblem::None;
 }

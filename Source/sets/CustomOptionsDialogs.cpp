@@ -15,7 +15,7 @@ namespace qor {
 // --- the shared set pop-up ----------------------------------------------------------------
 
 CustomOptionsSetChooser::CustomOptionsSetChooser(std::string externalFolder)
-    : m_external(std::move(externalFolder)), m_sets(m_external)
+    : m_external(std::move(externalFolder))
 {
 }
 

@@ -49,7 +49,7 @@ protected:
     int rowOf(std::string_view storedName) const;
 
     std::string m_external;
-    CustomOptionsSets m_sets;
+    QorCat m_sets;  // empty until initializeSets()
     std::unique_ptr<CustomOptionsFilesList> m_list;
     int m_selectedSet = -1;
 };

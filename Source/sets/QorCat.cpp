@@ -34,26 +34,22 @@ std::string QorCat::kindFolder(const std::string& externalFolder, std::string_vi
 void QorCat::clear()
 {
     m_pStringArray.clear();
-    m_pFSRefArray.clear();
-}
-
-void QorCat::add(std::string name, FileRef ref)
-{
-    m_pStringArray.push_back(std::move(name));
-    m_pFSRefArray.push_back(std::move(ref));
+    m_entryIndex.clear();
+    m_listing.reset();
 }
 
 bool QorCat::generateFileList(const std::string& folder, std::string_view suffix, bool removeSuffix)
 {
     clear();
     m_folder = folder;
-    const fs::Listing listing = fs::sharedListing(folder);
-    if (!listing)
+    m_listing = fs::sharedListing(folder);
+    if (!m_listing)
         return false;
-    const std::vector<fs::Entry>& entries = *listing;
+    const std::vector<fs::Entry>& entries = *m_listing;
     const std::string dotSuffix = suffix.empty() ? std::string() : "." + std::string(suffix);
     // listFolder delivers the listing order; cutting a common suffix keeps it.
-    for (const fs::Entry& e : entries) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const fs::Entry& e = entries[i];
         if (e.type != fs::EntryType::File || e.name.empty() || e.name.front() == '.')
             continue;
         std::string stored = e.name;
@@ -65,7 +61,8 @@ bool QorCat::generateFileList(const std::string& folder, std::string_view suffix
         }
         if (!isValidName(stored) || !isValidName(e.name) || !acceptEntry(e, stored))
             continue;
-        add(std::move(stored), fs::joinPath(folder, e.name));
+        m_pStringArray.push_back(std::move(stored));
+        m_entryIndex.push_back(uint32_t(i));
     }
     // Cut names can order differently from whole ones ("a b.db" / "a.db");
     // most often they are in order already, which one pass tells.
@@ -79,13 +76,13 @@ bool QorCat::generateFileList(const std::string& folder, std::string_view suffix
         return listingLess(m_pStringArray[a], m_pStringArray[b]);
     });
     std::vector<std::string> names;
-    std::vector<FileRef> refs;
+    std::vector<uint32_t> places;
     for (size_t i : order) {
         names.push_back(std::move(m_pStringArray[i]));
-        refs.push_back(std::move(m_pFSRefArray[i]));
+        places.push_back(m_entryIndex[i]);
     }
     m_pStringArray = std::move(names);
-    m_pFSRefArray = std::move(refs);
+    m_entryIndex = std::move(places);
     return true;
 }
 
@@ -93,13 +90,16 @@ bool QorCat::generateDirectoryList(const std::string& folder)
 {
     clear();
     m_folder = folder;
-    const fs::Listing listing = fs::sharedListing(folder);
-    if (!listing)
+    m_listing = fs::sharedListing(folder);
+    if (!m_listing)
         return false;
-    for (const fs::Entry& e : *listing) {
+    const std::vector<fs::Entry>& entries = *m_listing;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const fs::Entry& e = entries[i];
         if (e.type != fs::EntryType::Folder || !isValidName(e.name) || !acceptEntry(e, e.name))
             continue;
-        add(e.name, fs::joinPath(folder, e.name));
+        m_pStringArray.push_back(e.name);
+        m_entryIndex.push_back(uint32_t(i));
     }
     return true;
 }
@@ -109,9 +109,11 @@ const std::string& QorCat::getStringAtIndex(int index) const
     return validIndex(index) ? m_pStringArray[size_t(index)] : kNone;
 }
 
-const FileRef& QorCat::getFSRefAtIndex(int index) const
+FileRef QorCat::getFSRefAtIndex(int index) const
 {
-    return validIndex(index) ? m_pFSRefArray[size_t(index)] : kNone;
+    if (!validIndex(index))
+        return {};
+    return fs::joinPath(m_folder, (*m_listing)[m_entryIndex[size_t(index)]].name);
 }
 
 std::string QorCat::getCString(size_t capacity, int index) const
@@ -145,7 +147,7 @@ std::optional<FileRef> QorCat::refForName(std::string_view name) const
     int i = indexOfEqualString(name);
     if (i < 0)
         return std::nullopt;
-    return m_pFSRefArray[size_t(i)];
+    return getFSRefAtIndex(i);
 }
 
 bool QorCat::deleteItemAtIndex(int index)
@@ -153,7 +155,7 @@ bool QorCat::deleteItemAtIndex(int index)
     if (!validIndex(index))
         return false;
     m_pStringArray.erase(m_pStringArray.begin() + index);
-    m_pFSRefArray.erase(m_pFSRefArray.begin() + index);
+    m_entryIndex.erase(m_entryIndex.begin() + index);
     return true;
 }
 

@@ -12,7 +12,9 @@
 // Look-ups ignore letter case and answer the entry's own spelling on disk
 // (realName), so a set typed "fast" opens the file "Fast.db".
 //
-// A file reference is the entry's full path (UTF-8).
+// A file reference is the entry's full path (UTF-8). It is joined from the
+// folder and the entry's name on disk when asked for, so filling a
+// catalogue makes no path per entry.
 //
 // Adding a kind of set: derive from QorCat, add no fields, and fill the
 // catalogue in the constructor from the kind's folder below the external
@@ -29,6 +31,7 @@
 
 #include "base/Files.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,7 +67,7 @@ public:
 
     // The name and file reference at an index; "" outside the catalogue.
     const std::string& getStringAtIndex(int index) const;
-    const FileRef& getFSRefAtIndex(int index) const;
+    FileRef getFSRefAtIndex(int index) const;
     // The name as Mac OS Roman bytes, at most capacity - 1 of them, so a
     // field of `capacity` bytes always has room for its terminator. "" for
     // an index outside the catalogue.
@@ -101,10 +104,12 @@ protected:
 
 private:
     void clear();
-    void add(std::string name, FileRef ref);
 
     std::vector<std::string> m_pStringArray;
-    std::vector<FileRef> m_pFSRefArray;
+    // For each entry, its place in m_listing (the folder's listing it was
+    // filled from, shared and never changed).
+    std::vector<uint32_t> m_entryIndex;
+    fs::Listing m_listing;
     std::string m_folder;
 };
 

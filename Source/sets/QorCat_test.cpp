@@ -87,6 +87,9 @@ TEST(QorCatListing, OneOrderIgnoringCaseTiesByBytes)
     DrillSessionSets sets(s.external);
     // "a b" before "a" would be wrong: the order is that of the cut names.
     EXPECT_EQ(sets.names(), (std::vector<std::string>{"a", "a b", "Alpha", "alpha", "beta", "Zed"}));
+    // Each name keeps its own file through the new order.
+    for (int i = 0; i < sets.count(); ++i)
+        EXPECT_EQ(sets.getFSRefAtIndex(i), s.path("Drills/" + sets.getStringAtIndex(i) + ".db"));
 }
 
 TEST(QorCatListing, AMissingFolderLeavesItEmpty)

@@ -8,9 +8,8 @@ SetItemChooser::SetItemChooser(CurrentPrefs& prefs, std::string setPrefKey, std:
                                SetCatalogue makeSets, ItemCatalogue makeItems, std::string externalFolder)
     : m_prefs(prefs), m_setKey(std::move(setPrefKey)), m_itemKey(std::move(itemPrefKey)),
       m_makeSets(std::move(makeSets)), m_makeItems(std::move(makeItems)),
-      m_external(std::move(externalFolder))
+      m_external(std::move(externalFolder)), m_sets(std::make_unique<QorCat>())
 {
-    freshSets();
 }
 
 void SetItemChooser::freshSets()

@@ -49,6 +49,7 @@ public:
     // first of each when the stored one is absent).
     void initialize();
 
+    // The sets; empty until initialize() took them.
     const QorCat& sets() const { return *m_sets; }
     // The items of the selected set; null while no set is selected.
     const QorCat* items() const { return m_items.get(); }
