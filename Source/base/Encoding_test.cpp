@@ -179,6 +179,12 @@ TEST(LetterCase, CompareIgnoringCaseAndListingOrder)
     EXPECT_TRUE(listingLess("Bob", "bob"));  // tie broken by bytes
     EXPECT_FALSE(listingLess("bob", "Bob"));
     EXPECT_FALSE(listingLess("x", "x"));
+    // Letters fold down: "_" (0x5F) sorts before "A" as before "a".
+    EXPECT_LT(compareIgnoringCase("_b", "Ab"), 0);
+    EXPECT_GT(compareIgnoringCase("Ab", "_b"), 0);
+    // ASCII against a character beyond it, at the same place.
+    EXPECT_LT(compareIgnoringCase("Zz", "Z\xC3\xA9"), 0);
+    EXPECT_GT(compareIgnoringCase("\xC3\x89t\xC3\xA9", "ETE"), 0);
     EXPECT_EQ(foldCaseUtf8("\xC5\x92UVRE"), "\xC5\x93uvre");  // Œ
 }
 
