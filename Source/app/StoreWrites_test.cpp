@@ -131,6 +131,19 @@ OptionsRecord someOptions(int32_t speed)
     return rec;
 }
 
+// An option set "Mine" exported to mine.exp outside the site, for an
+// import to read.
+void exportAnOptionSet(const Site& s)
+{
+    CustomOptionsFiles f(s.external);
+    EXPECT_EQ(f.createOptionsSet("Mine"), fs::kNoErr);
+    EXPECT_EQ(f.addOption("Slow", "Mine", someOptions(200)), fs::kNoErr);
+    SetExport out(SetKindId::CustomOptions, s.external);
+    EXPECT_TRUE(out.begin("Mine", s.outside + "mine.exp"));
+    out.runToEnd();
+    EXPECT_FALSE(out.failed());
+}
+
 ScoreRecord someScore(int32_t speed)
 {
     ScoreRecord s;
@@ -310,13 +323,7 @@ const std::vector<Store>& stores()
              };
          }},
         {"set import", [](Site& s) -> Save {
-             CustomOptionsFiles f(s.external);
-             EXPECT_EQ(f.createOptionsSet("Mine"), fs::kNoErr);
-             EXPECT_EQ(f.addOption("Slow", "Mine", someOptions(200)), fs::kNoErr);
-             SetExport out(SetKindId::CustomOptions, s.external);
-             EXPECT_TRUE(out.begin("Mine", s.outside + "mine.exp"));
-             out.runToEnd();
-             EXPECT_FALSE(out.failed());
+             exportAnOptionSet(s);
              return [&s] {
                  SetImport job(SetKindId::CustomOptions, s.external);
                  if (!job.load(s.outside + "mine.exp") || !job.begin("Copy"))
@@ -859,13 +866,7 @@ const std::vector<Caller>& callers()
              };
          }, "ExportCreateErr|ExportWriteErr"},
         {"set import", [](Site& s) -> CallerAction {
-             CustomOptionsFiles f(s.external);
-             EXPECT_EQ(f.createOptionsSet("Mine"), fs::kNoErr);
-             EXPECT_EQ(f.addOption("Slow", "Mine", someOptions(200)), fs::kNoErr);
-             SetExport out(SetKindId::CustomOptions, s.external);
-             EXPECT_TRUE(out.begin("Mine", s.outside + "mine.exp"));
-             out.runToEnd();
-             EXPECT_FALSE(out.failed());
+             exportAnOptionSet(s);
              auto commands = exchangeCommands(s, s.outside + "mine.exp");
              return [commands] {
                  return std::optional<bool>(commands->importSet(SetKindId::CustomOptions).has_value());

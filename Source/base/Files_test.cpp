@@ -638,6 +638,26 @@ TEST(WritingTogether, AChangeThatCannotBeUndoneIsFinishedLater)
 
 int g_killAtRename = 0;
 
+// Saves "new" over the pair in another process, killed just before its
+// killAt-th file is renamed into place; true when it was killed.
+bool pairSaveKilledAt(const TempFolder& dir, int killAt)
+{
+    g_killAtRename = killAt;
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0) {
+        setAtomicWriteHookForTesting([](const std::string&) {
+            if (--g_killAtRename == 0)
+                ::raise(SIGKILL);
+        });
+        writePair(dir, "new");
+        ::_exit(0);
+    }
+    int status = 0;
+    return ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status);
+}
+
 // A process killed once the change is made (its journal stands), before
 // the first file's rename or between the two: the next look at the folder
 // finishes it, and both files are the new ones.
@@ -647,20 +667,7 @@ TEST(WritingTogether, AChangeCutShortIsFinishedByTheNextLook)
         SCOPED_TRACE(killAt);
         TempFolder dir;
         ASSERT_EQ(writePair(dir, "old"), kNoErr);
-        g_killAtRename = killAt;
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            setAtomicWriteHookForTesting([](const std::string&) {
-                if (--g_killAtRename == 0)
-                    ::raise(SIGKILL);
-            });
-            writePair(dir, "new");
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(pairSaveKilledAt(dir, killAt));
         const std::string mixed = contents(dir / "test.tst") + "|" + contents(dir / "test.sty");
         EXPECT_EQ(mixed, killAt == 1 ? "quiz old|story old." : "quiz new|story old.") << "as the kill left it";
         EXPECT_EQ(finishInterruptedWrites(dir.path()), 1);
@@ -735,20 +742,7 @@ TEST(WritingTogether, FinishingAChangeCutShortKeepsWhatWasSavedSince)
         SCOPED_TRACE(std::to_string(c.killAt) + (c.pair ? " pair" : " story alone"));
         TempFolder dir;
         ASSERT_EQ(writePair(dir, "old"), kNoErr);
-        g_killAtRename = c.killAt;
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            setAtomicWriteHookForTesting([](const std::string&) {
-                if (--g_killAtRename == 0)
-                    ::raise(SIGKILL);
-            });
-            writePair(dir, "new");
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(pairSaveKilledAt(dir, c.killAt));
         // This process wrote into the folder before the kill, so it does
         // not look for leftovers there again before its next save.
         if (c.pair)
