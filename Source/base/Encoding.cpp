@@ -316,9 +316,8 @@ int compareIgnoringCase(std::string_view a, std::string_view b)
     while (i < a.size() && j < b.size()) {
         const auto ba = static_cast<unsigned char>(a[i]), bb = static_cast<unsigned char>(b[j]);
         if (ba < 0x80 && bb < 0x80) {
-            // Two ASCII bytes: their own code points, folded as foldCase does.
-            const int fa = (ba >= 'A' && ba <= 'Z') ? ba + 0x20 : ba;
-            const int fb = (bb >= 'A' && bb <= 'Z') ? bb + 0x20 : bb;
+            // Two ASCII bytes are their own code points: no decoding.
+            const char32_t fa = foldCase(ba), fb = foldCase(bb);
             ++i, ++j;
             if (fa != fb)
                 return fa < fb ? -1 : 1;
